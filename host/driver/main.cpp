@@ -1,0 +1,184 @@
+// dovaro: starts the host, loads every plug-in of the plug-in folder and runs
+// a scenario of user actions, printing a transcript.
+//
+//   dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [SCENARIO]
+//
+// Scenario lines (one action each; '#' starts a comment):
+//   clock 2026-12-27 [10:30:00]      fixes today's date and time
+//   plugins                          prints what each plug-in registered
+//   alert N                          the next alert gets button N
+//   folder PATH | folder none        the next folder chooser's answer
+//   dialog PLUGIN RESOURCE           the next such dialog runs the lines up to "end":
+//     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
+//     show WIDGET | ok | cancel | close
+//   end
+//   errors                           prints load errors (none: "no load errors")
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DialogScript.h"
+#include "HostRecorder.h"
+#include "HostSession.h"
+#include "ScriptedUser.h"
+#include "WindowsShim.h"
+
+namespace {
+
+std::string Hex(uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return buf;
+}
+
+uint32 Number(const std::string& s) { return uint32(std::strtoul(s.c_str(), nullptr, 0)); }
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> std::ws && !in.eof()) {
+        if (in.peek() == '"') {
+            in.get();
+            std::getline(in, w, '"');
+        } else {
+            in >> w;
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+void PrintPlugins(const HostSession& session) {
+    for (const LoadedPlugin& p : session.Plugins()) {
+        std::cout << "plug-in " << p.name << " (" << Hex(p.id.Get()) << "): " << p.implementations.size()
+                  << " implementations, " << p.classes.size() << " classes, " << p.addInTo.size()
+                  << " add-in sets, " << p.views.size() << " views, " << p.strings << " strings\n";
+        std::cout << "  implementations:";
+        for (ImplementationID id : p.implementations) std::cout << ' ' << Hex(id.Get());
+        std::cout << '\n';
+    }
+}
+
+struct Step {
+    std::vector<std::string> words;
+    int line;
+};
+
+void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
+    for (const Step& s : steps) {
+        const std::string& cmd = s.words[0];
+        auto widget = [&](size_t i) { return WidgetID(i < s.words.size() ? Number(s.words[i]) : 0); };
+        if (cmd == "type" && s.words.size() >= 3)
+            d.Type(widget(1), PMString(s.words[2]));
+        else if (cmd == "pick" && s.words.size() >= 3)
+            d.Pick(widget(1), int32(std::atoi(s.words[2].c_str())));
+        else if (cmd == "press")
+            d.Press(widget(1));
+        else if (cmd == "check" && s.words.size() >= 3)
+            d.Check(widget(1), s.words[2] == "on");
+        else if (cmd == "show")
+            std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
+        else if (cmd == "ok")
+            d.OK();
+        else if (cmd == "cancel")
+            d.Cancel();
+        else if (cmd == "close")
+            d.Close();
+        else
+            std::cout << "line " << s.line << ": unknown dialog action " << cmd << '\n';
+    }
+}
+
+int Run(HostSession& session, std::istream& in) {
+    std::string line;
+    int lineNo = 0;
+    int problems = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos && line.find('"') == std::string::npos)
+            line.erase(hash);
+        std::vector<std::string> w = Words(line);
+        if (w.empty()) continue;
+        const std::string& cmd = w[0];
+        if (cmd == "clock" && w.size() >= 2) {
+            int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
+            std::sscanf(w[1].c_str(), "%d-%d-%d", &y, &m, &d);
+            if (w.size() >= 3) std::sscanf(w[2].c_str(), "%d:%d:%d", &hh, &mm, &ss);
+            HostClock::Set(y, m, d, hh, mm, ss);
+            std::cout << "today is " << w[1] << '\n';
+        } else if (cmd == "plugins") {
+            PrintPlugins(session);
+        } else if (cmd == "errors") {
+            if (session.LoadErrors().empty()) std::cout << "no load errors\n";
+            for (const std::string& e : session.LoadErrors()) std::cout << "load error: " << e << '\n';
+        } else if (cmd == "alert" && w.size() >= 2) {
+            ScriptedUser::QueueAlert(int16(std::atoi(w[1].c_str())));
+        } else if (cmd == "folder" && w.size() >= 2) {
+            ScriptedUser::QueueFolder(w[1] == "none" ? std::string() : w[1]);
+        } else if (cmd == "dialog" && w.size() >= 3) {
+            auto steps = std::make_shared<std::vector<Step>>();
+            while (std::getline(in, line)) {
+                ++lineNo;
+                std::vector<std::string> sw = Words(line);
+                if (sw.empty() || sw[0][0] == '#') continue;
+                if (sw[0] == "end") break;
+                steps->push_back({sw, lineNo});
+            }
+            ScriptedUser::QueueDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])),
+                                      [steps](DialogScript& d) { RunDialogSteps(*steps, d); });
+        } else {
+            std::cout << "line " << lineNo << ": unknown action " << cmd << '\n';
+            ++problems;
+        }
+        for (const std::string& note : HostRecorder::Transcript()) std::cout << "  " << note << '\n';
+        HostRecorder::Transcript().clear();
+    }
+    for (const std::string& f : HostRecorder::Failures()) {
+        std::cout << "failure: " << f << '\n';
+        ++problems;
+    }
+    return problems == 0 && session.LoadErrors().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    options.pluginFolder = DOVARO_DEFAULT_PLUGIN_DIR;
+    std::string scenario;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--plugins" && i + 1 < argc)
+            options.pluginFolder = argv[++i];
+        else if (a == "--resources" && i + 1 < argc)
+            options.resourceFolder = argv[++i];
+        else if (a == "--locale" && i + 1 < argc)
+            options.locale = std::string(argv[++i]) == "ko" ? PMLocaleId::kKorean : PMLocaleId::kEnglish;
+        else if (a == "--help" || a == "-h") {
+            std::cout << "usage: dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [SCENARIO]\n";
+            return 0;
+        } else
+            scenario = a;
+    }
+    HostSession session(options);
+    for (const std::string& e : session.LoadErrors()) std::cout << "load error: " << e << '\n';
+    int rc;
+    if (scenario.empty()) {
+        std::istringstream defaults("plugins\nerrors\n");
+        rc = Run(session, defaults);
+    } else {
+        std::ifstream in(scenario);
+        if (!in) {
+            std::cerr << "dovaro: cannot read " << scenario << '\n';
+            return 2;
+        }
+        rc = Run(session, in);
+    }
+    return rc;
+}

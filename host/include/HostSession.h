@@ -1,0 +1,61 @@
+// Starting and stopping the host: loads plug-in libraries (and plug-in
+// objects linked into the calling program), reads their resources, and makes
+// the session, the application and the utilities object. One session at a
+// time; the driver and the tests use it the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlugIn.h"
+#include "Translation.h"
+
+struct HostOptions {
+    // Every "*.so" in this folder is loaded as a plug-in ("" for none).
+    std::string pluginFolder;
+    // Further plug-in library files.
+    std::vector<std::string> pluginFiles;
+    // Plug-in objects of the calling program, registered like loaded ones.
+    std::vector<IPlugIn*> inProcessPlugins;
+    // Folder that holds one resource folder per plug-in; default: the
+    // plug-in folder's "resources" folder.
+    std::string resourceFolder;
+    PMLocaleId locale = PMLocaleId::kEnglish;
+};
+
+struct LoadedPlugin {
+    PluginID id;
+    std::string name;
+    std::string file;  // "" for an in-process plug-in
+    std::vector<ImplementationID> implementations;
+    std::vector<ClassID> classes;   // classes its resources define
+    std::vector<ClassID> addInTo;   // classes its resources add interfaces to
+    std::vector<RsrcID> views;
+    int32 strings = 0;  // string keys in its tables
+};
+
+class HostSession {
+public:
+    explicit HostSession(const HostOptions& options);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    static HostSession* Current();
+    const std::vector<std::string>& LoadErrors() const { return fErrors; }
+    const std::vector<LoadedPlugin>& Plugins() const { return fPlugins; }
+    const HostOptions& Options() const { return fOptions; }
+    // Switch for tests: GetExecutionContextSession gives nil while off.
+    void SetSessionAvailable(bool available) { fSessionAvailable = available; }
+    bool SessionAvailable() const { return fSessionAvailable; }
+
+private:
+    void LoadLibrary(const std::string& file);
+    void RegisterPlugin(IPlugIn* plugin, const std::string& file);
+
+    HostOptions fOptions;
+    std::vector<std::string> fErrors;
+    std::vector<LoadedPlugin> fPlugins;
+    std::vector<void*> fHandles;
+    bool fSessionAvailable = true;
+};

@@ -1,0 +1,27 @@
+// The headless user. Tests and the driver queue what the user does in each
+// modal dialog (per plug-in and resource ID), which button each alert gets,
+// and what each chooser answers. A modal dialog runs its queued script while
+// the host waits for it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "PMString.h"
+
+class DialogScript;
+
+namespace ScriptedUser {
+typedef std::function<void(DialogScript&)> DialogAction;
+void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action);
+void QueueAlert(int16 answer);
+void QueueFolder(const std::string& folder);  // "" answers "none chosen"
+void Clear();
+int32 PendingDialogs();
+int32 PendingAlerts();
+
+// Used by the host.
+bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action);
+bool TakeAlert(int16& answer);
+bool TakeFolder(std::string& folder);
+}  // namespace ScriptedUser

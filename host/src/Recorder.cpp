@@ -1,0 +1,146 @@
+#include <deque>
+#include <map>
+
+#include "CAlert.h"
+#include "FileUtils.h"
+#include "HostRecorder.h"
+#include "ProgressBar.h"
+#include "SDKFolderChooser.h"
+#include "ScriptedUser.h"
+
+namespace {
+struct Store {
+    std::vector<AlertRecord> alerts;
+    std::vector<ProgressRecord> progress;
+    std::vector<DialogRecord> dialogs;
+    std::vector<ChooserRecord> choosers;
+    std::vector<std::string> failures;
+    std::vector<std::string> transcript;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+
+struct Queues {
+    std::map<std::pair<uint32, int32>, std::deque<ScriptedUser::DialogAction>> dialogs;
+    std::deque<int16> alerts;
+    std::deque<std::string> folders;
+};
+Queues& Q() {
+    static Queues q;
+    return q;
+}
+}  // namespace
+
+namespace HostRecorder {
+void Reset() { S() = Store(); }
+std::vector<AlertRecord>& Alerts() { return S().alerts; }
+std::vector<ProgressRecord>& ProgressBars() { return S().progress; }
+std::vector<DialogRecord>& Dialogs() { return S().dialogs; }
+std::vector<ChooserRecord>& Choosers() { return S().choosers; }
+std::vector<std::string>& Failures() { return S().failures; }
+void AddFailure(const std::string& what) {
+    S().failures.push_back(what);
+    Note("FAILURE: " + what);
+}
+std::vector<std::string>& Transcript() { return S().transcript; }
+void Note(const std::string& line) { S().transcript.push_back(line); }
+}  // namespace HostRecorder
+
+namespace ScriptedUser {
+void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
+    Q().dialogs[{plugin.Get(), resource}].push_back(std::move(action));
+}
+void QueueAlert(int16 answer) { Q().alerts.push_back(answer); }
+void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
+void Clear() { Q() = Queues(); }
+int32 PendingDialogs() {
+    int32 n = 0;
+    for (const auto& q : Q().dialogs) n += int32(q.second.size());
+    return n;
+}
+int32 PendingAlerts() { return int32(Q().alerts.size()); }
+bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action) {
+    auto it = Q().dialogs.find({plugin.Get(), resource});
+    if (it == Q().dialogs.end() || it->second.empty()) return false;
+    action = std::move(it->second.front());
+    it->second.pop_front();
+    return true;
+}
+bool TakeAlert(int16& answer) {
+    if (Q().alerts.empty()) return false;
+    answer = Q().alerts.front();
+    Q().alerts.pop_front();
+    return true;
+}
+bool TakeFolder(std::string& folder) {
+    if (Q().folders.empty()) return false;
+    folder = Q().folders.front();
+    Q().folders.pop_front();
+    return true;
+}
+}  // namespace ScriptedUser
+
+int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
+                         const PMString& button3, int16 defaultButton, int16 icon) {
+    AlertRecord r;
+    r.message = message;
+    r.shown = message.Displayed();
+    r.button1 = button1;
+    r.button2 = button2;
+    r.button3 = button3;
+    r.defaultButton = defaultButton;
+    r.icon = icon;
+    int16 answer = defaultButton;
+    ScriptedUser::TakeAlert(answer);
+    r.answer = answer;
+    HostRecorder::Alerts().push_back(r);
+    HostRecorder::Note("alert: " + r.shown.GetUTF8String() + " -> " + std::to_string(answer));
+    return answer;
+}
+
+void CAlert::InformationAlert(const PMString& message) { ModalAlert(message, "OK", kNullString, kNullString, 1, 1); }
+void CAlert::ErrorAlert(const PMString& message) { ModalAlert(message, "OK", kNullString, kNullString, 1, 0); }
+
+BaseProgressBar::BaseProgressBar(const PMString& title, int32 minimum, int32 maximum)
+    : fRecord(HostRecorder::ProgressBars().size()) {
+    ProgressRecord r;
+    r.title = title;
+    r.minimum = minimum;
+    r.maximum = maximum;
+    HostRecorder::ProgressBars().push_back(r);
+    HostRecorder::Note("progress: " + title.GetUTF8String() + " 0.." + std::to_string(maximum));
+}
+
+BaseProgressBar::~BaseProgressBar() {
+    if (fRecord < HostRecorder::ProgressBars().size()) HostRecorder::ProgressBars()[fRecord].closed = true;
+}
+
+void BaseProgressBar::SetPosition(int32 position) {
+    if (fRecord < HostRecorder::ProgressBars().size()) HostRecorder::ProgressBars()[fRecord].positions.push_back(position);
+}
+
+void BaseProgressBar::SetTaskText(const PMString& text, bool16) {
+    if (fRecord < HostRecorder::ProgressBars().size()) HostRecorder::ProgressBars()[fRecord].taskTexts.push_back(text);
+}
+
+RangeProgressBar::RangeProgressBar(const PMString& title, int32 minimum, int32 maximum, bool16, bool16, void*, bool16)
+    : BaseProgressBar(title, minimum, maximum) {}
+
+void SDKFolderChooser::ShowDialog() {
+    std::string answer;
+    ChooserRecord r;
+    r.kind = "folder";
+    r.title = fTitle;
+    if (!ScriptedUser::TakeFolder(answer)) {
+        HostRecorder::AddFailure("folder chooser without a scripted answer");
+        answer.clear();
+    }
+    r.answer = answer;
+    HostRecorder::Choosers().push_back(r);
+    fChosen = answer.empty() ? kFalse : kTrue;
+    fFolder = fChosen ? IDFile(answer) : IDFile();
+}
+
+PMString SDKFolderChooser::GetPath() const { return FileUtils::SysFileToPMString(fFolder); }

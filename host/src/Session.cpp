@@ -1,0 +1,204 @@
+#include <dirent.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+
+#include "HostImplIDs.h"
+#include "HostRecorder.h"
+#include "HostSession.h"
+#include "PMString.h"
+#include "Registry.h"
+#include "Resources.h"
+#include "SessionInternal.h"
+
+namespace {
+HostSession* gCurrent = nil;
+HostObject* gSessionObject = nil;
+HostObject* gApplicationObject = nil;
+HostObject* gUtilsObject = nil;
+HostObject* gContextObject = nil;
+
+class SessionImpl : public CPMUnknown<ISession> {
+public:
+    explicit SessionImpl(IPMUnknown* boss) : CPMUnknown<ISession>(boss) {}
+    IActiveContext* GetActiveContext() const override {
+        return gContextObject ? static_cast<IActiveContext*>(gContextObject->Find(IID_IACTIVECONTEXT)) : nil;
+    }
+    IApplication* QueryApplication() const override {
+        return gApplicationObject ? static_cast<IApplication*>(gApplicationObject->QueryInterface(IID_IAPPLICATION))
+                                  : nil;
+    }
+};
+HOST_IMPLEMENTATION(SessionImpl, kSessionImpl);
+
+class ApplicationImpl : public CPMUnknown<IApplication> {
+public:
+    explicit ApplicationImpl(IPMUnknown* boss) : CPMUnknown<IApplication>(boss) {}
+    PMString GetApplicationVersion() const override { return PMString("8.0"); }
+    int32 GetVersionNumber() const override { return 8; }
+};
+HOST_IMPLEMENTATION(ApplicationImpl, kApplicationImpl);
+
+class ActiveContextImpl : public CPMUnknown<IActiveContext> {
+public:
+    explicit ActiveContextImpl(IPMUnknown* boss) : CPMUnknown<IActiveContext>(boss) {}
+    IPMUnknown* QueryContextInterface(PMIID iid) const override { return HostContext::QueryContextInterface(iid); }
+};
+HOST_IMPLEMENTATION(ActiveContextImpl, kActiveContextImpl);
+
+HostClassNode gSessionClass(kSessionBoss, "kSessionBoss", kInvalidClass, {{IID_ISESSION, kSessionImpl}});
+HostClassNode gApplicationClass(kApplicationBoss, "kApplicationBoss", kInvalidClass,
+                                {{IID_IAPPLICATION, kApplicationImpl}, {IID_IDIALOGMGR, kDialogMgrImpl}});
+HostClassNode gUtilsClass(kUtilsBoss, "kUtilsBoss", kInvalidClass, {});
+HostClassNode gContextClass(kActiveContextBoss, "kActiveContextBoss", kInvalidClass,
+                            {{IID_IACTIVECONTEXT, kActiveContextImpl}});
+
+class Registrar : public IImplementationRegistry {
+public:
+    Registrar(LoadedPlugin& plugin, std::vector<std::string>& errors) : fPlugin(plugin), fErrors(errors) {}
+    void RegisterImplementation(ImplementationID id, ImplCreateFn create, ImplDestroyFn destroy,
+                                ImplSizeFn size) override {
+        ImplementationEntry e;
+        e.id = id;
+        e.create = create;
+        e.destroy = destroy;
+        e.size = size;
+        e.owner = fPlugin.id;
+        std::string error;
+        if (Registry::RegisterImplementation(e, error))
+            fPlugin.implementations.push_back(id);
+        else
+            fErrors.push_back(fPlugin.name + ": " + error);
+    }
+
+private:
+    LoadedPlugin& fPlugin;
+    std::vector<std::string>& fErrors;
+};
+
+void ReleaseObject(HostObject*& obj) {
+    if (obj) obj->Release();
+    obj = nil;
+}
+}  // namespace
+
+namespace HostContext {
+static QueryHook gHook = nil;
+void SetQueryHook(QueryHook hook) { gHook = hook; }
+IPMUnknown* QueryContextInterface(PMIID iid) { return gHook ? gHook(iid) : nil; }
+}  // namespace HostContext
+
+HostSession* HostSession::Current() { return gCurrent; }
+
+HostSession::HostSession(const HostOptions& options) : fOptions(options) {
+    gCurrent = this;
+    Registry::Clear();
+    Resources::Clear();
+    Translation::Clear();
+    HostRecorder::Reset();
+    WLocaleSetting::SetLocale(options.locale);
+    if (fOptions.resourceFolder.empty() && !fOptions.pluginFolder.empty())
+        fOptions.resourceFolder = fOptions.pluginFolder + "/resources";
+
+    for (HostFactoryNode* n = HostFactoryListHead(); n; n = n->next) {
+        std::string error;
+        if (!Registry::RegisterImplementation(n->entry, error)) fErrors.push_back("host: " + error);
+    }
+    for (HostClassNode* n = HostClassListHead(); n; n = n->next) {
+        std::string error;
+        if (!Registry::DefineClass(n->def, error)) fErrors.push_back("host: " + error);
+    }
+
+    std::vector<std::string> files;
+    if (!fOptions.pluginFolder.empty()) {
+        if (DIR* dir = opendir(fOptions.pluginFolder.c_str())) {
+            while (dirent* e = readdir(dir)) {
+                std::string name = e->d_name;
+                if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0)
+                    files.push_back(fOptions.pluginFolder + "/" + name);
+            }
+            closedir(dir);
+        } else {
+            fErrors.push_back("no plug-in folder " + fOptions.pluginFolder);
+        }
+        std::sort(files.begin(), files.end());
+    }
+    files.insert(files.end(), fOptions.pluginFiles.begin(), fOptions.pluginFiles.end());
+    for (const std::string& f : files) LoadLibrary(f);
+    for (IPlugIn* p : fOptions.inProcessPlugins) RegisterPlugin(p, "");
+
+    Registry::ResolveAddIns(fErrors);
+    gSessionObject = Registry::NewObject(kSessionBoss);
+    gApplicationObject = Registry::NewObject(kApplicationBoss);
+    gUtilsObject = Registry::NewObject(kUtilsBoss);
+    gContextObject = Registry::NewObject(kActiveContextBoss);
+}
+
+void HostSession::LoadLibrary(const std::string& file) {
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        fErrors.push_back("cannot load " + file + ": " + (why ? why : "?"));
+        return;
+    }
+    typedef IPlugIn* (*GetPlugInFn)();
+    GetPlugInFn get = reinterpret_cast<GetPlugInFn>(dlsym(handle, "GetPlugIn"));
+    if (!get || !get()) {
+        fErrors.push_back(file + " has no GetPlugIn");
+        dlclose(handle);
+        return;
+    }
+    fHandles.push_back(handle);
+    RegisterPlugin(get(), file);
+}
+
+void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
+    for (const LoadedPlugin& p : fPlugins)
+        if (p.id == plugin->GetPluginID()) {
+            fErrors.push_back(std::string(plugin->GetPluginName()) + ": plug-in loaded twice");
+            return;
+        }
+    LoadedPlugin info;
+    info.id = plugin->GetPluginID();
+    info.name = plugin->GetPluginName();
+    info.file = file;
+    Registrar registrar(info, fErrors);
+    plugin->RegisterImplementations(&registrar);
+    if (!fOptions.resourceFolder.empty())
+        Resources::LoadPluginResources(fOptions.resourceFolder + "/" + plugin->GetResourceFolder(), info, fErrors);
+    fPlugins.push_back(info);
+}
+
+HostSession::~HostSession() {
+    SessionTeardown::RunAll();
+    ReleaseObject(gContextObject);
+    ReleaseObject(gUtilsObject);
+    ReleaseObject(gApplicationObject);
+    ReleaseObject(gSessionObject);
+    HostContext::SetQueryHook(nil);
+    Registry::Clear();
+    Resources::Clear();
+    Translation::Clear();
+    for (auto it = fHandles.rbegin(); it != fHandles.rend(); ++it) dlclose(*it);
+    gCurrent = nil;
+}
+
+ISession* GetExecutionContextSession() {
+    if (!gCurrent || !gCurrent->SessionAvailable() || !gSessionObject) return nil;
+    return static_cast<ISession*>(gSessionObject->Find(IID_ISESSION));
+}
+
+IPMUnknown* UtilsBoss::QueryUtils(PMIID iid) { return gUtilsObject ? gUtilsObject->QueryInterface(iid) : nil; }
+
+namespace SessionTeardown {
+static std::vector<void (*)()>& List() {
+    static std::vector<void (*)()> list;
+    return list;
+}
+void Add(void (*fn)()) {
+    if (std::find(List().begin(), List().end(), fn) == List().end()) List().push_back(fn);
+}
+void RunAll() {
+    for (auto fn : List()) fn();
+}
+}  // namespace SessionTeardown

@@ -1,0 +1,23 @@
+// A fresh folder under /tmp for one test, removed with everything in it when
+// the object goes.
+#pragma once
+
+#include <string>
+
+#include "IDFile.h"
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, ending with '/'.
+    const std::string& Path() const { return fPath; }
+    // A file (or folder) inside it; name may hold sub-folders ("a/b.csv").
+    IDFile File(const std::string& name) const { return IDFile(fPath + name); }
+
+private:
+    std::string fPath;
+};

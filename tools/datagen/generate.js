@@ -1,0 +1,375 @@
+#!/usr/bin/env node
+// Writes the default data folder of the calendar plug-in: Lunar.csv, SolarTerm.csv,
+// Holiday.csv, CustomPaperSize.csv and FontStyles/ with its index and two font style sets.
+//
+// Every file is CP949 text without a byte-order mark; cells are separated by ',' and every
+// row, the last one included, ends with CR LF. The plug-in reads the cells without quoting,
+// so no cell may hold ',', CR or LF. calendar.pref is not written: the plug-in makes it.
+//
+// Usage: node generate.js [output folder]   (default: ../../data/calendar)
+
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const iconv = require('iconv-lite');
+const KoreanLunarCalendar = require('korean-lunar-calendar');
+const Astronomy = require('astronomy-engine');
+
+const ENCODING = 'cp949';
+
+// Gregorian range of Lunar.csv (the lunar converter's table ends on 2050-12-31).
+const LUNAR_FIRST = { year: 1900, month: 1, day: 1 };
+const LUNAR_LAST = { year: 2050, month: 12, day: 31 };
+
+// The plug-in dates every solar term of the file in the year after the current one.
+const SOLAR_TERM_YEAR = 2027;
+const KST_OFFSET_HOURS = 9;
+
+// ---------------------------------------------------------------------------
+// CSV text
+
+function checkCell(cell, file) {
+  const text = String(cell);
+  if (/[,\r\n]/.test(text)) {
+    throw new Error(`${file}: cell "${text}" holds a comma or a line break`);
+  }
+  return text;
+}
+
+// Encodes rows (arrays of cells) as CP949 with CR LF after every row, and makes sure
+// that every character survived the encoding.
+function encodeCsv(rows, file) {
+  const text = rows.map((row) => row.map((c) => checkCell(c, file)).join(',') + '\r\n').join('');
+  const bytes = iconv.encode(text, ENCODING);
+  if (iconv.decode(bytes, ENCODING) !== text) {
+    throw new Error(`${file}: text cannot be encoded in ${ENCODING}`);
+  }
+  return bytes;
+}
+
+function writeCsv(folder, name, rows) {
+  const bytes = encodeCsv(rows, name);
+  fs.writeFileSync(path.join(folder, name), bytes);
+  return rows.length;
+}
+
+// ---------------------------------------------------------------------------
+// Lunar.csv
+
+// Descriptions of lunar dates in ordinary (non-leap) months, keyed "month-day".
+const LUNAR_HOLIDAYS = new Map([
+  ['1-1', '설날'],
+  ['1-2', '설날 연휴'],
+  ['1-15', '정월대보름'],
+  ['4-8', '부처님오신날'],
+  ['5-5', '단오'],
+  ['7-7', '칠석'],
+  ['8-14', '추석 연휴'],
+  ['8-15', '추석'],
+  ['8-16', '추석 연휴'],
+]);
+// The last day of the 12th lunar month, whichever length that month has.
+const NEW_YEAR_EVE = '설날 연휴';
+
+function utcDay(d) {
+  return Date.UTC(d.year, d.month - 1, d.day);
+}
+
+function nextSolarDay(d) {
+  const t = new Date(utcDay(d) + 86400000);
+  return { year: t.getUTCFullYear(), month: t.getUTCMonth() + 1, day: t.getUTCDate() };
+}
+
+function toLunar(converter, d) {
+  if (!converter.setSolarDate(d.year, d.month, d.day)) {
+    return null;
+  }
+  const l = converter.getLunarCalendar();
+  return { year: l.year, month: l.month, day: l.day, leap: l.intercalation ? 1 : 0 };
+}
+
+// True when the lunar day is the last one of its month: the next day starts a month.
+function isLastDayOfLunarMonth(converter, solar, lunar) {
+  const next = toLunar(converter, nextSolarDay(solar));
+  if (next) {
+    return next.day === 1;
+  }
+  // Past the converter's solar range: ask whether the following lunar day exists.
+  return !converter.setLunarDate(lunar.year, lunar.month, lunar.day + 1, lunar.leap === 1);
+}
+
+function lunarDescription(converter, solar, lunar) {
+  if (lunar.leap) {
+    return '';
+  }
+  if (lunar.month === 12 && isLastDayOfLunarMonth(converter, solar, lunar)) {
+    return NEW_YEAR_EVE;
+  }
+  return LUNAR_HOLIDAYS.get(`${lunar.month}-${lunar.day}`) || '';
+}
+
+function buildLunarRows() {
+  const converter = new KoreanLunarCalendar();
+  const rows = [[
+    'SOLAR_YEAR', 'SOLAR_MONTH', 'SOLAR_DAY',
+    'LUNAR_YEAR', 'LUNAR_MONTH', 'LUNAR_DAY', 'LEAP_MONTH', 'DESCRIPTION',
+  ]];
+  const last = utcDay(LUNAR_LAST);
+  let previous = null;
+  for (let solar = { ...LUNAR_FIRST }; utcDay(solar) <= last; solar = nextSolarDay(solar)) {
+    const lunar = toLunar(converter, solar);
+    if (!lunar) {
+      throw new Error(`no lunar date for ${solar.year}-${solar.month}-${solar.day}`);
+    }
+    if (previous) {
+      checkLunarSequence(previous, lunar, solar);
+    }
+    previous = lunar;
+    rows.push([
+      solar.year, solar.month, solar.day,
+      lunar.year, lunar.month, lunar.day, lunar.leap,
+      lunarDescription(converter, solar, lunar),
+    ]);
+  }
+  checkSolarSequence(rows.slice(1));
+  return rows;
+}
+
+// Consecutive solar days must give consecutive lunar days: the next day of the same month,
+// or day 1 of the leap month of the same number, of the next month, or of month 1 of the
+// next year.
+function checkLunarSequence(a, b, solar) {
+  const sameMonthNext = b.year === a.year && b.month === a.month && b.leap === a.leap
+    && b.day === a.day + 1;
+  const startsMonth = b.day === 1 && a.day >= 29 && a.day <= 30 && (
+    (b.year === a.year && b.month === a.month && a.leap === 0 && b.leap === 1)
+    || (b.year === a.year && b.month === a.month + 1 && b.leap === 0)
+    || (b.year === a.year + 1 && a.month === 12 && b.month === 1 && b.leap === 0));
+  if (!sameMonthNext && !startsMonth) {
+    throw new Error(`lunar date does not follow on ${solar.year}-${solar.month}-${solar.day}`);
+  }
+}
+
+// Every Gregorian day of the range exactly once, in order.
+function checkSolarSequence(dataRows) {
+  let expected = utcDay(LUNAR_FIRST);
+  for (const row of dataRows) {
+    const day = Date.UTC(row[0], row[1] - 1, row[2]);
+    if (day !== expected) {
+      throw new Error(`Lunar.csv: ${row[0]}-${row[1]}-${row[2]} out of sequence`);
+    }
+    expected += 86400000;
+  }
+  if (expected !== utcDay(LUNAR_LAST) + 86400000) {
+    throw new Error('Lunar.csv: range not complete');
+  }
+}
+
+// ---------------------------------------------------------------------------
+// SolarTerm.csv
+
+// In calendar order from January; the third text is the Sun's ecliptic longitude in degrees.
+const SOLAR_TERMS = [
+  ['소한', '小寒', 285],
+  ['대한', '大寒', 300],
+  ['입춘', '立春', 315],
+  ['우수', '雨水', 330],
+  ['경칩', '驚蟄', 345],
+  ['춘분', '春分', 0],
+  ['청명', '淸明', 15],
+  ['곡우', '穀雨', 30],
+  ['입하', '立夏', 45],
+  ['소만', '小滿', 60],
+  ['망종', '芒種', 75],
+  ['하지', '夏至', 90],
+  ['소서', '小暑', 105],
+  ['대서', '大暑', 120],
+  ['입추', '立秋', 135],
+  ['처서', '處暑', 150],
+  ['백로', '白露', 165],
+  ['추분', '秋分', 180],
+  ['한로', '寒露', 195],
+  ['상강', '霜降', 210],
+  ['입동', '立冬', 225],
+  ['소설', '小雪', 240],
+  ['대설', '大雪', 255],
+  ['동지', '冬至', 270],
+];
+
+// Date in Korean Standard Time of the moment the Sun's apparent geocentric ecliptic
+// longitude reaches the given value, searching forward from a start moment.
+function solarTermDate(longitude, start) {
+  const time = Astronomy.SearchSunLongitude(longitude, start, 370);
+  if (!time) {
+    throw new Error(`no solar longitude ${longitude} found`);
+  }
+  const kst = new Date(time.date.getTime() + KST_OFFSET_HOURS * 3600000);
+  return {
+    time,
+    year: kst.getUTCFullYear(),
+    month: kst.getUTCMonth() + 1,
+    day: kst.getUTCDate(),
+  };
+}
+
+function buildSolarTermRows() {
+  const rows = [['SOLAR_TERM_NAME1', 'SOLAR_TERM_NAME2', 'SOLAR_TERM', 'SOLAR_MONTH', 'SOLAR_DAY']];
+  // Midnight of 1 January in Korea.
+  let start = new Date(Date.UTC(SOLAR_TERM_YEAR, 0, 1) - KST_OFFSET_HOURS * 3600000);
+  let previous = null;
+  for (const [name1, name2, longitude] of SOLAR_TERMS) {
+    const d = solarTermDate(longitude, start);
+    if (d.year !== SOLAR_TERM_YEAR) {
+      throw new Error(`${name1} falls in ${d.year}`);
+    }
+    if (previous && utcDay(d) <= utcDay(previous)) {
+      throw new Error(`${name1} does not follow the term before it`);
+    }
+    previous = d;
+    start = d.time.date;
+    rows.push([name1, name2, String(longitude), d.month, d.day]);
+  }
+  return rows;
+}
+
+// ---------------------------------------------------------------------------
+// Holiday.csv
+
+const PUBLIC_HOLIDAY = 1;
+
+const HOLIDAYS = [
+  [1, 1, '신정'],
+  [3, 1, '삼일절'],
+  [5, 5, '어린이날'],
+  [6, 6, '현충일'],
+  [8, 15, '광복절'],
+  [10, 3, '개천절'],
+  [10, 9, '한글날'],
+  [12, 25, '기독탄신일'],
+];
+
+function buildHolidayRows() {
+  return [['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']].concat(
+    HOLIDAYS.map(([month, day, name]) => [0, month, day, PUBLIC_HOLIDAY, name]));
+}
+
+// ---------------------------------------------------------------------------
+// CustomPaperSize.csv (millimetres)
+
+const PAPER_SIZES = [
+  ['A3', 297, 420],
+  ['A4', 210, 297],
+  ['A5', 148, 210],
+  ['B4', 257, 364],
+  ['B5', 182, 257],
+  ['탁상달력', 220, 150],
+  ['벽걸이달력', 370, 520],
+];
+
+function buildPaperSizeRows() {
+  return [['NAME', 'WIDTH', 'HEIGHT']].concat(
+    PAPER_SIZES.map(([name, width, height]) => [name, String(width), String(height)]));
+}
+
+// ---------------------------------------------------------------------------
+// FontStyles/
+
+const ELEMENTS = [
+  'MONTH_TITLE', 'WEEK_HEADER', 'DAY_DATE', 'DAY_TEXT', 'DAY_LUNAR', 'DAY_HOLIDAY', 'DAY_SOLARTERM',
+];
+const PROPERTIES = [
+  'FONTNAME', 'FONTFACE', 'FONTCOLORUID', 'FONTSIZE', 'FONTXSCALE', 'FONTYSCALE',
+  'LEFTINDENT', 'TOPINDENT',
+];
+
+// Sizes in points, scales in per cent, indents in millimetres; colour 0 is no swatch.
+function element(font, face, size, indent) {
+  return {
+    FONTNAME: font,
+    FONTFACE: face,
+    FONTCOLORUID: 0,
+    FONTSIZE: size,
+    FONTXSCALE: 100,
+    FONTYSCALE: 100,
+    LEFTINDENT: indent,
+    TOPINDENT: indent,
+  };
+}
+
+const FONT_STYLE_SETS = [
+  {
+    name: 'Basic',
+    file: 'Basic.csv',
+    workPath: '',
+    elements: {
+      MONTH_TITLE: element('NanumGothic', 'Bold', 28, 0),
+      WEEK_HEADER: element('NanumGothic', 'Bold', 10, 0),
+      DAY_DATE: element('NanumGothic', 'Bold', 16, 1),
+      DAY_TEXT: element('NanumGothic', 'Regular', 7, 1),
+      DAY_LUNAR: element('NanumGothic', 'Regular', 6, 1),
+      DAY_HOLIDAY: element('NanumGothic', 'Regular', 7, 1),
+      DAY_SOLARTERM: element('NanumGothic', 'Regular', 6, 1),
+    },
+  },
+  {
+    name: 'Classic',
+    file: 'Classic.csv',
+    workPath: '',
+    elements: {
+      MONTH_TITLE: element('NanumMyeongjo', 'Bold', 32, 0),
+      WEEK_HEADER: element('NanumMyeongjo', 'Regular', 11, 0),
+      DAY_DATE: element('NanumMyeongjo', 'Bold', 18, 2),
+      DAY_TEXT: element('NanumMyeongjo', 'Regular', 8, 2),
+      DAY_LUNAR: element('NanumMyeongjo', 'Regular', 7, 2),
+      DAY_HOLIDAY: element('NanumMyeongjo', 'Regular', 8, 2),
+      DAY_SOLARTERM: element('NanumMyeongjo', 'Regular', 7, 2),
+    },
+  },
+];
+
+function buildFontStyleRows(set) {
+  const rows = [['KEY', 'VALUE'], ['WORK_PATH', set.workPath]];
+  for (const name of ELEMENTS) {
+    for (const property of PROPERTIES) {
+      rows.push([`${name}_${property}`, set.elements[name][property]]);
+    }
+  }
+  return rows;
+}
+
+// Sets listed by name in UTF-16 code unit order, as the plug-in keeps its set table.
+function buildFontStyleIndexRows(sets) {
+  const sorted = sets.slice().sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  return [['KEY', 'FILENAME']].concat(sorted.map((s) => [s.name, s.file]));
+}
+
+// ---------------------------------------------------------------------------
+
+function generate(folder) {
+  const fontFolder = path.join(folder, 'FontStyles');
+  fs.mkdirSync(fontFolder, { recursive: true });
+  const written = [];
+  const put = (dir, name, rows) => {
+    writeCsv(dir, name, rows);
+    written.push([path.relative(folder, path.join(dir, name)), rows.length]);
+  };
+  put(folder, 'Lunar.csv', buildLunarRows());
+  put(folder, 'SolarTerm.csv', buildSolarTermRows());
+  put(folder, 'Holiday.csv', buildHolidayRows());
+  put(folder, 'CustomPaperSize.csv', buildPaperSizeRows());
+  put(fontFolder, 'fontstyles.csv', buildFontStyleIndexRows(FONT_STYLE_SETS));
+  for (const set of FONT_STYLE_SETS) {
+    put(fontFolder, set.file, buildFontStyleRows(set));
+  }
+  return written;
+}
+
+if (require.main === module) {
+  const folder = path.resolve(process.argv[2] || path.join(__dirname, '..', '..', 'data', 'calendar'));
+  for (const [name, rows] of generate(folder)) {
+    console.log(`${name}: ${rows} rows`);
+  }
+}
+
+module.exports = { generate };

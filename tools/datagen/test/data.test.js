@@ -1,0 +1,161 @@
+'use strict';
+
+// Checks the data folder as the plug-in reads it: CP949 bytes, ',' between cells, CR LF after
+// every row, and the contents the calendar relies on.
+
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const iconv = require('iconv-lite');
+const { generate } = require('../generate');
+
+const DATA = path.join(__dirname, '..', '..', '..', 'data', 'calendar');
+
+function listFiles(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) => (e.isDirectory()
+    ? listFiles(path.join(folder, e.name)).map((f) => path.join(e.name, f))
+    : [e.name])).sort();
+}
+
+// Splits a file into rows of cells, failing on anything the plug-in's reader would misread.
+function readCsv(relative) {
+  const bytes = fs.readFileSync(path.join(DATA, relative));
+  assert.notDeepStrictEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], `${relative}: BOM`);
+  const text = iconv.decode(bytes, 'cp949');
+  assert.ok(!text.includes('\ufffd'), `${relative}: bytes that are not CP949`);
+  assert.ok(iconv.encode(text, 'cp949').equals(bytes), `${relative}: does not re-encode`);
+  assert.ok(text.endsWith('\r\n'), `${relative}: last row without CR LF`);
+  const lines = text.slice(0, -2).split('\r\n');
+  for (const line of lines) {
+    assert.ok(!/[\r\n]/.test(line), `${relative}: bare CR or LF in "${line}"`);
+  }
+  const rows = lines.map((line) => line.split(','));
+  for (const row of rows) {
+    assert.strictEqual(row.length, rows[0].length, `${relative}: row "${row}" has a wrong cell count`);
+  }
+  return rows;
+}
+
+test('the generator is deterministic and the data folder is its current output', () => {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'datagen-'));
+  try {
+    generate(out);
+    const files = listFiles(out);
+    assert.deepStrictEqual(files, listFiles(DATA).filter((f) => f !== 'calendar.pref'));
+    for (const f of files) {
+      assert.ok(fs.readFileSync(path.join(out, f)).equals(fs.readFileSync(path.join(DATA, f))), f);
+    }
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
+  }
+});
+
+test('Lunar.csv covers 1900-01-01 to 2050-12-31 once each, in order', () => {
+  const rows = readCsv('Lunar.csv');
+  assert.strictEqual(rows[0].length, 8);
+  const data = rows.slice(1);
+  const days = (Date.UTC(2050, 11, 31) - Date.UTC(1900, 0, 1)) / 86400000 + 1;
+  assert.strictEqual(data.length, days);
+  data.forEach((r, i) => {
+    const d = new Date(Date.UTC(1900, 0, 1) + i * 86400000);
+    assert.deepStrictEqual(r.slice(0, 3).map(Number),
+      [d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate()]);
+    assert.ok(r.slice(0, 7).every((c) => /^(0|[1-9][0-9]*)$/.test(c)), `row ${r}`);
+  });
+  assert.deepStrictEqual(data[0], ['1900', '1', '1', '1899', '12', '1', '0', '']);
+});
+
+test('Lunar.csv known dates and descriptions', () => {
+  const byDate = new Map(readCsv('Lunar.csv').slice(1).map((r) => [r.slice(0, 3).join('-'), r]));
+  // solar date -> [lunar year, month, day, leap, description]
+  const cases = [
+    ['2025-1-28', 2024, 12, 29, 0, '설날 연휴'], // 29-day 12th month
+    ['2025-1-29', 2025, 1, 1, 0, '설날'],
+    ['2025-1-30', 2025, 1, 2, 0, '설날 연휴'],
+    ['2025-1-31', 2025, 1, 3, 0, ''],
+    ['2024-2-8', 2023, 12, 29, 0, ''], // 30-day 12th month: only its 30th is marked
+    ['2024-2-9', 2023, 12, 30, 0, '설날 연휴'],
+    ['2024-2-10', 2024, 1, 1, 0, '설날'],
+    ['2023-2-5', 2023, 1, 15, 0, '정월대보름'],
+    ['2025-5-5', 2025, 4, 8, 0, '부처님오신날'],
+    ['2025-5-31', 2025, 5, 5, 0, '단오'],
+    ['2025-8-29', 2025, 7, 7, 0, '칠석'],
+    ['2024-9-16', 2024, 8, 14, 0, '추석 연휴'],
+    ['2024-9-17', 2024, 8, 15, 0, '추석'],
+    ['2024-9-18', 2024, 8, 16, 0, '추석 연휴'],
+    ['2025-7-25', 2025, 6, 1, 1, ''], // leap 6th month of 2025
+    ['2025-6-25', 2025, 6, 1, 0, ''],
+    ['2020-4-30', 2020, 4, 8, 0, '부처님오신날'],
+    ['2020-5-23', 2020, 4, 1, 1, ''], // leap 4th month of 2020
+    ['2020-5-30', 2020, 4, 8, 1, ''], // no holiday in a leap month
+    ['1900-1-31', 1900, 1, 1, 0, '설날'],
+    ['2050-12-31', 2050, 11, 18, 0, ''],
+  ];
+  for (const [solar, ...expected] of cases) {
+    const r = byDate.get(solar);
+    assert.deepStrictEqual([...r.slice(3, 7).map(Number), r[7]], expected, solar);
+  }
+  const counts = {};
+  for (const r of byDate.values()) {
+    counts[r[7]] = (counts[r[7]] || 0) + 1;
+  }
+  // 151 lunar new years from 1900-01-31 to 2050-01-23, each with two holiday-break days.
+  assert.deepStrictEqual(counts['설날'], 151);
+  assert.deepStrictEqual(counts['설날 연휴'], 302);
+  assert.deepStrictEqual(counts['추석'], 151);
+  assert.deepStrictEqual(counts['추석 연휴'], 302);
+});
+
+test('SolarTerm.csv has the 24 terms of 2027 in date order', () => {
+  const rows = readCsv('SolarTerm.csv');
+  assert.deepStrictEqual(rows[0], ['SOLAR_TERM_NAME1', 'SOLAR_TERM_NAME2', 'SOLAR_TERM', 'SOLAR_MONTH', 'SOLAR_DAY']);
+  const data = rows.slice(1);
+  assert.strictEqual(data.length, 24);
+  data.forEach((r, i) => assert.strictEqual(Number(r[2]), (285 + 15 * i) % 360, r[0]));
+  const stamps = data.map((r) => Date.UTC(2027, r[3] - 1, r[4]));
+  stamps.forEach((t, i) => i && assert.ok(t > stamps[i - 1], data[i][0]));
+  const find = (name) => data.find((r) => r[0] === name);
+  assert.deepStrictEqual(find('소한'), ['소한', '小寒', '285', '1', '5']);
+  assert.deepStrictEqual(find('입춘'), ['입춘', '立春', '315', '2', '4']);
+  assert.deepStrictEqual(find('춘분'), ['춘분', '春分', '0', '3', '21']);
+  assert.deepStrictEqual(find('하지'), ['하지', '夏至', '90', '6', '21']);
+  assert.deepStrictEqual(find('동지'), ['동지', '冬至', '270', '12', '22']);
+});
+
+test('Holiday.csv and CustomPaperSize.csv', () => {
+  const holidays = readCsv('Holiday.csv');
+  assert.deepStrictEqual(holidays[0], ['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']);
+  assert.deepStrictEqual(holidays.slice(1).map((r) => r.join(',')), [
+    '0,1,1,1,신정', '0,3,1,1,삼일절', '0,5,5,1,어린이날', '0,6,6,1,현충일',
+    '0,8,15,1,광복절', '0,10,3,1,개천절', '0,10,9,1,한글날', '0,12,25,1,기독탄신일',
+  ]);
+  const papers = readCsv('CustomPaperSize.csv');
+  assert.deepStrictEqual(papers[0], ['NAME', 'WIDTH', 'HEIGHT']);
+  assert.deepStrictEqual(papers[2], ['A4', '210', '297']);
+  for (const r of papers.slice(1)) {
+    assert.ok(r[0] && /^[1-9][0-9]*$/.test(r[1]) && /^[1-9][0-9]*$/.test(r[2]), r.join(','));
+  }
+});
+
+test('font style sets: index in name order, 57 keys in writer order', () => {
+  const index = readCsv(path.join('FontStyles', 'fontstyles.csv'));
+  assert.deepStrictEqual(index, [['KEY', 'FILENAME'], ['Basic', 'Basic.csv'], ['Classic', 'Classic.csv']]);
+  const elements = ['MONTH_TITLE', 'WEEK_HEADER', 'DAY_DATE', 'DAY_TEXT', 'DAY_LUNAR', 'DAY_HOLIDAY', 'DAY_SOLARTERM'];
+  const props = ['FONTNAME', 'FONTFACE', 'FONTCOLORUID', 'FONTSIZE', 'FONTXSCALE', 'FONTYSCALE', 'LEFTINDENT', 'TOPINDENT'];
+  const keys = ['WORK_PATH', ...elements.flatMap((e) => props.map((p) => `${e}_${p}`))];
+  for (const [, file] of index.slice(1)) {
+    const rows = readCsv(path.join('FontStyles', file));
+    assert.deepStrictEqual(rows[0], ['KEY', 'VALUE']);
+    assert.deepStrictEqual(rows.slice(1).map((r) => r[0]), keys, file);
+    const v = new Map(rows.slice(1));
+    for (const e of elements) {
+      assert.ok(['NanumGothic', 'NanumMyeongjo', 'NanumBarunGothic'].includes(v.get(`${e}_FONTNAME`)), file);
+      assert.ok(['Regular', 'Bold'].includes(v.get(`${e}_FONTFACE`)), file);
+      assert.strictEqual(v.get(`${e}_FONTCOLORUID`), '0');
+      assert.strictEqual(v.get(`${e}_FONTXSCALE`), '100');
+      assert.strictEqual(v.get(`${e}_FONTYSCALE`), '100');
+    }
+  }
+});
