@@ -25,10 +25,13 @@ endfunction()
 # dovaro_add_test(<target> SOURCES ... LIBS ...): a GoogleTest executable.
 function(dovaro_add_test target)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    return()
+  endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} DovaroHost DovaroTestSupport GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     DOVARO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DOVARO_PLUGIN_DIR="${DOVARO_PLUGIN_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "DOVARO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "DOVARO_SOURCE_DIR=${CMAKE_SOURCE_DIR};DOVARO_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()

@@ -33,7 +33,7 @@ public:
     explicit WideString(const PMString& s);
     explicit WideString(const char* utf8);
     explicit WideString(const std::u16string& s) : fText(s) {}
-    WideString(const char16_t* s, int32 length);
+    WideString(const char16_t* s, int32 length);  // length -1: up to the NUL
 
     const std::u16string& Utf16() const { return fText; }
     std::string GetUTF8String() const;

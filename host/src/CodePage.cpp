@@ -1,14 +1,20 @@
 // The ANSI code page through iconv. Each thread keeps its own pair of open
 // conversion handles and reopens them when the code page setting changes.
-// Every supported code page is taken to be ASCII-compatible, so pure-ASCII
-// text is copied without calling iconv at all.
+// Every supported code page is taken to be ASCII-compatible, so ASCII is
+// copied without calling iconv. What iconv answers for other characters is
+// kept in tables (per lead byte when decoding, per UTF-16 unit when
+// encoding), so a text of a double-byte code page such as CP949 is converted
+// by table look-ups after the first use of each character. Sequences longer
+// than two bytes go to iconv each time.
 
 #include "CodePage.h"
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -25,10 +31,22 @@ std::mutex gSettingMutex;
 std::string gCodePageName = "CP949";
 std::atomic<uint32> gGeneration{1};
 
+// What a byte of 0x80..0xFF is in the code page.
+enum ByteKind : uchar { kUnknownByte, kSingleByte, kLeadByte, kInvalidByte, kComplexByte };
+
+// Encoding table entries besides the codes themselves.
+constexpr uint16 kCodeUnknown = 0xFFFF;
+constexpr uint16 kCodeComplex = 0xFFFE;  // more than two bytes: ask iconv
+
 struct Converters {
     uint32 generation = 0;
     iconv_t toAnsi = kNoHandle;    // UTF-16 -> code page
     iconv_t fromAnsi = kNoHandle;  // code page -> UTF-16
+
+    ByteKind kind[128] = {};
+    char16_t single[128] = {};
+    std::unique_ptr<char16_t[]> pairs[128];  // per lead byte, by trail byte; 0: no character
+    std::unique_ptr<uint16[]> codes;         // per UTF-16 unit
 
     ~Converters() { CloseAll(); }
 
@@ -36,7 +54,21 @@ struct Converters {
         if (toAnsi != kNoHandle) iconv_close(toAnsi);
         if (fromAnsi != kNoHandle) iconv_close(fromAnsi);
         toAnsi = fromAnsi = kNoHandle;
+        for (int i = 0; i < 128; ++i) {
+            kind[i] = kUnknownByte;
+            pairs[i].reset();
+        }
+        codes.reset();
     }
+
+    ByteKind Kind(uchar b) {
+        ByteKind& k = kind[b - 0x80];
+        if (k == kUnknownByte) k = Probe(b);
+        return k;
+    }
+
+    ByteKind Probe(uchar b);
+    uint16 Code(char16_t c);
 
     void Refresh() {
         uint32 current = gGeneration.load(std::memory_order_acquire);
@@ -109,9 +141,9 @@ void EncodeWithIconv(iconv_t cd, const char16_t* in, size_t count, std::string& 
     out.resize(size_t(dst - out.data()));
 }
 
-// Decodes from the first non-ASCII byte on (a double-byte character may have
-// an ASCII trail byte, so the rest goes to iconv as one run). Bytes that form
-// no character become '?'.
+// Decodes the rest of a text with iconv, from a byte that the tables cannot
+// handle on (a longer sequence may have ASCII bytes inside it, so the rest
+// goes as one run). Bytes that form no character become '?'.
 void DecodeWithIconv(iconv_t cd, const char* in, size_t count, std::u16string& out) {
     if (cd == kNoHandle) {
         for (size_t i = 0; i < count; ++i) out += uchar(in[i]) < 0x80 ? char16_t(uchar(in[i])) : u'?';
@@ -149,6 +181,60 @@ void DecodeWithIconv(iconv_t cd, const char* in, size_t count, std::u16string& o
     out.resize(used());
 }
 
+// Decodes one short byte sequence on its own: 0 when it forms characters
+// (units filled), EINVAL when it is incomplete, EILSEQ when it is invalid.
+int DecodeOnce(iconv_t cd, const uchar* bytes, size_t length, char16_t* units, size_t& count) {
+    iconv(cd, nil, nil, nil, nil);
+    char* src = reinterpret_cast<char*>(const_cast<uchar*>(bytes));
+    size_t srcLeft = length;
+    char* dst = reinterpret_cast<char*>(units);
+    size_t dstLeft = 4 * sizeof(char16_t);
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    int result = r == size_t(-1) ? errno : (srcLeft ? EINVAL : 0);
+    if (result == 0 && iconv(cd, nil, nil, &dst, &dstLeft) == size_t(-1)) result = EINVAL;
+    count = (4 * sizeof(char16_t) - dstLeft) / sizeof(char16_t);
+    return result;
+}
+
+ByteKind Converters::Probe(uchar b) {
+    if (fromAnsi == kNoHandle) return kInvalidByte;
+    char16_t units[4];
+    size_t count;
+    int r = DecodeOnce(fromAnsi, &b, 1, units, count);
+    if (r == 0) {
+        if (count != 1) return kComplexByte;
+        single[b - 0x80] = units[0];
+        return kSingleByte;
+    }
+    if (r != EINVAL) return kInvalidByte;
+    std::unique_ptr<char16_t[]> table(new char16_t[256]());
+    for (int t = 0; t < 256; ++t) {
+        uchar pair[2] = {b, uchar(t)};
+        r = DecodeOnce(fromAnsi, pair, 2, units, count);
+        if (r == EINVAL || (r == 0 && (count != 1 || units[0] == 0))) return kComplexByte;
+        if (r == 0) table[t] = units[0];
+    }
+    pairs[b - 0x80] = std::move(table);
+    return kLeadByte;
+}
+
+uint16 Converters::Code(char16_t c) {
+    if (!codes) {
+        codes.reset(new uint16[0x10000]);
+        std::fill(codes.get(), codes.get() + 0x10000, kCodeUnknown);
+    }
+    uint16& code = codes[c];
+    if (code == kCodeUnknown) {
+        std::string bytes;
+        EncodeWithIconv(toAnsi, &c, 1, bytes);
+        if (bytes.size() == 1) code = uchar(bytes[0]);
+        else if (bytes.size() == 2) code = uint16((uchar(bytes[0]) << 8) | uchar(bytes[1]));
+        else code = kCodeComplex;
+        if (code == kCodeUnknown) code = kCodeComplex;
+    }
+    return code;
+}
+
 }  // namespace
 
 namespace CodePage {
@@ -169,32 +255,78 @@ std::string FromUnicode(const std::u16string& text) {
     size_t n = text.size();
     size_t i = 0;
     while (i < n && text[i] < 0x80) ++i;
-    out.reserve(n);
+    out.reserve(n + (n - i));
     out.assign(text.begin(), text.begin() + std::ptrdiff_t(i));  // each unit is one ASCII byte
-    if (i < n) EncodeWithIconv(ThreadConverters().toAnsi, text.data() + i, n - i, out);
+    if (i == n) return out;
+    Converters& cv = ThreadConverters();
+    for (; i < n; ++i) {
+        char16_t c = text[i];
+        if (c < 0x80) {
+            out += char(c);
+        } else if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
+            EncodeWithIconv(cv.toAnsi, &text[i], 2, out);
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            out += '?';
+        } else {
+            uint16 code = cv.Code(c);
+            if (code == kCodeComplex) {
+                EncodeWithIconv(cv.toAnsi, &c, 1, out);
+            } else {
+                if (code > 0xFF) out += char(code >> 8);
+                out += char(code & 0xFF);
+            }
+        }
+    }
     return out;
 }
 
 std::u16string ToUnicode(const char* bytes, size_t length) {
     std::u16string out;
     if (!bytes || length == 0) return out;
+    const uchar* in = reinterpret_cast<const uchar*>(bytes);
     size_t i = 0;
-    while (i < length && uchar(bytes[i]) < 0x80) ++i;
-    out.reserve(length);
-    out.resize(i);
-    for (size_t k = 0; k < i; ++k) out[k] = char16_t(uchar(bytes[k]));
-    if (i < length) DecodeWithIconv(ThreadConverters().fromAnsi, bytes + i, length - i, out);
+    while (i < length && in[i] < 0x80) ++i;
+    out.resize(length);
+    for (size_t k = 0; k < i; ++k) out[k] = char16_t(in[k]);
+    if (i == length) return out;
+    Converters& cv = ThreadConverters();
+    size_t o = i;
+    while (i < length) {
+        uchar b = in[i];
+        if (b < 0x80) {
+            out[o++] = char16_t(b);
+            ++i;
+            continue;
+        }
+        ByteKind k = cv.Kind(b);
+        if (k == kSingleByte) {
+            out[o++] = cv.single[b - 0x80];
+            ++i;
+        } else if (k == kLeadByte) {
+            char16_t u = i + 1 < length ? cv.pairs[b - 0x80][in[i + 1]] : 0;
+            // A lead byte with no valid trail is one '?'; the next byte
+            // starts over.
+            out[o++] = u ? u : u'?';
+            i += u ? 2 : 1;
+        } else if (k == kInvalidByte) {
+            out[o++] = u'?';
+            ++i;
+        } else {
+            out.resize(o);
+            DecodeWithIconv(cv.fromAnsi, bytes + i, length - i, out);
+            return out;
+        }
+    }
+    out.resize(o);
     return out;
 }
 
 uint16 CharCode(char16_t c) {
     if (c < 0x80) return uint16(c);
-    if (c >= 0xD800 && c <= 0xDFFF) return uint16('?');
-    std::string bytes;
-    EncodeWithIconv(ThreadConverters().toAnsi, &c, 1, bytes);
-    if (bytes.size() == 1) return uchar(bytes[0]);
-    if (bytes.size() == 2) return uint16((uchar(bytes[0]) << 8) | uchar(bytes[1]));
-    return uint16('?');  // longer sequences do not fit a PlatformChar
+    if (IsHighSurrogate(c) || IsLowSurrogate(c)) return uint16('?');
+    uint16 code = ThreadConverters().Code(c);
+    return code == kCodeComplex ? uint16('?') : code;  // longer sequences do not fit a PlatformChar
 }
 
 }  // namespace CodePage

@@ -75,7 +75,7 @@ public:
 
     uchar XferByte(uchar& b) override {
         if (fWriting) {
-            if (fState == kStreamStateGood && fLen < kBufferSize && fTransferred < fLimit) {
+            if (fState == kStreamStateGood && fFd >= 0 && fLen < kBufferSize && fTransferred < fLimit) {
                 fBuffer[fLen++] = b;
                 ++fTransferred;
                 if (fLen == kBufferSize) WriteBuffer();

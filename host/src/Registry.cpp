@@ -224,3 +224,10 @@ bool IsHidden(ClassID cls, PMIID iid) {
 }
 
 }  // namespace Registry
+
+#include "HostSwitches.h"
+
+namespace HostSwitches {
+void HideInterface(ClassID cls, PMIID iid) { Registry::HideInterface(cls, iid); }
+void ClearHiddenInterfaces() { Registry::ClearHiddenInterfaces(); }
+}  // namespace HostSwitches

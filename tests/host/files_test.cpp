@@ -271,7 +271,7 @@ TEST_F(FilesTest, ReadNeverAtEndReportsFailureAtTheEnd) {
     r->Release();
 }
 
-TEST_F(FilesTest, FailedFlushMarksWriteStreamFailed) {
+TEST_F(FilesTest, FailedFlushOrWriteAfterCloseMarksFailure) {
     IPMStream* w = StreamUtil::CreateFileStreamWrite(IDFile("/dev/full"));
     ASSERT_NE(w, nil);
     uchar b = 'x';
@@ -280,6 +280,16 @@ TEST_F(FilesTest, FailedFlushMarksWriteStreamFailed) {
     w->Close();
     EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateFailure);
     w->Release();
+
+    IDFile file = fTemp.File("closed");
+    w = StreamUtil::CreateFileStreamWrite(file);
+    ASSERT_NE(w, nil);
+    w->Close();
+    EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateGood);
+    w->XferByte(b);
+    EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateFailure);
+    w->Release();
+    EXPECT_EQ(ReadFile(file), "");
 }
 
 }  // namespace

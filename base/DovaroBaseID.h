@@ -1,0 +1,7 @@
+// IDs of the base plug-in stand-in (range 0x1BF400).
+#pragma once
+
+#include "HostTypes.h"
+
+constexpr PluginID kDovaroBasePluginID{0x1BF400};
+constexpr ImplementationID kDovaroUtilsStandInImpl{0x1BF480};

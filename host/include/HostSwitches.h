@@ -1,0 +1,11 @@
+// Failure switches of the object model, for tests. Cleared when a session
+// starts.
+#pragma once
+
+#include "HostTypes.h"
+
+namespace HostSwitches {
+// Every object of the class (kInvalidClass: of any class) answers nil for iid.
+void HideInterface(ClassID cls, PMIID iid);
+void ClearHiddenInterfaces();
+}  // namespace HostSwitches

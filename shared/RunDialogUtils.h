@@ -1,0 +1,130 @@
+// The family every run-utility dialog is made of: a run utility on the
+// utilities object that holds a copy of the dialog's record and three flags,
+// a data interface on the dialog's own object that holds the record while the
+// dialog is open, and a controller whose cancel marks the data as cancelled.
+//
+// A caller queries the utility, sets the start record, runs, reads the
+// cancelled flag and, only when it is clear, reads the record back.
+#pragma once
+
+#include "CPMUnknown.h"
+#include "Dialogs.h"
+#include "InterfacePtr.h"
+#include "ObjectModel.h"
+
+template <class Record>
+class IRunDialogUtilsT : public IPMUnknown {
+public:
+    virtual void SetInfo(const Record& record) = 0;
+    virtual Record GetInfo() = 0;
+    virtual void RunDialog() = 0;
+    virtual bool16 IsCancelled() = 0;
+    virtual void SetEnabled(bool16 enabled) = 0;
+    virtual bool16 IsEnabled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+    virtual bool16 GetDialogFlag() = 0;
+    virtual ~IRunDialogUtilsT() {}
+    virtual IDialog* CreateDialog() = 0;
+    virtual void SetCancelled(bool16 cancelled) = 0;
+};
+
+template <class Record>
+class IRunDialogDataT : public IPMUnknown {
+public:
+    virtual void SetInfo(const Record& record) = 0;
+    // The record being edited; controllers and observers change it in place.
+    virtual Record* GetInfo() = 0;
+    virtual void SetCancelled(bool16 cancelled) = 0;
+    virtual bool16* GetCancelled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+    virtual ~IRunDialogDataT() {}
+};
+
+// Makes a modal dialog from the plug-in's 'VIEW' resource; nil when the host
+// has no session, no dialog manager or no such resource.
+IDialog* CreateRunDialog(PluginID plugin, RsrcID resource);
+
+// The run utility. IUtils derives from IRunDialogUtilsT<Record>, IData from
+// IRunDialogDataT<Record>.
+template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
+class RunDialogUtils : public CPMUnknown<IUtils> {
+public:
+    explicit RunDialogUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+
+    void SetInfo(const Record& record) override { fRecord = record; }
+    Record GetInfo() override { return fRecord; }
+
+    // A dialog that cannot be made, or that has no panel or no data
+    // interface, counts as cancelled: the caller must not go on as if the
+    // user had confirmed. A disabled utility runs nothing and is not
+    // cancelled.
+    void RunDialog() override {
+        SetCancelled(kFalse);
+        if (!IsEnabled()) return;
+        IDialog* dialog = CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            SetCancelled(kTrue);
+            return;
+        }
+        data->SetDialogFlag(GetDialogFlag());
+        data->SetInfo(fRecord);
+        dialog->Open();
+        dialog->WaitForDialog();
+        SetCancelled(*data->GetCancelled());
+        if (!IsCancelled()) {
+            Record edited = *data->GetInfo();
+            SetInfo(edited);
+        }
+    }
+
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
+    bool16 IsEnabled() override { return fEnabled; }
+    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
+    bool16 GetDialogFlag() override { return fDialogFlag; }
+    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+
+private:
+    Record fRecord;
+    bool16 fEnabled = kTrue;
+    bool16 fDialogFlag = kTrue;
+    bool16 fCancelled = kFalse;
+};
+
+template <class IData, class Record>
+class RunDialogData : public CPMUnknown<IData> {
+public:
+    explicit RunDialogData(IPMUnknown* boss) : CPMUnknown<IData>(boss) {}
+    void SetInfo(const Record& record) override { fRecord = record; }
+    Record* GetInfo() override { return &fRecord; }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+    bool16* GetCancelled() override { return &fCancelled; }
+    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
+    bool16 GetDialogFlagValue() const { return fDialogFlag; }
+
+private:
+    bool16 fDialogFlag = kTrue;
+    bool16 fCancelled = kFalse;
+    Record fRecord;
+};
+
+// Base of the run dialogs' controllers: a cancel marks the data cancelled.
+template <class IData>
+class RunDialogController : public CDialogController {
+public:
+    explicit RunDialogController(IPMUnknown* boss) : CDialogController(boss) {}
+    void UserCancelled() override {
+        InterfacePtr<IData> data(this, IData::kDefaultIID);
+        if (data) data->SetCancelled(kTrue);
+    }
+
+protected:
+    // The record of the open dialog, or nil.
+    auto* EditedRecord() const {
+        InterfacePtr<IData> data(this, IData::kDefaultIID);
+        return data ? data->GetInfo() : nullptr;
+    }
+};

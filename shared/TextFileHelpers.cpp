@@ -1,0 +1,61 @@
+#include "TextFileHelpers.h"
+
+#include <string>
+
+#include "FileUtils.h"
+#include "InterfacePtr.h"
+#include "StreamUtil.h"
+#include "StringUtils.h"
+
+void WriteTextLine(IPMStream* stream, const char* line) {
+    if (!stream) return;
+    if (line) {
+        for (const char* p = line; *p; ++p) {
+            if (stream->GetStreamState() != IPMStream::kStreamStateGood) break;
+            uchar b = uchar(*p);
+            stream->XferByte(b);
+        }
+    }
+    uchar cr = '\r', lf = '\n';
+    stream->XferByte(cr);
+    stream->XferByte(lf);
+}
+
+bool16 ReadUtf8TextFile(const IDFile& file, PMString& text) {
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamReadLazy(file, kOpenIn, kAnyOSType, kAnyOSType));
+    if (!stream) return kFalse;
+    std::string bytes;
+    uchar block[4096];
+    while (stream->GetStreamState() == IPMStream::kStreamStateGood) {
+        int32 n = stream->XferByte(block, int32(sizeof block));
+        if (n <= 0) break;
+        bytes.append(reinterpret_cast<const char*>(block), size_t(n));
+    }
+    stream->Close();
+    WideString wide;
+    StringUtils::ConvertUTF8RangeToWideString(bytes.data(), bytes.data() + bytes.size(), wide);
+    text.Append(wide);
+    return kTrue;
+}
+
+ErrorCode WriteFileReplacing(const IDFile& file, const std::function<bool16(IPMStream*)>& writeBody) {
+    if (file.IsEmpty()) return kFailure;
+    const IDFile temporary(file.GetPath() + ".tmp");
+    bool written = false;
+    {
+        InterfacePtr<IPMStream> stream(
+            StreamUtil::CreateFileStreamWrite(temporary, kOpenOut, kTextFileType, kCWIECreator));
+        if (stream) {
+            stream->Open();
+            if (stream->GetStreamState() == IPMStream::kStreamStateGood && writeBody && writeBody(stream)) {
+                stream->Flush();
+                written = stream->GetStreamState() == IPMStream::kStreamStateGood;
+            }
+            stream->Close();
+            written = written && stream->GetStreamState() == IPMStream::kStreamStateGood;
+        }
+    }
+    if (written && FileUtils::ReplaceFile(temporary, file)) return kSuccess;
+    if (FileUtils::DoesFileExist(temporary)) FileUtils::DeleteFile(temporary);
+    return kFailure;
+}

@@ -1,0 +1,51 @@
+// The built plug-in libraries load through GetPlugIn, register with the
+// host, and reach the base plug-in only through the host.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "FileUtils.h"
+#include "IDovaroUtils.h"
+#include "ObjectModel.h"
+#include "TempFolder.h"
+#include "TestHost.h"
+
+namespace {
+
+TEST(PluginLoading, AllFourLibrariesLoadAndRegister) {
+    TestHost host(TestHost::BuiltPlugins());
+    EXPECT_TRUE(host.Session().LoadErrors().empty()) << host.Session().LoadErrors()[0];
+    std::vector<std::string> names;
+    for (const LoadedPlugin& p : host.Session().Plugins()) names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"DovaroBase", "DovaroCalendar", "DovaroLabel", "DovaroOrder"}));
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    EXPECT_TRUE(utils);
+}
+
+// The base plug-in's folders end with a separator; a calendar data folder
+// that does not exist yet is made from the shipped data.
+TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
+    TempFolder home;
+    setenv("DOVARO_HOME", home.Path().c_str(), 1);
+    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    std::ofstream(home.Path() + "settings.json") << R"({"workFolder": ")" << home.Path() << R"(w"})";
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        PMString data;
+        utils->GetCalendarDataFolder(data);
+        EXPECT_EQ(data, PMString(home.Path() + "calendar/"));
+        EXPECT_TRUE(FileUtils::DoesFileExist(home.File("calendar/Lunar.csv")));
+        EXPECT_TRUE(FileUtils::DoesFileExist(home.File("calendar/FontStyles/fontstyles.csv")));
+        EXPECT_EQ(utils->GetWorkFolder(), PMString(home.Path() + "w/"));
+        EXPECT_EQ(utils->GetCacheFolder(), PMString(home.Path() + "cache/"));
+        EXPECT_EQ(utils->GetFirstUploadFolder().GetUTF8String().back(), '/');
+        EXPECT_EQ(utils->GetSecondUploadFolder().GetUTF8String().back(), '/');
+    }
+    unsetenv("DOVARO_SETTINGS");
+    unsetenv("DOVARO_HOME");
+}
+
+}  // namespace
