@@ -12,6 +12,7 @@
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     show WIDGET | ok | cancel | close
 //   end
+//   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
 //   errors                           prints load errors (none: "no load errors")
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Actions.h"
 #include "DialogScript.h"
 #include "HostRecorder.h"
 #include "HostSession.h"
@@ -58,7 +60,8 @@ void PrintPlugins(const HostSession& session) {
     for (const LoadedPlugin& p : session.Plugins()) {
         std::cout << "plug-in " << p.name << " (" << Hex(p.id.Get()) << "): " << p.implementations.size()
                   << " implementations, " << p.classes.size() << " classes, " << p.addInTo.size()
-                  << " add-in sets, " << p.views.size() << " views, " << p.strings << " strings\n";
+                  << " add-in sets, " << p.views.size() << " views, " << p.actions.size() << " menu actions, "
+                  << p.strings << " strings\n";
         std::cout << "  implementations:";
         for (ImplementationID id : p.implementations) std::cout << ' ' << Hex(id.Get());
         std::cout << '\n';
@@ -117,6 +120,14 @@ int Run(HostSession& session, std::istream& in) {
         } else if (cmd == "errors") {
             if (session.LoadErrors().empty()) std::cout << "no load errors\n";
             for (const std::string& e : session.LoadErrors()) std::cout << "load error: " << e << '\n';
+        } else if (cmd == "menu" && w.size() >= 2) {
+            int16 state = Menus::Invoke(ActionID(Number(w[1])));
+            if (state < 0) {
+                std::cout << "line " << lineNo << ": no menu action " << w[1] << '\n';
+                ++problems;
+            } else if (!(state & kEnabledAction)) {
+                std::cout << "menu action " << w[1] << " is disabled\n";
+            }
         } else if (cmd == "alert" && w.size() >= 2) {
             ScriptedUser::QueueAlert(int16(std::atoi(w[1].c_str())));
         } else if (cmd == "folder" && w.size() >= 2) {
@@ -167,7 +178,6 @@ int main(int argc, char** argv) {
             scenario = a;
     }
     HostSession session(options);
-    for (const std::string& e : session.LoadErrors()) std::cout << "load error: " << e << '\n';
     int rc;
     if (scenario.empty()) {
         std::istringstream defaults("plugins\nerrors\n");

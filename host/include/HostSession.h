@@ -31,6 +31,7 @@ struct LoadedPlugin {
     std::vector<ClassID> classes;   // classes its resources define
     std::vector<ClassID> addInTo;   // classes its resources add interfaces to
     std::vector<RsrcID> views;
+    std::vector<ActionID> actions;  // menu actions its resources name
     int32 strings = 0;  // string keys in its tables
 };
 

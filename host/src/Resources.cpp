@@ -5,7 +5,12 @@
 #include <map>
 
 #include "Registry.h"
+#include "Actions.h"
 #include "Translation.h"
+
+namespace MenusInternal {
+void AddEntry(const MenuEntry& e);
+}
 
 namespace {
 std::map<std::pair<uint32, int32>, nlohmann::json> gViews;
@@ -122,6 +127,30 @@ void LoadPluginResources(const std::string& folder, LoadedPlugin& plugin, std::v
             }
             gViews[{plugin.id.Get(), int32(id)}] = v["widget"];
             plugin.views.push_back(RsrcID(id));
+        }
+    }
+
+    nlohmann::json menus;
+    const std::string menuFile = folder + "/menus.json";
+    if (ReadJson(menuFile, menus, errors)) {
+        ClassID component;
+        if (!ParseClass(menus.value("component", nlohmann::json()), component)) {
+            errors.push_back(menuFile + ": unknown action component class");
+        } else {
+            for (const auto& m : menus.value("actions", nlohmann::json::array())) {
+                uint32 id = 0;
+                if (!ParseNumber(m.value("action", nlohmann::json()), id)) {
+                    errors.push_back(menuFile + ": action without id");
+                    continue;
+                }
+                MenuEntry e;
+                e.action = ActionID(id);
+                e.plugin = plugin.id;
+                e.component = component;
+                e.name = PMString(m.value("name", std::string()));
+                MenusInternal::AddEntry(e);
+                plugin.actions.push_back(e.action);
+            }
         }
     }
 

@@ -46,7 +46,8 @@ public:
 };
 HOST_IMPLEMENTATION(ActiveContextImpl, kActiveContextImpl);
 
-HostClassNode gSessionClass(kSessionBoss, "kSessionBoss", kInvalidClass, {{IID_ISESSION, kSessionImpl}});
+HostClassNode gSessionClass(kSessionBoss, "kSessionBoss", kInvalidClass,
+                             {{IID_ISESSION, kSessionImpl}, {IID_IFONTMGR, kFontMgrImpl}});
 HostClassNode gApplicationClass(kApplicationBoss, "kApplicationBoss", kInvalidClass,
                                 {{IID_IAPPLICATION, kApplicationImpl}, {IID_IDIALOGMGR, kDialogMgrImpl}});
 HostClassNode gUtilsClass(kUtilsBoss, "kUtilsBoss", kInvalidClass, {});

@@ -257,7 +257,8 @@ TEST(CalendarWizardDataInfo, CopyAndAssignmentDeepCopyTheTables) {
     EXPECT_EQ(assigned.paperSizes.size(), 1u);
     EXPECT_EQ(assigned.paperSizes.count(3), 0u);
 
-    assigned = assigned;  // self-assignment keeps the records
+    const CalendarWizardDataInfo& same = assigned;
+    assigned = same;  // self-assignment keeps the records
     EXPECT_EQ(assigned.holidays[1]->holidayName, PMString("New Year"));
 
     CalendarWizardDataInfo defaults;

@@ -1,0 +1,415 @@
+#include "GlobalCalendar.h"
+
+#include <string>
+#include <vector>
+
+#include "CalendarWizardDataInfo.h"
+#include "DovaroCSVFileHelper.h"
+#include "DovaroCalendarConfigSet.h"
+#include "DovaroCalendarID.h"
+#include "FileUtils.h"
+#include "JsonQueryReader.h"
+#include "PathUtils.h"
+#include "ProgressBar.h"
+#include "StringUtils.h"
+#include "TextFileHelpers.h"
+#include "WindowsShim.h"
+
+GlobalCalendar gGlobalCalendar;
+
+namespace {
+
+const char* const kHolidayFileName = "Holiday.csv";
+const char* const kLunarFileName = "Lunar.csv";
+const char* const kSolarTermFileName = "SolarTerm.csv";
+const char* const kPaperSizeFileName = "CustomPaperSize.csv";
+const char* const kPrefFileName = "calendar.pref";
+const char* const kFontStyleFolderName = "FontStyles\\";
+const char* const kFontStyleIndexFileName = "fontstyles.csv";
+
+// The "calendar.pref" keys, in the order of the CalendarPref members.
+const char* const kPrefKeys[7] = {
+    "kSelectedCalendarMainFontStyleIndex",      "kSelectedCalendarMiniFontStyleIndex",
+    "kSelectedCalendarBigMiniFontStyleIndex",   "kSelectedCalendarLineFontStyleIndex",
+    "kSelectedCalendarLineLayoutPositionIndex", "kSelectedPaperSizeIndex",
+    "kSelectedFormTypeIndex",
+};
+
+IDFile FileIn(const PMString& folder, const char* name) {
+    return FileUtils::PMStringToSysFile(ConcatPMStrings(folder, PMString(name)));
+}
+
+// Reads a CSV data file: false when it is missing or cannot be read, in
+// which case the caller keeps its table as it is.
+bool ReadTableFile(const IDFile& file, DovaroCSVFileHelper& csv) {
+    return FileUtils::DoesFileExist(file) && csv.ReadFile(file) == kSuccess;
+}
+
+// The number of complete rows of a read file (0 without columns).
+size_t RowCount(const DovaroCSVFileHelper& csv) {
+    const size_t columns = csv.fHeader.size();
+    if (columns == 0) return 0;
+    size_t rows = csv.fFirstColumn.size();
+    if (rows > csv.fCells.size() / columns) rows = csv.fCells.size() / columns;
+    return rows;
+}
+
+PMString CellString(const WideString& cell) {
+    PMString text(cell);
+    text.SetTranslatable(kFalse);
+    return text;
+}
+
+int32 CellNumber(const WideString& cell) { return PMString(cell).GetAsNumber(); }
+
+// A set file name from "fontstyles.csv" that could name something outside the
+// font style folder: it holds a path separator or is the parent folder.
+bool IsOutsideFontStyleFolder(const PMString& fileName) {
+    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName == PMString("..");
+}
+
+void WritePrefText(IPMStream* stream, const int32 (&values)[7]) {
+    PMString text("{\r\n");
+    for (int i = 0; i < 7; ++i) {
+        text.Append("\t\"");
+        text.Append(kPrefKeys[i]);
+        text.Append("\":\"");
+        text.AppendNumber(values[i]);
+        text.Append(i < 6 ? "\",\r\n" : "\"\r\n");
+    }
+    text.Append("}\r\n");
+    std::string utf8;
+    StringUtils::ConvertWideStringToUTF8(WideString(text), utf8);
+    WriteTextLine(stream, utf8.c_str());
+}
+
+// One key of a font style set file and the field it fills.
+struct SetFileField {
+    WideString key;
+    WideString* text;
+    int32* number;
+    UID* uid;
+};
+
+void AddText(std::vector<SetFileField>& fields, const std::string& key, WideString& field) {
+    fields.push_back({WideString(key.c_str()), &field, nil, nil});
+}
+
+void AddNumber(std::vector<SetFileField>& fields, const std::string& key, int32& field) {
+    fields.push_back({WideString(key.c_str()), nil, &field, nil});
+}
+
+template <class Element>
+void AddElement(std::vector<SetFileField>& fields, const std::string& prefix, Element& e) {
+    AddText(fields, prefix + "FONTNAME", e.fontName);
+    AddText(fields, prefix + "FONTFACE", e.fontFace);
+    fields.push_back({WideString((prefix + "FONTCOLORUID").c_str()), nil, nil, &e.colorUID});
+    AddNumber(fields, prefix + "FONTSIZE", e.fontSize);
+    AddNumber(fields, prefix + "FONTXSCALE", e.xScale);
+    AddNumber(fields, prefix + "FONTYSCALE", e.yScale);
+    AddNumber(fields, prefix + "LEFTINDENT", e.leftIndent);
+    AddNumber(fields, prefix + "TOPINDENT", e.topIndent);
+}
+
+// Reads a key/value set file into the fields: every row's key is its first
+// cell and its value the last cell; keys compare exactly, unknown keys are
+// skipped, a later row wins. Nothing is stored unless the file was read.
+ErrorCode ReadSetFile(const IDFile& file, const std::vector<SetFileField>& fields) {
+    DovaroCSVFileHelper csv;
+    ErrorCode result = csv.ReadFile(file);
+    if (result != kSuccess) return result;
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    if (columns < 2) return kSuccess;
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString& key = csv.fCells[r * columns];
+        const WideString& value = csv.fCells[r * columns + columns - 1];
+        for (const SetFileField& field : fields) {
+            if (field.key != key) continue;
+            if (field.text) *field.text = value;
+            else if (field.number) *field.number = CellNumber(value);
+            else if (field.uid) *field.uid = UID(CellNumber(value));
+            break;
+        }
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+CalendarPref::CalendarPref()
+    : fMainSetIndex(0),
+      fMiniSetIndex(0),
+      fBigMiniSetIndex(0),
+      fLineSetIndex(0),
+      fLineLayoutPositionIndex(0),
+      fPaperSizeIndex(0),
+      fFormTypeIndex(0) {}
+
+CalendarPref::~CalendarPref() = default;
+
+// ---------------------------------------------------------------------------
+
+GlobalCalendar::GlobalCalendar() = default;
+
+GlobalCalendar::~GlobalCalendar() {
+    ClearOwnedTable(fPaperSizes);
+    ClearOwnedTable(fPaperSizeEditList);
+    ClearOwnedTable(fHolidays);
+    ClearOwnedTable(fLunarDates);
+    ClearOwnedTable(fSolarTerms);
+}
+
+void GlobalCalendar::SetDataFolder(const PMString& folder) {
+    fDataFolder = folder;
+    fDataFolder.SetTranslatable(kFalse);
+}
+
+void GlobalCalendar::InitDataFiles() {
+    fHolidayFile = FileIn(fDataFolder, kHolidayFileName);
+    fLunarFile = FileIn(fDataFolder, kLunarFileName);
+    fSolarTermFile = FileIn(fDataFolder, kSolarTermFileName);
+    fPaperSizeFile = FileIn(fDataFolder, kPaperSizeFileName);
+    fPrefFile = FileIn(fDataFolder, kPrefFileName);
+
+    if (FileUtils::DoesFileExist(fPrefFile)) ReadPrefFile();
+    else WriteDefaultPrefFile();
+
+    fFontStyleFolder = ConcatPMStrings(fDataFolder, PMString(kFontStyleFolderName));
+    fFontStyleFolder.SetTranslatable(kFalse);
+    IDFile folder = FileUtils::PMStringToSysFile(fFontStyleFolder);
+    if (!FileUtils::IsDirectory(folder)) FileUtils::CreateFolderIfNeeded(folder, kFalse);
+
+    fFontStyleIndexFile = FileIn(fFontStyleFolder, kFontStyleIndexFileName);
+
+    LoadFontStyleSets();
+    LoadCustomPaperSizes();
+}
+
+void GlobalCalendar::ReadPrefFile() {
+    PMString text;
+    if (!ReadUtf8TextFile(fPrefFile, text)) return;
+    const std::string json = text.GetPlatformString();
+    if (json.empty()) return;
+    int32 values[7];
+    for (int i = 0; i < 7; ++i) {
+        const std::string query = std::string("{'") + kPrefKeys[i] + "'";
+        char answer[100] = {0};
+        JsonQueryRead(json.c_str(), query.c_str(), answer, int32(sizeof answer), nil);
+        PMString number;
+        number.SetCString(answer);
+        values[i] = number.GetAsNumber();
+    }
+    fPref.SetMainSetIndex(values[0]);
+    fPref.SetMiniSetIndex(values[1]);
+    fPref.SetBigMiniSetIndex(values[2]);
+    fPref.SetLineSetIndex(values[3]);
+    fPref.SetLineLayoutPositionIndex(values[4]);
+    fPref.SetPaperSizeIndex(values[5]);
+    fPref.SetFormTypeIndex(values[6]);
+}
+
+ErrorCode GlobalCalendar::WritePrefFile() {
+    const int32 values[7] = {fPref.GetMainSetIndex(),           fPref.GetMiniSetIndex(),
+                             fPref.GetBigMiniSetIndex(),        fPref.GetLineSetIndex(),
+                             fPref.GetLineLayoutPositionIndex(), fPref.GetPaperSizeIndex(),
+                             fPref.GetFormTypeIndex()};
+    return WriteFileReplacing(fPrefFile, [&](IPMStream* stream) {
+        WritePrefText(stream, values);
+        return kTrue;
+    });
+}
+
+ErrorCode GlobalCalendar::WriteDefaultPrefFile() {
+    return WriteFileReplacing(fPrefFile, [&](IPMStream* stream) {
+        fPref = CalendarPref();
+        const int32 zeros[7] = {0, 0, 0, 0, 0, 0, 0};
+        WritePrefText(stream, zeros);
+        return kTrue;
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+void GlobalCalendar::LoadFontStyleSets() {
+    DovaroCSVFileHelper csv;
+    if (!ReadTableFile(fFontStyleIndexFile, csv)) return;
+    fFontStyleSets.clear();
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        PMString name = CellString(row[0]);
+        PMString fileName = columns > 1 ? CellString(row[1]) : PMString();
+        fileName.SetTranslatable(kFalse);
+        if (IsOutsideFontStyleFolder(fileName)) continue;
+        fFontStyleSets.emplace(name, fileName);  // a name already present keeps its first file
+    }
+}
+
+void GlobalCalendar::LoadCustomPaperSizes() {
+    DovaroCSVFileHelper csv;
+    if (!ReadTableFile(fPaperSizeFile, csv)) return;
+    ClearCustomPaperSizes();
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        CalendarCustomPaperSize* size = new CalendarCustomPaperSize;
+        for (size_t c = 0; c < columns && c < 3; ++c) {
+            switch (c) {
+                case 0: size->SetName(CellString(row[c])); break;
+                case 1: size->SetWidth(CellString(row[c])); break;
+                case 2: size->SetHeight(CellString(row[c])); break;
+            }
+        }
+        size->SetFlag(1);
+        fPaperSizes[int32(r)] = size;
+    }
+}
+
+void GlobalCalendar::LoadHolidays() {
+    DovaroCSVFileHelper csv;
+    if (!ReadTableFile(fHolidayFile, csv)) return;
+    ClearHolidays();
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    const int32 nextYear = GetNextYear();
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        CalendarHolidaySet* holiday = new CalendarHolidaySet;
+        for (size_t c = 0; c < columns && c < 5; ++c) {
+            switch (c) {
+                case 0: {
+                    int32 year = CellNumber(row[c]);
+                    holiday->SetYear(year < 1 ? nextYear : year);
+                    break;
+                }
+                case 1: holiday->SetMonth(CellNumber(row[c])); break;
+                case 2: holiday->SetDay(CellNumber(row[c])); break;
+                case 3: holiday->SetColor(CellNumber(row[c])); break;
+                case 4: holiday->SetDescription(CellString(row[c])); break;
+            }
+        }
+        fHolidays[int32(r)] = holiday;
+    }
+}
+
+void GlobalCalendar::LoadLunarTable() {
+    DovaroCSVFileHelper csv;
+    if (!ReadTableFile(fLunarFile, csv)) return;
+    ClearLunarTable();
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse,
+                         nil, kFalse);
+    bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        CalendarLunarSet* day = new CalendarLunarSet;
+        for (size_t c = 0; c < columns && c < 8; ++c) {
+            switch (c) {
+                case 0: day->SetSolarYear(CellNumber(row[c])); break;
+                case 1: day->SetSolarMonth(CellNumber(row[c])); break;
+                case 2: day->SetSolarDay(CellNumber(row[c])); break;
+                case 3: day->SetLunarYear(CellNumber(row[c])); break;
+                case 4: day->SetLunarMonth(CellNumber(row[c])); break;
+                case 5: day->SetLunarDay(CellNumber(row[c])); break;
+                case 6: day->SetLeapMonth(CellNumber(row[c])); break;
+                case 7: day->SetDescription(CellString(row[c])); break;
+            }
+        }
+        fLunarDates[int32(r)] = day;
+        bar.SetPosition(int32(r));
+    }
+}
+
+void GlobalCalendar::LoadSolarTerms() {
+    DovaroCSVFileHelper csv;
+    if (!ReadTableFile(fSolarTermFile, csv)) return;
+    ClearSolarTerms();
+    const size_t columns = csv.fHeader.size();
+    const size_t rows = RowCount(csv);
+    const int32 nextYear = GetNextYear();
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        CalendarSolarTermSet* term = new CalendarSolarTermSet;
+        for (size_t c = 0; c < columns && c < 5; ++c) {
+            switch (c) {
+                case 0: term->SetFirstName(CellString(row[c])); break;
+                case 1: term->SetSecondName(CellString(row[c])); break;
+                case 2: term->SetTerm(CellString(row[c])); break;
+                case 3: term->SetMonth(CellNumber(row[c])); break;
+                case 4: term->SetDay(CellNumber(row[c])); break;
+            }
+        }
+        term->SetYear(nextYear);
+        fSolarTerms[int32(r)] = term;
+    }
+}
+
+void GlobalCalendar::ClearCustomPaperSizes() { ClearOwnedTable(fPaperSizes); }
+void GlobalCalendar::ClearPaperSizeEditList() { ClearOwnedTable(fPaperSizeEditList); }
+void GlobalCalendar::ClearHolidays() { ClearOwnedTable(fHolidays); }
+void GlobalCalendar::ClearLunarTable() { ClearOwnedTable(fLunarDates); }
+void GlobalCalendar::ClearSolarTerms() { ClearOwnedTable(fSolarTerms); }
+
+// ---------------------------------------------------------------------------
+
+void GlobalCalendar::SelectFontStyleSet(int32 index) {
+    if (index < 0 || size_t(index) >= fFontStyleSets.size()) return;
+    auto entry = fFontStyleSets.begin();
+    std::advance(entry, index);
+    fSelectedSetFile = FileUtils::PMStringToSysFile(ConcatPMStrings(fFontStyleFolder, entry->second));
+    fPref.SetMainSetIndex(index);
+}
+
+ErrorCode GlobalCalendar::ReadConfigFile(const IDFile& file, DovaroCalendarConfigSet& set) {
+    std::vector<SetFileField> fields;
+    AddText(fields, "WORK_PATH", set.workPath);
+    AddNumber(fields, "MONTH_TITLE_HEIGHT", set.monthTitleHeight);
+    AddNumber(fields, "WEEK_HEADER_HEIGHT", set.weekHeaderHeight);
+    AddNumber(fields, "MONTH_TITLE_MINI_FONTSIZE", set.monthTitle.miniFontSize);
+    AddNumber(fields, "WEEK_HEADER_MINI_FONTSIZE", set.weekHeader.miniFontSize);
+    AddNumber(fields, "DAY_DATE_MINI_FONTSIZE", set.dayDate.miniFontSize);
+    AddElement(fields, "MONTH_TITLE_", set.monthTitle);
+    AddElement(fields, "WEEK_HEADER_", set.weekHeader);
+    AddElement(fields, "DAY_DATE_", set.dayDate);
+    AddElement(fields, "DAY_TEXT_", set.dayText);
+    AddElement(fields, "DAY_LUNAR_", set.dayLunar);
+    AddElement(fields, "DAY_HOLIDAY_", set.dayHoliday);
+    AddElement(fields, "DAY_SOLARTERM_", set.daySolarTerm);
+    return ReadSetFile(file, fields);
+}
+
+ErrorCode GlobalCalendar::ReadFontStyleFile(const IDFile& file, CalendarFontObject& fonts) {
+    std::vector<SetFileField> fields;
+    AddElement(fields, "MONTH_TITLE_", fonts.monthTitle);
+    AddElement(fields, "WEEK_HEADER_", fonts.weekHeader);
+    AddElement(fields, "DAY_DATE_", fonts.dayDate);
+    AddElement(fields, "DAY_TEXT_", fonts.dayText);
+    AddElement(fields, "DAY_LUNAR_", fonts.dayLunar);
+    AddElement(fields, "DAY_HOLIDAY_", fonts.dayHoliday);
+    AddElement(fields, "DAY_SOLARTERM_", fonts.daySolarTerm);
+    return ReadSetFile(file, fields);
+}
+
+// ---------------------------------------------------------------------------
+
+IDTime GetLocalDateTime() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    IDTime time;
+    time.SetTime(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond);
+    return time;
+}
+
+int32 GetCurrentYear() {
+    int32 year = 1974, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    GetLocalDateTime().GetTime(&year, &month, &day, &hour, &minute, &second);
+    return year;
+}
+
+int32 GetNextYear() { return GetCurrentYear() + 1; }

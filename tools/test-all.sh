@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${DOVARO_BUILD_DIR:-$root/build}"
+"$root/tools/setup.sh"
+"$root/tools/build.sh" "$build" "$@"
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)"
