@@ -139,7 +139,7 @@ TEST(ObjectModel, BroadcastReachesOnlyObserversOfItsProtocol) {
 TEST(ObjectModel, HiddenInterfaceAnswersNil) {
     TempFolder resources;
     TestHost host(ObjectModelTest::Options(resources));
-    EXPECT_TRUE(UtilsBoss::QueryUtils(IID_ICOUNTER));
+    EXPECT_TRUE(InterfacePtr<ICounter>(UtilsBoss::QueryUtils<ICounter>()));
     HostSwitches::HideInterface(kUtilsBoss, IID_ICOUNTER);
     EXPECT_EQ(UtilsBoss::QueryUtils(IID_ICOUNTER), nullptr);
 }
