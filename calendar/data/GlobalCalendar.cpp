@@ -1,5 +1,6 @@
 #include "GlobalCalendar.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ int32 CellNumber(const WideString& cell) { return PMString(cell).GetAsNumber(); 
 // A set file name from "fontstyles.csv" that could name something outside the
 // font style folder: it holds a path separator or is the parent folder.
 bool IsOutsideFontStyleFolder(const PMString& fileName) {
-    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName == PMString("..");
+    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName.Contains(PMString(".."));
 }
 
 void WritePrefText(IPMStream* stream, const int32 (&values)[7]) {

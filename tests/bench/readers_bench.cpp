@@ -7,6 +7,7 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -61,8 +62,13 @@ void BM_DovaroCSVLunar(benchmark::State& state) {
     }
 }
 
+// The loader reads from a copy of the data folder: setting the folder up
+// writes "calendar.pref", which must not land in the repository.
 void BM_LoadLunarTable(benchmark::State& state) {
-    gGlobalCalendar.SetDataFolder(PMString(kDataFolder));
+    char pattern[] = "/tmp/dovaro-bench-XXXXXX";
+    const std::string folder = std::string(mkdtemp(pattern)) + "/";
+    FileUtils::CopyFileW(IDFile(kLunarFile), IDFile(folder + "Lunar.csv"));
+    gGlobalCalendar.SetDataFolder(PMString(folder));
     gGlobalCalendar.InitDataFiles();
     for (auto _ : state) {
         gGlobalCalendar.LoadLunarTable();
@@ -72,6 +78,7 @@ void BM_LoadLunarTable(benchmark::State& state) {
         state.ResumeTiming();
     }
     gGlobalCalendar.ClearLunarTable();
+    FileUtils::DeleteFolder(IDFile(folder));
 }
 
 // A label-catalogue-like text of about 2 MB whose last member is the target.

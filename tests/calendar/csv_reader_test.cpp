@@ -1,0 +1,151 @@
+// The CSV reader: header and data rows, row shapes, file names, failures,
+// long cells and a file that ends right after ','.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CodePage.h"
+#include "DovaroCSVFileHelper.h"
+#include "DovaroCalendarID.h"
+#include "FileSwitches.h"
+#include "TempFolder.h"
+
+namespace {
+
+void WriteBytes(const IDFile& file, const std::string& bytes) {
+    std::ofstream out(file.GetPath(), std::ios::binary);
+    out << bytes;
+}
+
+std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
+    std::vector<std::string> out;
+    for (const WideString& s : list) out.push_back(s.GetUTF8String());
+    return out;
+}
+
+std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
+
+typedef std::vector<std::string> Texts;
+
+class CSVReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetFileSwitches(); }
+    void TearDown() override { ResetFileSwitches(); }
+
+    ErrorCode Read(const std::string& bytes, DovaroCSVFileHelper& csv) {
+        IDFile file = fTemp.File("table.csv");
+        WriteBytes(file, bytes);
+        return csv.ReadFile(file);
+    }
+    TempFolder fTemp;
+};
+
+TEST_F(CSVReaderTest, RowsComeOutWithTheHeadersColumnCount) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Texts header, cells, firstColumn;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}, {}, {}},
+        {"header only", "NAME,WIDTH,HEIGHT\r\n", {"NAME", "WIDTH", "HEIGHT"}, {}, {}},
+        {"short row filled, next row unchanged", "A,B,C\r\na,b\r\nc,d,e\r\n", {"A", "B", "C"},
+         {"a", "b", "####", "c", "d", "e"}, {"a", "c"}},
+        {"long row cut, next row clean", "A,B\r\na,b,x,y\r\nc,d\r\n", {"A", "B"}, {"a", "b", "c", "d"}, {"a", "c"}},
+        {"last row without line end", "A,B,C\r\na,b,c\r\nd,e", {"A", "B", "C"}, {"a", "b", "c", "d", "e", "####"},
+         {"a", "d"}},
+        {"empty line between rows", "A,B,C\r\na,b,c\r\n\r\nd,e,f\r\n", {"A", "B", "C"},
+         {"a", "b", "c", "", "####", "####", "d", "e", "f"}, {"a", "", "d"}},
+        {"empty cells kept", "A,B,C\r\n,,\r\n", {"A", "B", "C"}, {"", "", ""}, {""}},
+        {"LF-only line ends make one header line", "A,B\nc,d\n", {"A", "B\nc"}, {}, {}},
+        {"header cell without CR before the end is not stored", "A,B", {"A"}, {}, {}},
+        {"quotes are ordinary bytes", "A,B\r\n\"x,y\",z\r\n", {"A", "B"}, {"\"x", "y\""}, {"\"x"}},
+        {"nothing is trimmed", "A,B\r\n a , b \r\n", {"A", "B"}, {" a ", " b "}, {" a "}},
+        {"ends after ',' with room: empty last cell", "A,B,C\r\na,b,", {"A", "B", "C"}, {"a", "b", ""}, {"a"}},
+        {"ends after ',' short of columns: filled", "A,B,C,D\r\na,b,", {"A", "B", "C", "D"},
+         {"a", "b", "", "####"}, {"a"}},
+        {"ends after ',' past the columns", "A,B\r\na,b,", {"A", "B"}, {"a", "b"}, {"a"}},
+        {"ends after a lone ','", "A,B\r\n,", {"A", "B"}, {"", ""}, {""}},
+        {"Hangul in the code page", "A,B\r\n" + Ansi("설날") + "," + Ansi("추석") + "\r\n", {"A", "B"},
+         {"설날", "추석"}, {"설날"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DovaroCSVFileHelper csv;
+        EXPECT_EQ(Read(c.bytes, csv), 0);
+        EXPECT_EQ(Utf8(csv.fHeader), c.header);
+        EXPECT_EQ(Utf8(csv.fCells), c.cells);
+        EXPECT_EQ(Utf8(csv.fFirstColumn), c.firstColumn);
+        EXPECT_EQ(csv.fCells.size(), csv.fFirstColumn.size() * csv.fHeader.size());
+    }
+}
+
+TEST_F(CSVReaderTest, CellsLongerThanTheFieldBufferAreKeptWhole) {
+    const std::string ascii(5000, 'x');
+    std::string hangul;  // 3000 characters, 6000 code page bytes
+    for (int i = 0; i < 3000; ++i) hangul += "가";
+    const std::string header(3000, 'H');
+    DovaroCSVFileHelper csv;
+    ASSERT_EQ(Read(header + ",B,C\r\n" + ascii + "," + Ansi(hangul.c_str()) + ",z\r\nq,r,s\r\n", csv), 0);
+    EXPECT_EQ(Utf8(csv.fHeader), (Texts{header, "B", "C"}));
+    EXPECT_EQ(Utf8(csv.fCells), (Texts{ascii, hangul, "z", "q", "r", "s"}));
+    EXPECT_EQ(Utf8(csv.fFirstColumn), (Texts{ascii, "q"}));
+}
+
+TEST_F(CSVReaderTest, FileNames) {
+    struct Case {
+        const char* name;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"Holiday.csv", "Holiday"},       {"Holiday_2014.csv", "Holiday"}, {"a.b_c.csv", "a"},
+        {"noextension", "noextension"},   {".hidden.csv", ".hidden.csv"},  {"_x_y.csv", "_x_y"},
+        {"Word_Two", "Word"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IDFile file = fTemp.File(c.name);
+        WriteBytes(file, "KEY,VALUE\r\n");
+        DovaroCSVFileHelper csv;
+        ASSERT_EQ(csv.ReadFile(file), 0);
+        EXPECT_EQ(csv.fFileName.GetUTF8String(), c.name);
+        EXPECT_FALSE(csv.fFileName.IsTranslatable());
+        EXPECT_EQ(csv.fBaseName.GetUTF8String(), c.base);
+    }
+}
+
+TEST_F(CSVReaderTest, FileThatCannotBeOpenedLeavesEverythingEmpty) {
+    DovaroCSVFileHelper missing;
+    EXPECT_EQ(missing.ReadFile(fTemp.File("missing.csv")), kDovaroCalendarCSVReadError);
+    EXPECT_EQ(kDovaroCalendarCSVReadError, 0x1BF502);
+
+    FileSwitches().failReadCreate = true;
+    DovaroCSVFileHelper refused;
+    EXPECT_EQ(Read("A,B\r\na,b\r\n", refused), kDovaroCalendarCSVReadError);
+    for (const DovaroCSVFileHelper* csv : {&missing, &refused}) {
+        EXPECT_TRUE(csv->fHeader.empty());
+        EXPECT_TRUE(csv->fCells.empty());
+        EXPECT_TRUE(csv->fFirstColumn.empty());
+        EXPECT_TRUE(csv->fFileName.IsEmpty());
+        EXPECT_TRUE(csv->fBaseName.IsEmpty());
+    }
+}
+
+TEST_F(CSVReaderTest, StreamThatDoesNotReachItsEndIsAnErrorButKeepsWhatWasRead) {
+    FileSwitches().readNeverAtEnd = true;
+    DovaroCSVFileHelper csv;
+    EXPECT_EQ(Read("A,B\r\na,b\r\n", csv), kDovaroCalendarCSVReadError);
+    EXPECT_EQ(Utf8(csv.fHeader), (Texts{"A", "B"}));
+    EXPECT_EQ(Utf8(csv.fCells), (Texts{"a", "b"}));
+    EXPECT_EQ(csv.fFileName.GetUTF8String(), "table.csv");
+
+    ResetFileSwitches();
+    FileSwitches().failAfterBytes = 8;  // fails inside the first data row
+    DovaroCSVFileHelper cut;
+    EXPECT_EQ(Read("A,B\r\nabc,def\r\n", cut), kDovaroCalendarCSVReadError);
+    EXPECT_EQ(Utf8(cut.fHeader), (Texts{"A", "B"}));
+}
+
+}  // namespace
