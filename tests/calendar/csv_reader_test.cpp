@@ -14,10 +14,6 @@
 
 namespace {
 
-void WriteBytes(const IDFile& file, const std::string& bytes) {
-    std::ofstream out(file.GetPath(), std::ios::binary);
-    out << bytes;
-}
 
 std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
     std::vector<std::string> out;

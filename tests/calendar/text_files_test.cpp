@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string ReadBytes(const IDFile& file) {
-    std::ifstream in(file.GetPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(WriteAnsiStringTest, WritesCodePageBytesWithCRLFLineEnds) {
     struct Case {

@@ -12,15 +12,7 @@
 
 namespace {
 
-void WriteFile(const IDFile& file, const std::string& bytes) {
-    std::ofstream out(file.GetPath(), std::ios::binary);
-    out << bytes;
-}
 
-std::string ReadFile(const IDFile& file) {
-    std::ifstream in(file.GetPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class FilesTest : public ::testing::Test {
 protected:
@@ -68,18 +60,18 @@ TEST_F(FilesTest, FolderAndFileOperations) {
     EXPECT_EQ(FileUtils::CreateFolderIfNeeded(nested), kSuccess);  // already there
 
     IDFile src = fTemp.File("a/src.txt"), dst = fTemp.File("a/dst.txt");
-    WriteFile(src, "new");
-    WriteFile(dst, "old old");
+    WriteBytes(src, "new");
+    WriteBytes(dst, "old old");
     EXPECT_TRUE(FileUtils::CopyFileW(src, dst));
-    EXPECT_EQ(ReadFile(dst), "new");
+    EXPECT_EQ(ReadBytes(dst), "new");
     EXPECT_FALSE(FileUtils::CopyFileW(src, src));  // onto itself: fails, file intact
-    EXPECT_EQ(ReadFile(src), "new");
+    EXPECT_EQ(ReadBytes(src), "new");
     EXPECT_FALSE(FileUtils::CopyFileW(fTemp.File("missing"), dst));
 
-    WriteFile(dst, "old");
+    WriteBytes(dst, "old");
     EXPECT_TRUE(FileUtils::ReplaceFile(src, dst));
     EXPECT_FALSE(FileUtils::DoesFileExist(src));
-    EXPECT_EQ(ReadFile(dst), "new");
+    EXPECT_EQ(ReadBytes(dst), "new");
 
     K2Vector<PMString> names;
     FileUtils::GetFolderEntries(fTemp.File("a"), names);
@@ -98,7 +90,7 @@ TEST_F(FilesTest, FolderAndFileOperations) {
 
 TEST_F(FilesTest, SwitchesFailFileOperations) {
     IDFile file = fTemp.File("f.txt");
-    WriteFile(file, "x");
+    WriteBytes(file, "x");
     FileSwitches().failCreateFolder = true;
     FileSwitches().failCopy = true;
     FileSwitches().failDelete = true;
@@ -130,8 +122,8 @@ std::string ReadAll(IPMStream* s) {
 
 TEST_F(FilesTest, EndIsReportedOnlyAfterAReadFindsNoByte) {
     IDFile empty = fTemp.File("empty"), one = fTemp.File("one");
-    WriteFile(empty, "");
-    WriteFile(one, "Z");
+    WriteBytes(empty, "");
+    WriteBytes(one, "Z");
 
     IPMStream* s = StreamUtil::CreateFileStreamRead(empty);
     ASSERT_NE(s, nil);
@@ -162,7 +154,7 @@ TEST_F(FilesTest, ReadsAcrossBufferBoundaries) {
     std::string content;
     for (int i = 0; i < 200000; ++i) content += char('a' + i % 26);
     IDFile file = fTemp.File("big");
-    WriteFile(file, content);
+    WriteBytes(file, content);
 
     IPMStream* s = StreamUtil::CreateFileStreamRead(file);
     ASSERT_NE(s, nil);
@@ -181,7 +173,7 @@ TEST_F(FilesTest, ReadsAcrossBufferBoundaries) {
 
 TEST_F(FilesTest, WriteStreamCreatesTruncatesAndCounts) {
     IDFile file = fTemp.File("out.csv");
-    WriteFile(file, "old content that is longer");
+    WriteBytes(file, "old content that is longer");
     IPMStream* s = StreamUtil::CreateFileStreamWrite(file);
     ASSERT_NE(s, nil);
     EXPECT_TRUE(s->IsWriting());
@@ -198,9 +190,9 @@ TEST_F(FilesTest, WriteStreamCreatesTruncatesAndCounts) {
     EXPECT_EQ(again, s);
     EXPECT_EQ(s->QueryInterface(PMIID(0x1234)), nil);
     s->Release();
-    EXPECT_EQ(ReadFile(file), "");  // still buffered
+    EXPECT_EQ(ReadBytes(file), "");  // still buffered
     again->Release();
-    EXPECT_EQ(ReadFile(file), std::string("abc\x04\x03\x02\x01", 7));
+    EXPECT_EQ(ReadBytes(file), std::string("abc\x04\x03\x02\x01", 7));
 
     IPMStream* r = StreamUtil::CreateFileStreamRead(file);
     ASSERT_NE(r, nil);
@@ -219,7 +211,7 @@ TEST_F(FilesTest, WriteStreamCreatesTruncatesAndCounts) {
 
 TEST_F(FilesTest, SwitchesFailStreamCreation) {
     IDFile file = fTemp.File("f");
-    WriteFile(file, "x");
+    WriteBytes(file, "x");
     FileSwitches().failReadCreate = true;
     EXPECT_EQ(StreamUtil::CreateFileStreamRead(file), nil);
     IPMStream* lazy = StreamUtil::CreateFileStreamReadLazy(file);
@@ -234,7 +226,7 @@ TEST_F(FilesTest, SwitchesFailStreamCreation) {
 
 TEST_F(FilesTest, FailureInMidStream) {
     IDFile file = fTemp.File("data");
-    WriteFile(file, "abcdef");
+    WriteBytes(file, "abcdef");
     FileSwitches().failAfterBytes = 3;
 
     IPMStream* r = StreamUtil::CreateFileStreamRead(file);
@@ -257,12 +249,12 @@ TEST_F(FilesTest, FailureInMidStream) {
     w->Close();
     EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateFailure);
     w->Release();
-    EXPECT_EQ(ReadFile(fTemp.File("out")), "123");
+    EXPECT_EQ(ReadBytes(fTemp.File("out")), "123");
 }
 
 TEST_F(FilesTest, ReadNeverAtEndReportsFailureAtTheEnd) {
     IDFile file = fTemp.File("data");
-    WriteFile(file, "ab");
+    WriteBytes(file, "ab");
     FileSwitches().readNeverAtEnd = true;
     IPMStream* r = StreamUtil::CreateFileStreamRead(file);
     ASSERT_NE(r, nil);
@@ -289,7 +281,7 @@ TEST_F(FilesTest, FailedFlushOrWriteAfterCloseMarksFailure) {
     w->XferByte(b);
     EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateFailure);
     w->Release();
-    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(ReadBytes(file), "");
 }
 
 }  // namespace

@@ -15,15 +15,7 @@
 
 namespace {
 
-void WriteBytes(const IDFile& file, const std::string& bytes) {
-    std::ofstream out(file.GetPath(), std::ios::binary);
-    out << bytes;
-}
 
-std::string ReadBytes(const IDFile& file) {
-    std::ifstream in(file.GetPath(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Entries of a folder besides "." and "..".
 K2Vector<PMString> Entries(const std::string& folder) {

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -15,4 +17,14 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(fPath, ec);
+}
+
+std::string ReadBytes(const IDFile& file) {
+    std::ifstream in(file.GetPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const IDFile& file, const std::string& bytes) {
+    std::ofstream out(file.GetPath(), std::ios::binary);
+    out << bytes;
 }

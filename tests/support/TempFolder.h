@@ -21,3 +21,7 @@ public:
 private:
     std::string fPath;
 };
+
+// The bytes of a file ("" when it cannot be read), and writing bytes to one.
+std::string ReadBytes(const IDFile& file);
+void WriteBytes(const IDFile& file, const std::string& bytes);
