@@ -20,41 +20,72 @@ const char kJsonEmptyQuery[] = "";
 // White space: every byte from 0x01 to 0x20 and from 0x80 to 0xFF (compared
 // as signed bytes, so a byte-order mark and other non-ASCII bytes between
 // tokens are passed over too). The NUL byte is not white space.
-inline bool JsonIsWhiteSpace(char byte)
-{
+inline bool JsonIsWhiteSpace(char byte) {
     const signed char value = static_cast<signed char>(byte);
     return value <= 0x20 && value != 0;
 }
 
-inline const char* JsonSkipWhiteSpace(const char* text)
-{
+inline const char* JsonSkipWhiteSpace(const char* text) {
     while (JsonIsWhiteSpace(*text))
         ++text;
     return text;
 }
 
 // Skips white space and classifies the next byte. Returns its position.
-const char* JsonNextToken(const char* text, int32& kind)
-{
+const char* JsonNextToken(const char* text, int32& kind) {
     text = JsonSkipWhiteSpace(text);
     switch (*text) {
-    case '{': kind = kJsonObject; break;
-    case '[': kind = kJsonArray; break;
-    case '"':
-    case '\'': kind = kJsonString; break;
-    case '-':
-    case '0': case '1': case '2': case '3': case '4':
-    case '5': case '6': case '7': case '8': case '9': kind = kJsonNumber; break;
-    case 't':
-    case 'f': kind = kJsonBoolean; break;
-    case 'n': kind = kJsonNull; break;
-    case ':': kind = kJsonColon; break;
-    case '\0': kind = kJsonEndOfText; break;
-    case ',': kind = kJsonComma; break;
-    case '}': kind = kJsonEndOfObject; break;
-    case ']': kind = kJsonEndOfArray; break;
-    case '*': kind = kJsonParameter; break;
-    default: kind = kJsonNothing; break;
+        case '{':
+            kind = kJsonObject;
+            break;
+        case '[':
+            kind = kJsonArray;
+            break;
+        case '"':
+        case '\'':
+            kind = kJsonString;
+            break;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            kind = kJsonNumber;
+            break;
+        case 't':
+        case 'f':
+            kind = kJsonBoolean;
+            break;
+        case 'n':
+            kind = kJsonNull;
+            break;
+        case ':':
+            kind = kJsonColon;
+            break;
+        case '\0':
+            kind = kJsonEndOfText;
+            break;
+        case ',':
+            kind = kJsonComma;
+            break;
+        case '}':
+            kind = kJsonEndOfObject;
+            break;
+        case ']':
+            kind = kJsonEndOfArray;
+            break;
+        case '*':
+            kind = kJsonParameter;
+            break;
+        default:
+            kind = kJsonNothing;
+            break;
     }
     return text;
 }
@@ -66,15 +97,13 @@ const char* JsonNextToken(const char* text, int32& kind)
 // kind 0: a different first byte (its position is returned), or a string that
 // the end of the text cuts off, even right after a backslash (the position of
 // the NUL is returned).
-const char* JsonScanString(const char* text, JsonElement& element, char quote)
-{
+const char* JsonScanString(const char* text, JsonElement& element, char quote) {
     element.kind = kJsonNothing;
     element.count = 1;
     element.length = 0;
     text = JsonSkipWhiteSpace(text);
     element.start = text;
-    if (*text != quote)
-        return text;
+    if (*text != quote) return text;
     const char* const first = ++text;
     for (;;) {
         const char byte = *text;
@@ -84,11 +113,9 @@ const char* JsonScanString(const char* text, JsonElement& element, char quote)
             element.length = static_cast<int32>(text - first);
             return text + 1;
         }
-        if (byte == '\0')
-            return text;
+        if (byte == '\0') return text;
         if (byte == '\\') {
-            if (text[1] == '\0')
-                return text + 1;
+            if (text[1] == '\0') return text + 1;
             text += 2;
         } else {
             ++text;
@@ -99,21 +126,18 @@ const char* JsonScanString(const char* text, JsonElement& element, char quote)
 // Length of a bare value (number, boolean, null): the bytes before the first
 // white space, ',', ']', '}' or the end of the text. The bytes themselves are
 // not checked.
-int32 JsonValueLength(const char* text)
-{
+int32 JsonValueLength(const char* text) {
     const char* end = text;
     for (;;) {
         const char byte = *end;
-        if (static_cast<signed char>(byte) <= 0x20 || byte == ',' || byte == ']' || byte == '}')
-            break;
+        if (static_cast<signed char>(byte) <= 0x20 || byte == ',' || byte == ']' || byte == '}') break;
         ++end;
     }
     return static_cast<int32>(end - text);
 }
 
 // Both elements are complete strings of the same bytes.
-bool JsonStringsEqual(const JsonElement& a, const JsonElement& b)
-{
+bool JsonStringsEqual(const JsonElement& a, const JsonElement& b) {
     return a.kind == kJsonString && b.kind == kJsonString && a.length == b.length &&
            std::memcmp(a.start, b.start, static_cast<size_t>(a.length)) == 0;
 }
@@ -121,8 +145,7 @@ bool JsonStringsEqual(const JsonElement& a, const JsonElement& b)
 // Reads a run of decimal digits (no sign) into index; no digits give 0 and a
 // run too large for 32 bits gives the largest value. Returns the position
 // after the digits.
-const char* JsonParseIndex(const char* text, int32& index)
-{
+const char* JsonParseIndex(const char* text, int32& index) {
     int32 value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
         const int32 digit = *text - '0';
@@ -138,9 +161,7 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
 // Walks the object whose '{' stands at text. With index < 0 the element
 // becomes the whole object; with index >= 0 it becomes the key of the member
 // with that position, or kind 0 with kJsonMemberIndexNotFound.
-const char* JsonScanObject(JsonReadState& state, const char* text, JsonElement& element, int32 index,
-                           int32 depth)
-{
+const char* JsonScanObject(JsonReadState& state, const char* text, JsonElement& element, int32 index, int32 depth) {
     element.kind = kJsonObject;
     element.count = 0;
     element.length = 0;
@@ -180,8 +201,7 @@ const char* JsonScanObject(JsonReadState& state, const char* text, JsonElement& 
             }
             JsonElement value;
             at = JsonReadElement(state, token + 1, kJsonEmptyQuery, value, depth);
-            if (state.tooDeep)
-                return state.tooDeep;
+            if (state.tooDeep) return state.tooDeep;
             ++element.count;
             token = JsonNextToken(at, kind);
             if (kind == kJsonEndOfObject) {
@@ -209,8 +229,7 @@ const char* JsonScanObject(JsonReadState& state, const char* text, JsonElement& 
 }
 
 // Walks the whole array whose '[' stands at text.
-const char* JsonScanArray(JsonReadState& state, const char* text, JsonElement& element, int32 depth)
-{
+const char* JsonScanArray(JsonReadState& state, const char* text, JsonElement& element, int32 depth) {
     element.kind = kJsonArray;
     element.count = 0;
     element.length = 0;
@@ -227,8 +246,7 @@ const char* JsonScanArray(JsonReadState& state, const char* text, JsonElement& e
     for (;;) {
         JsonElement value;
         at = JsonReadElement(state, at, kJsonEmptyQuery, value, depth);
-        if (state.tooDeep)
-            return state.tooDeep;
+        if (state.tooDeep) return state.tooDeep;
         ++element.count;
         token = JsonNextToken(at, kind);
         if (kind == kJsonEndOfArray) {
@@ -247,8 +265,7 @@ const char* JsonScanArray(JsonReadState& state, const char* text, JsonElement& e
 // The core reader. depth is the number of objects and arrays that enclose
 // the element at json.
 const char* JsonReadElement(JsonReadState& state, const char* json, const char* query, JsonElement& element,
-                            int32 depth)
-{
+                            int32 depth) {
     int32 jsonKind;
     int32 queryKind;
     const char* const here = JsonNextToken(json, jsonKind);
@@ -277,12 +294,10 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
         }
         int32 nextKind = kJsonEndOfText;
         const char* next = step;
-        if (queryKind != kJsonEndOfText)
-            next = JsonNextToken(step + 1, nextKind);
+        if (queryKind != kJsonEndOfText) next = JsonNextToken(step + 1, nextKind);
 
         if (jsonKind == kJsonObject) {
-            if (queryKind == kJsonEndOfText)
-                return JsonScanObject(state, here, element, -1, depth + 1);
+            if (queryKind == kJsonEndOfText) return JsonScanObject(state, here, element, -1, depth + 1);
             if (nextKind == kJsonNumber) {
                 int32 index;
                 JsonParseIndex(next, index);
@@ -313,12 +328,10 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
                     at = token;
                     break;
                 }
-                if (JsonStringsEqual(wanted, key))
-                    return JsonReadElement(state, token + 1, rest, element, depth + 1);
+                if (JsonStringsEqual(wanted, key)) return JsonReadElement(state, token + 1, rest, element, depth + 1);
                 JsonElement value;
                 at = JsonReadElement(state, token + 1, kJsonEmptyQuery, value, depth + 1);
-                if (state.tooDeep)
-                    return state.tooDeep;
+                if (state.tooDeep) return state.tooDeep;
                 token = JsonNextToken(at, kind);
                 if (kind == kJsonComma) {
                     at = JsonScanString(token + 1, key, '"');
@@ -329,8 +342,7 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
                 break;
             }
         } else {
-            if (queryKind == kJsonEndOfText)
-                return JsonScanArray(state, here, element, depth + 1);
+            if (queryKind == kJsonEndOfText) return JsonScanArray(state, here, element, depth + 1);
 
             // Element by index, by parameter, or the first element.
             int32 index = 0;
@@ -338,16 +350,14 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
             if (nextKind == kJsonNumber) {
                 rest = JsonParseIndex(next, index);
             } else if (nextKind == kJsonParameter) {
-                if (state.parameters)
-                    index = *state.parameters++;
+                if (state.parameters) index = *state.parameters++;
                 rest = next + 1;
             }
             at = here + 1;
             for (int32 passed = 0; passed < index; ++passed) {
                 JsonElement value;
                 at = JsonReadElement(state, at, kJsonEmptyQuery, value, depth + 1);
-                if (state.tooDeep)
-                    return state.tooDeep;
+                if (state.tooDeep) return state.tooDeep;
                 int32 kind;
                 const char* token = JsonNextToken(at, kind);
                 if (kind != kJsonComma) {
@@ -357,8 +367,7 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
                 }
                 at = token + 1;
             }
-            if (element.error == kJsonNoError)
-                return JsonReadElement(state, at, rest, element, depth + 1);
+            if (element.error == kJsonNoError) return JsonReadElement(state, at, rest, element, depth + 1);
         }
     } else if (jsonKind == kJsonString) {
         at = JsonScanString(here, element, '"');
@@ -369,8 +378,7 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
     }
 
     // A value ends the query: any further step is an error.
-    if (element.error == kJsonNoError && queryKind != kJsonEndOfText)
-        element.error = kJsonQueryPastValue;
+    if (element.error == kJsonNoError && queryKind != kJsonEndOfText) element.error = kJsonQueryPastValue;
     if (element.error != kJsonNoError) {
         element.kind = kJsonNothing;
         element.count = 0;
@@ -382,8 +390,7 @@ const char* JsonReadElement(JsonReadState& state, const char* json, const char* 
 
 }  // namespace
 
-const char* JsonReadElement(const char* json, const char* query, JsonElement& element, int32* parameters)
-{
+const char* JsonReadElement(const char* json, const char* query, JsonElement& element, int32* parameters) {
     JsonReadState state = {parameters, nullptr};
     const char* const end = JsonReadElement(state, json, query, element, 0);
     if (state.tooDeep) {
@@ -397,20 +404,16 @@ const char* JsonReadElement(const char* json, const char* query, JsonElement& el
     return end;
 }
 
-const char* JsonQueryElement(const char* json, const char* query, JsonElement& element)
-{
+const char* JsonQueryElement(const char* json, const char* query, JsonElement& element) {
     return JsonReadElement(json, query, element, nullptr);
 }
 
-int32 JsonQueryRead(const char* json, const char* query, char* destination, int32 size, int32* parameters)
-{
+int32 JsonQueryRead(const char* json, const char* query, char* destination, int32 size, int32* parameters) {
     const bool hasRoom = destination != nullptr && size > 0;
-    if (hasRoom)
-        destination[0] = '\0';
+    if (hasRoom) destination[0] = '\0';
     JsonElement element;
     JsonReadElement(json, query, element, parameters);
-    if (element.kind == kJsonNothing)
-        return 0;
+    if (element.kind == kJsonNothing) return 0;
     if (hasRoom) {
         const int32 copied = element.length < size - 1 ? element.length : size - 1;
         std::memcpy(destination, element.start, static_cast<size_t>(copied));

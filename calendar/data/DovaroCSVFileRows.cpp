@@ -35,7 +35,8 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     // Ends the row with the gathered cell and fills it to the column count.
     auto endRow = [&]() {
         storeCell();
-        for (int32 c = column; c < columns; ++c) fCells.push_back(filler);
+        for (int32 c = column; c < columns; ++c)
+            fCells.push_back(filler);
         field.clear();
         column = 1;
     };

@@ -30,9 +30,12 @@ const char* const kFontStyleIndexFileName = "fontstyles.csv";
 
 // The "calendar.pref" keys, in the order of the CalendarPref members.
 const char* const kPrefKeys[7] = {
-    "kSelectedCalendarMainFontStyleIndex",      "kSelectedCalendarMiniFontStyleIndex",
-    "kSelectedCalendarBigMiniFontStyleIndex",   "kSelectedCalendarLineFontStyleIndex",
-    "kSelectedCalendarLineLayoutPositionIndex", "kSelectedPaperSizeIndex",
+    "kSelectedCalendarMainFontStyleIndex",
+    "kSelectedCalendarMiniFontStyleIndex",
+    "kSelectedCalendarBigMiniFontStyleIndex",
+    "kSelectedCalendarLineFontStyleIndex",
+    "kSelectedCalendarLineLayoutPositionIndex",
+    "kSelectedPaperSizeIndex",
     "kSelectedFormTypeIndex",
 };
 
@@ -127,9 +130,12 @@ ErrorCode ReadSetFile(const IDFile& file, const std::vector<SetFileField>& field
         const WideString& value = csv.fCells[r * columns + columns - 1];
         for (const SetFileField& field : fields) {
             if (field.key != key) continue;
-            if (field.text) *field.text = value;
-            else if (field.number) *field.number = CellNumber(value);
-            else if (field.uid) *field.uid = UID(CellNumber(value));
+            if (field.text)
+                *field.text = value;
+            else if (field.number)
+                *field.number = CellNumber(value);
+            else if (field.uid)
+                *field.uid = UID(CellNumber(value));
             break;
         }
     }
@@ -175,8 +181,10 @@ void GlobalCalendar::InitDataFiles() {
     fPaperSizeFile = FileIn(fDataFolder, kPaperSizeFileName);
     fPrefFile = FileIn(fDataFolder, kPrefFileName);
 
-    if (FileUtils::DoesFileExist(fPrefFile)) ReadPrefFile();
-    else WriteDefaultPrefFile();
+    if (FileUtils::DoesFileExist(fPrefFile))
+        ReadPrefFile();
+    else
+        WriteDefaultPrefFile();
 
     fFontStyleFolder = ConcatPMStrings(fDataFolder, PMString(kFontStyleFolderName));
     fFontStyleFolder.SetTranslatable(kFalse);
@@ -213,9 +221,12 @@ void GlobalCalendar::ReadPrefFile() {
 }
 
 ErrorCode GlobalCalendar::WritePrefFile() {
-    const int32 values[7] = {fPref.GetMainSetIndex(),           fPref.GetMiniSetIndex(),
-                             fPref.GetBigMiniSetIndex(),        fPref.GetLineSetIndex(),
-                             fPref.GetLineLayoutPositionIndex(), fPref.GetPaperSizeIndex(),
+    const int32 values[7] = {fPref.GetMainSetIndex(),
+                             fPref.GetMiniSetIndex(),
+                             fPref.GetBigMiniSetIndex(),
+                             fPref.GetLineSetIndex(),
+                             fPref.GetLineLayoutPositionIndex(),
+                             fPref.GetPaperSizeIndex(),
                              fPref.GetFormTypeIndex()};
     return WriteFileReplacing(fPrefFile, [&](IPMStream* stream) {
         WritePrefText(stream, values);
@@ -261,9 +272,15 @@ void GlobalCalendar::LoadCustomPaperSizes() {
         CalendarCustomPaperSize* size = new CalendarCustomPaperSize;
         for (size_t c = 0; c < columns && c < 3; ++c) {
             switch (c) {
-                case 0: size->SetName(CellString(row[c])); break;
-                case 1: size->SetWidth(CellString(row[c])); break;
-                case 2: size->SetHeight(CellString(row[c])); break;
+                case 0:
+                    size->SetName(CellString(row[c]));
+                    break;
+                case 1:
+                    size->SetWidth(CellString(row[c]));
+                    break;
+                case 2:
+                    size->SetHeight(CellString(row[c]));
+                    break;
             }
         }
         size->SetFlag(1);
@@ -288,10 +305,18 @@ void GlobalCalendar::LoadHolidays() {
                     holiday->SetYear(year < 1 ? nextYear : year);
                     break;
                 }
-                case 1: holiday->SetMonth(CellNumber(row[c])); break;
-                case 2: holiday->SetDay(CellNumber(row[c])); break;
-                case 3: holiday->SetColor(CellNumber(row[c])); break;
-                case 4: holiday->SetDescription(CellString(row[c])); break;
+                case 1:
+                    holiday->SetMonth(CellNumber(row[c]));
+                    break;
+                case 2:
+                    holiday->SetDay(CellNumber(row[c]));
+                    break;
+                case 3:
+                    holiday->SetColor(CellNumber(row[c]));
+                    break;
+                case 4:
+                    holiday->SetDescription(CellString(row[c]));
+                    break;
             }
         }
         fHolidays[int32(r)] = holiday;
@@ -304,22 +329,38 @@ void GlobalCalendar::LoadLunarTable() {
     ClearLunarTable();
     const size_t columns = csv.fHeader.size();
     const size_t rows = RowCount(csv);
-    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse,
-                         nil, kFalse);
+    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse, nil,
+                         kFalse);
     bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
     for (size_t r = 0; r < rows; ++r) {
         const WideString* row = &csv.fCells[r * columns];
         CalendarLunarSet* day = new CalendarLunarSet;
         for (size_t c = 0; c < columns && c < 8; ++c) {
             switch (c) {
-                case 0: day->SetSolarYear(CellNumber(row[c])); break;
-                case 1: day->SetSolarMonth(CellNumber(row[c])); break;
-                case 2: day->SetSolarDay(CellNumber(row[c])); break;
-                case 3: day->SetLunarYear(CellNumber(row[c])); break;
-                case 4: day->SetLunarMonth(CellNumber(row[c])); break;
-                case 5: day->SetLunarDay(CellNumber(row[c])); break;
-                case 6: day->SetLeapMonth(CellNumber(row[c])); break;
-                case 7: day->SetDescription(CellString(row[c])); break;
+                case 0:
+                    day->SetSolarYear(CellNumber(row[c]));
+                    break;
+                case 1:
+                    day->SetSolarMonth(CellNumber(row[c]));
+                    break;
+                case 2:
+                    day->SetSolarDay(CellNumber(row[c]));
+                    break;
+                case 3:
+                    day->SetLunarYear(CellNumber(row[c]));
+                    break;
+                case 4:
+                    day->SetLunarMonth(CellNumber(row[c]));
+                    break;
+                case 5:
+                    day->SetLunarDay(CellNumber(row[c]));
+                    break;
+                case 6:
+                    day->SetLeapMonth(CellNumber(row[c]));
+                    break;
+                case 7:
+                    day->SetDescription(CellString(row[c]));
+                    break;
             }
         }
         fLunarDates[int32(r)] = day;
@@ -339,11 +380,21 @@ void GlobalCalendar::LoadSolarTerms() {
         CalendarSolarTermSet* term = new CalendarSolarTermSet;
         for (size_t c = 0; c < columns && c < 5; ++c) {
             switch (c) {
-                case 0: term->SetFirstName(CellString(row[c])); break;
-                case 1: term->SetSecondName(CellString(row[c])); break;
-                case 2: term->SetTerm(CellString(row[c])); break;
-                case 3: term->SetMonth(CellNumber(row[c])); break;
-                case 4: term->SetDay(CellNumber(row[c])); break;
+                case 0:
+                    term->SetFirstName(CellString(row[c]));
+                    break;
+                case 1:
+                    term->SetSecondName(CellString(row[c]));
+                    break;
+                case 2:
+                    term->SetTerm(CellString(row[c]));
+                    break;
+                case 3:
+                    term->SetMonth(CellNumber(row[c]));
+                    break;
+                case 4:
+                    term->SetDay(CellNumber(row[c]));
+                    break;
             }
         }
         term->SetYear(nextYear);

@@ -224,7 +224,8 @@ void CalendarVeliModel::InsertOwned(CalendarObjectMap& map, int32 key, CalendarO
 }
 
 void CalendarVeliModel::ClearOwned(CalendarObjectMap& map) {
-    for (auto& entry : map) delete entry.second;
+    for (auto& entry : map)
+        delete entry.second;
     map.clear();
 }
 
@@ -324,8 +325,7 @@ CalendarObject* CalendarVeliModel::FindHoliday(int32 /*year*/, int32 month, int3
 
 CalendarObject* CalendarVeliModel::FindLunarDate(int32 year, int32 month, int32 day) const {
     for (const auto& entry : fLunarDates)
-        if (entry.second->year == year && entry.second->month == month && entry.second->day == day)
-            return entry.second;
+        if (entry.second->year == year && entry.second->month == month && entry.second->day == day) return entry.second;
     return nil;
 }
 

@@ -87,8 +87,7 @@ public:
     const CalendarObjectMap& GetDayTexts() const { return fDayTexts; }
 
 private:
-    static void BuildDays(CalendarObjectMap& days, int32 startYear, int32 startMonth, int32 endYear,
-                          int32 endMonth);
+    static void BuildDays(CalendarObjectMap& days, int32 startYear, int32 startMonth, int32 endYear, int32 endMonth);
     static void InsertOwned(CalendarObjectMap& map, int32 key, CalendarObject* record);
     static void ClearOwned(CalendarObjectMap& map);
 

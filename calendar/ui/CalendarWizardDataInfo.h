@@ -120,9 +120,9 @@ public:
     int32 bigMiniRows = 3;
     double bigMiniRowGap = 5.0;     // millimetres
     double bigMiniColumnGap = 5.0;  // millimetres
-    int32 linePosition = 0;  // 0 bottom, 1 middle, 2 top, 3 left, 4 center, 5 right
-    double lineSize1 = 10.0;  // millimetres
-    double lineSize2 = 10.0;  // millimetres
+    int32 linePosition = 0;         // 0 bottom, 1 middle, 2 top, 3 left, 4 center, 5 right
+    double lineSize1 = 10.0;        // millimetres
+    double lineSize2 = 10.0;        // millimetres
     // Owned records, keyed 0, 1, 2 ... in file order.
     std::map<int32, CalendarObject*> holidays;
     std::map<int32, CalendarObject*> lunarDates;

@@ -59,11 +59,11 @@ std::vector<std::string> Words(const std::string& line) {
 void PrintPlugins(const HostSession& session) {
     for (const LoadedPlugin& p : session.Plugins()) {
         std::cout << "plug-in " << p.name << " (" << Hex(p.id.Get()) << "): " << p.implementations.size()
-                  << " implementations, " << p.classes.size() << " classes, " << p.addInTo.size()
-                  << " add-in sets, " << p.views.size() << " views, " << p.actions.size() << " menu actions, "
-                  << p.strings << " strings\n";
+                  << " implementations, " << p.classes.size() << " classes, " << p.addInTo.size() << " add-in sets, "
+                  << p.views.size() << " views, " << p.actions.size() << " menu actions, " << p.strings << " strings\n";
         std::cout << "  implementations:";
-        for (ImplementationID id : p.implementations) std::cout << ' ' << Hex(id.Get());
+        for (ImplementationID id : p.implementations)
+            std::cout << ' ' << Hex(id.Get());
         std::cout << '\n';
     }
 }
@@ -119,7 +119,8 @@ int Run(HostSession& session, std::istream& in) {
             PrintPlugins(session);
         } else if (cmd == "errors") {
             if (session.LoadErrors().empty()) std::cout << "no load errors\n";
-            for (const std::string& e : session.LoadErrors()) std::cout << "load error: " << e << '\n';
+            for (const std::string& e : session.LoadErrors())
+                std::cout << "load error: " << e << '\n';
         } else if (cmd == "menu" && w.size() >= 2) {
             int16 state = Menus::Invoke(ActionID(Number(w[1])));
             if (state < 0) {
@@ -147,7 +148,8 @@ int Run(HostSession& session, std::istream& in) {
             std::cout << "line " << lineNo << ": unknown action " << cmd << '\n';
             ++problems;
         }
-        for (const std::string& note : HostRecorder::Transcript()) std::cout << "  " << note << '\n';
+        for (const std::string& note : HostRecorder::Transcript())
+            std::cout << "  " << note << '\n';
         HostRecorder::Transcript().clear();
     }
     for (const std::string& f : HostRecorder::Failures()) {

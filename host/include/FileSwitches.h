@@ -4,11 +4,11 @@
 #include "HostTypes.h"
 
 struct HostFileSwitches {
-    bool failReadCreate = false;       // CreateFileStreamRead gives nil
-    bool failReadLazyCreate = false;   // CreateFileStreamReadLazy gives nil
-    bool failWriteCreate = false;      // CreateFileStreamWrite gives nil
-    int64 failAfterBytes = -1;         // a stream fails after this many bytes (read or write)
-    bool readNeverAtEnd = false;       // a read stream reports failure instead of the end
+    bool failReadCreate = false;      // CreateFileStreamRead gives nil
+    bool failReadLazyCreate = false;  // CreateFileStreamReadLazy gives nil
+    bool failWriteCreate = false;     // CreateFileStreamWrite gives nil
+    int64 failAfterBytes = -1;        // a stream fails after this many bytes (read or write)
+    bool readNeverAtEnd = false;      // a read stream reports failure instead of the end
     bool failCopy = false;
     bool failDelete = false;
     bool failCreateFolder = false;

@@ -44,8 +44,8 @@ constexpr ClassID kFalseStateMessage{0x767};
 constexpr ClassID kTrueStateMessage{0x768};
 constexpr ClassID kCounterChangedMessage{0x76A};
 constexpr ClassID kListSelectionChangedMessage{0x76B};
-constexpr ClassID kTextChangedMessage{0xF10};        // stand-in's own
-constexpr ClassID kPopupChangeStateMessage{0xF11};   // a drop-down choice changed, stand-in's own
+constexpr ClassID kTextChangedMessage{0xF10};       // stand-in's own
+constexpr ClassID kPopupChangeStateMessage{0xF11};  // a drop-down choice changed, stand-in's own
 
 // The host's OK and Cancel buttons of a dialog.
 constexpr WidgetID kOKButtonWidgetID{0x602};
@@ -56,7 +56,7 @@ constexpr ClassID kSessionBoss{0x100001};
 constexpr ClassID kApplicationBoss{0x100002};
 constexpr ClassID kUtilsBoss{0x100003};
 constexpr ClassID kDialogWindowBoss{0x100004};
-constexpr ClassID kDialogBoss{0x100005};          // root panel of a dialog
+constexpr ClassID kDialogBoss{0x100005};  // root panel of a dialog
 constexpr ClassID kGenericPanelWidgetBoss{0x100006};
 constexpr ClassID kButtonWidgetBoss{0x100007};
 constexpr ClassID kStaticTextWidgetBoss{0x100008};

@@ -28,11 +28,11 @@ struct LoadedPlugin {
     std::string name;
     std::string file;  // "" for an in-process plug-in
     std::vector<ImplementationID> implementations;
-    std::vector<ClassID> classes;   // classes its resources define
-    std::vector<ClassID> addInTo;   // classes its resources add interfaces to
+    std::vector<ClassID> classes;  // classes its resources define
+    std::vector<ClassID> addInTo;  // classes its resources add interfaces to
     std::vector<RsrcID> views;
     std::vector<ActionID> actions;  // menu actions its resources name
-    int32 strings = 0;  // string keys in its tables
+    int32 strings = 0;              // string keys in its tables
 };
 
 class HostSession {

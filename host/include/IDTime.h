@@ -14,7 +14,10 @@ public:
     ErrorCode GetTime(int32* year, int32* month, int32* day, int32* hour, int32* minute, int32* second,
                       int32* dayOfWeek = nil) const;
     uint64 GetTime() const { return fTicks; }
-    void SetTime(uint64 ticks) { fTicks = ticks; fSet = true; }
+    void SetTime(uint64 ticks) {
+        fTicks = ticks;
+        fSet = true;
+    }
     bool IsSet() const { return fSet; }
     bool operator==(const IDTime& o) const { return fSet == o.fSet && fTicks == o.fTicks; }
 

@@ -15,7 +15,7 @@ public:
 
     virtual bool16 IsReading() const = 0;
     virtual bool16 IsWriting() const = 0;
-    virtual void Open() = 0;   // no effect on a stream that is already open
+    virtual void Open() = 0;  // no effect on a stream that is already open
     virtual void Close() = 0;
     // Reading: fills b (0 at the end); writing: writes b. Returns b.
     virtual uchar XferByte(uchar& b) = 0;

@@ -22,8 +22,10 @@ public:
 class ISubject : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ISUBJECT;
-    virtual void AttachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID = IID_IOBSERVER) = 0;
-    virtual void DetachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID = IID_IOBSERVER) = 0;
+    virtual void AttachObserver(IObserver* observer, const PMIID& protocol,
+                                const PMIID& observerIID = IID_IOBSERVER) = 0;
+    virtual void DetachObserver(IObserver* observer, const PMIID& protocol,
+                                const PMIID& observerIID = IID_IOBSERVER) = 0;
     virtual bool16 IsAttached(IObserver* observer, const PMIID& protocol,
                               const PMIID& observerIID = IID_IOBSERVER) const = 0;
     virtual void Change(const ClassID& theChange, const PMIID& protocol, void* changedBy = nil) = 0;

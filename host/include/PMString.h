@@ -76,16 +76,19 @@ public:
     // Content
     const std::u16string& Utf16() const { return fText; }
     std::string GetUTF8String() const;
-    std::string GetPlatformString() const;  // ANSI code page bytes; '?' for what it lacks
+    std::string GetPlatformString() const;                      // ANSI code page bytes; '?' for what it lacks
     void SetCString(const char* ansiBytes, int32 length = -1);  // decodes the ANSI code page
     void SetUTF8String(const std::string& utf8);
     int32 CharCount() const { return int32(fText.size()); }  // UTF-16 code units
     int32 NumUTF16TextChars() const { return int32(fText.size()); }
     bool16 IsEmpty() const { return fText.empty(); }
     bool16 empty() const { return fText.empty(); }
-    void clear() { fText.clear(); fTranslated = kFalse; }
+    void clear() {
+        fText.clear();
+        fTranslated = kFalse;
+    }
     void Clear() { clear(); }
-    PlatformChar operator[](int32 index) const;  // the character in the ANSI code page
+    PlatformChar operator[](int32 index) const;                           // the character in the ANSI code page
     char16_t GetChar(int32 index) const { return fText[size_t(index)]; }  // UTF-16 code unit
 
     // Appending
@@ -100,8 +103,14 @@ public:
     // trailing point (595.2756 with 3 gives "595.276", 210.0 gives "210").
     void AppendNumber(PMReal value, int32 precision, bool16 a = kFalse, bool16 b = kFalse);
     static PMString AsNumber(int32 n);
-    PMString& operator+=(const PMString& s) { Append(s); return *this; }
-    PMString& operator+=(const char* utf8) { Append(utf8); return *this; }
+    PMString& operator+=(const PMString& s) {
+        Append(s);
+        return *this;
+    }
+    PMString& operator+=(const char* utf8) {
+        Append(utf8);
+        return *this;
+    }
 
     // Numbers: leading white space, an optional sign and the digits up to the
     // first non-digit; 0 when there are none. *error is set to 1 when there are

@@ -59,10 +59,10 @@ struct FactoryFunctions {
 
 #define DOVARO_CONCAT2(a, b) a##b
 #define DOVARO_CONCAT(a, b) DOVARO_CONCAT2(a, b)
-#define CREATE_PMINTERFACE(className, implementationID)                                                       \
-    static FactoryNode DOVARO_CONCAT(gFactoryNode_, className)(                                               \
-        implementationID, &FactoryFunctions<className>::Create, &FactoryFunctions<className>::Destroy,        \
-        &FactoryFunctions<className>::Size)
+#define CREATE_PMINTERFACE(className, implementationID)                                                                \
+    static FactoryNode DOVARO_CONCAT(gFactoryNode_, className)(implementationID, &FactoryFunctions<className>::Create, \
+                                                               &FactoryFunctions<className>::Destroy,                  \
+                                                               &FactoryFunctions<className>::Size)
 
 // The plug-in object a library hands out through GetPlugIn.
 class PlugIn : public IPlugIn {

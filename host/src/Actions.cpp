@@ -22,7 +22,8 @@ std::map<ClassID, HostObject*>& Components() {
 }
 
 void ReleaseComponents() {
-    for (auto& c : Components()) c.second->Release();
+    for (auto& c : Components())
+        c.second->Release();
     Components().clear();
     EntryList().clear();
 }
@@ -68,7 +69,8 @@ int16 Invoke(ActionID action, int16 initialState) {
     component->UpdateActionStates(context, &states, PMPoint(), nil);
     const int16 state = states.GetNthActionState(0);
     if (state & kEnabledAction) {
-        HostRecorder::Note("menu action " + std::to_string(action.Get()) + ": " + entry->name.Displayed().GetUTF8String());
+        HostRecorder::Note("menu action " + std::to_string(action.Get()) + ": " +
+                           entry->name.Displayed().GetUTF8String());
         component->DoAction(context, action, PMPoint(), nil);
     }
     return state;

@@ -99,8 +99,10 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 void EncodeWithIconv(iconv_t cd, const char16_t* in, size_t count, std::string& out) {
     if (cd == kNoHandle) {
         for (size_t i = 0; i < count; ++i) {
-            if (in[i] < 0x80) out += char(in[i]);
-            else if (!(IsLowSurrogate(in[i]) && i > 0 && IsHighSurrogate(in[i - 1]))) out += '?';
+            if (in[i] < 0x80)
+                out += char(in[i]);
+            else if (!(IsLowSurrogate(in[i]) && i > 0 && IsHighSurrogate(in[i - 1])))
+                out += '?';
         }
         return;
     }
@@ -146,7 +148,8 @@ void EncodeWithIconv(iconv_t cd, const char16_t* in, size_t count, std::string& 
 // goes as one run). Bytes that form no character become '?'.
 void DecodeWithIconv(iconv_t cd, const char* in, size_t count, std::u16string& out) {
     if (cd == kNoHandle) {
-        for (size_t i = 0; i < count; ++i) out += uchar(in[i]) < 0x80 ? char16_t(uchar(in[i])) : u'?';
+        for (size_t i = 0; i < count; ++i)
+            out += uchar(in[i]) < 0x80 ? char16_t(uchar(in[i])) : u'?';
         return;
     }
     iconv(cd, nil, nil, nil, nil);
@@ -227,9 +230,12 @@ uint16 Converters::Code(char16_t c) {
     if (code == kCodeUnknown) {
         std::string bytes;
         EncodeWithIconv(toAnsi, &c, 1, bytes);
-        if (bytes.size() == 1) code = uchar(bytes[0]);
-        else if (bytes.size() == 2) code = uint16((uchar(bytes[0]) << 8) | uchar(bytes[1]));
-        else code = kCodeComplex;
+        if (bytes.size() == 1)
+            code = uchar(bytes[0]);
+        else if (bytes.size() == 2)
+            code = uint16((uchar(bytes[0]) << 8) | uchar(bytes[1]));
+        else
+            code = kCodeComplex;
         if (code == kCodeUnknown) code = kCodeComplex;
     }
     return code;
@@ -254,7 +260,8 @@ std::string FromUnicode(const std::u16string& text) {
     std::string out;
     size_t n = text.size();
     size_t i = 0;
-    while (i < n && text[i] < 0x80) ++i;
+    while (i < n && text[i] < 0x80)
+        ++i;
     out.reserve(n + (n - i));
     out.assign(text.begin(), text.begin() + std::ptrdiff_t(i));  // each unit is one ASCII byte
     if (i == n) return out;
@@ -286,9 +293,11 @@ std::u16string ToUnicode(const char* bytes, size_t length) {
     if (!bytes || length == 0) return out;
     const uchar* in = reinterpret_cast<const uchar*>(bytes);
     size_t i = 0;
-    while (i < length && in[i] < 0x80) ++i;
+    while (i < length && in[i] < 0x80)
+        ++i;
     out.resize(length);
-    for (size_t k = 0; k < i; ++k) out[k] = char16_t(in[k]);
+    for (size_t k = 0; k < i; ++k)
+        out[k] = char16_t(in[k]);
     if (i == length) return out;
     Converters& cv = ThreadConverters();
     size_t o = i;

@@ -143,7 +143,8 @@ public:
     }
     void ValidationFailed(WidgetID id) {
         fLastFailure = id;
-        if (fRecord < HostRecorder::Dialogs().size()) HostRecorder::Dialogs()[fRecord].focusedAfterFailedValidation = id;
+        if (fRecord < HostRecorder::Dialogs().size())
+            HostRecorder::Dialogs()[fRecord].focusedAfterFailedValidation = id;
         HostRecorder::Note("validation kept the dialog open at widget " + Hex(id.Get()));
     }
     WidgetID LastFailure() const { return fLastFailure; }
@@ -204,7 +205,8 @@ IControlView* BuildWidget(const nlohmann::json& w, PluginID plugin, const std::s
     if (w.contains("entries")) {
         InterfacePtr<IStringListControlData> list(view, IID_ISTRINGLISTCONTROLDATA);
         if (list)
-            for (const auto& e : w["entries"]) list->AddString(Utf8(e), IStringListControlData::kEnd, kFalse, kFalse);
+            for (const auto& e : w["entries"])
+                list->AddString(Utf8(e), IStringListControlData::kEnd, kFalse, kFalse);
     }
     if (w.contains("selected")) {
         InterfacePtr<IDropDownListController> dd(view, IID_IDROPDOWNLISTCONTROLLER);
@@ -332,8 +334,9 @@ PMString CDialogController::GetTextControlData(const WidgetID& id, IPanelControl
 void CDialogController::SetTriStateControlData(const WidgetID& id, bool16 selected, IPanelControlData* panel,
                                                bool16 invalidate, bool16 notify) {
     InterfacePtr<ITriStateControlData> data(FindDialogWidget(id, panel), IID_ITRISTATECONTROLDATA);
-    if (data) data->SetState(selected ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected,
-                             invalidate, notify);
+    if (data)
+        data->SetState(selected ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, invalidate,
+                       notify);
 }
 
 ITriStateControlData::TriState CDialogController::GetTriStateControlData(const WidgetID& id,
@@ -356,9 +359,7 @@ PMReal CDialogController::GetTextValue(const WidgetID& id, IPanelControlData* pa
     return data->GetTextValue(valid);
 }
 
-void CDialogController::SelectDialogWidget(const WidgetID& id) {
-    HostRecorder::Note("focus widget " + Hex(id.Get()));
-}
+void CDialogController::SelectDialogWidget(const WidgetID& id) { HostRecorder::Note("focus widget " + Hex(id.Get())); }
 
 IStringListControlData* CDialogController::QueryListControlDataInterface(const WidgetID& id) const {
     IControlView* view = FindDialogWidget(id);
@@ -465,7 +466,8 @@ std::vector<PMString> DialogScript::Entries(const WidgetID& id) const {
     std::vector<PMString> result;
     InterfacePtr<IStringListControlData> l(Widget(id), IID_ISTRINGLISTCONTROLDATA);
     if (l)
-        for (int32 i = 0; i < l->Length(); ++i) result.push_back(l->GetString(i).Displayed());
+        for (int32 i = 0; i < l->Length(); ++i)
+            result.push_back(l->GetString(i).Displayed());
     return result;
 }
 

@@ -102,7 +102,8 @@ public:
         uchar b[4];
         if (fWriting) {
             uint32 v = uint32(value);
-            for (int i = 0; i < 4; ++i) b[i] = uchar(v >> (8 * i));
+            for (int i = 0; i < 4; ++i)
+                b[i] = uchar(v >> (8 * i));
             Transfer(b, 4);
             return value;
         }
@@ -246,9 +247,9 @@ private:
     bool fNeverAtEnd = false;
     int64 fTransferred = 0;
     std::unique_ptr<uchar[]> fBuffer;
-    size_t fPos = 0;           // reading: next unread byte of the buffer
-    size_t fLen = 0;           // bytes in the buffer
-    int64 fBufferOffset = 0;   // file offset of the buffer's first byte
+    size_t fPos = 0;          // reading: next unread byte of the buffer
+    size_t fLen = 0;          // bytes in the buffer
+    int64 fBufferOffset = 0;  // file offset of the buffer's first byte
 };
 
 IPMStream* OpenRead(const IDFile& file) {

@@ -22,14 +22,16 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 // The path without its trailing separators (a lone "/" stays).
 std::string WithoutTrailingSeparators(const std::string& p) {
     size_t end = p.size();
-    while (end > 1 && IsSeparator(p[end - 1])) --end;
+    while (end > 1 && IsSeparator(p[end - 1]))
+        --end;
     return p.substr(0, end);
 }
 
 // Start of the last component of a path without trailing separators.
 size_t LastComponentStart(const std::string& p) {
     size_t i = p.size();
-    while (i > 0 && !IsSeparator(p[i - 1])) --i;
+    while (i > 0 && !IsSeparator(p[i - 1]))
+        --i;
     return i;
 }
 

@@ -8,10 +8,10 @@
 namespace {
 
 const std::vector<FontCatalogue::Face> kNanum = {
-    {"NanumGothic", "Regular"},      {"NanumGothic", "Bold"},      {"NanumMyeongjo", "Regular"},
-    {"NanumMyeongjo", "Bold"},       {"NanumBarunGothic", "Regular"}, {"NanumBarunGothic", "Bold"},
-    {"NanumGothicCoding", "Regular"}, {"NanumGothicCoding", "Bold"}, {"NanumSquare", "Regular"},
-    {"NanumSquare", "Bold"},         {"NanumSquareRound", "Regular"}, {"NanumSquareRound", "Bold"},
+    {"NanumGothic", "Regular"},       {"NanumGothic", "Bold"},         {"NanumMyeongjo", "Regular"},
+    {"NanumMyeongjo", "Bold"},        {"NanumBarunGothic", "Regular"}, {"NanumBarunGothic", "Bold"},
+    {"NanumGothicCoding", "Regular"}, {"NanumGothicCoding", "Bold"},   {"NanumSquare", "Regular"},
+    {"NanumSquare", "Bold"},          {"NanumSquareRound", "Regular"}, {"NanumSquareRound", "Bold"},
 };
 
 std::vector<FontCatalogue::Face>& Catalogue() {

@@ -47,13 +47,16 @@ void DecodeUtf8(const char* begin, const char* end, std::u16string& out) {
         uint32 cp;
         uchar lo = 0x80, hi = 0xBF;  // allowed range of the second byte
         if (b >= 0xC2 && b <= 0xDF) {
-            need = 1; cp = b & 0x1F;
+            need = 1;
+            cp = b & 0x1F;
         } else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2; cp = b & 0x0F;
+            need = 2;
+            cp = b & 0x0F;
             if (b == 0xE0) lo = 0xA0;
             if (b == 0xED) hi = 0x9F;  // no surrogates
         } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3; cp = b & 0x07;
+            need = 3;
+            cp = b & 0x07;
             if (b == 0xF0) lo = 0x90;
             if (b == 0xF4) hi = 0x8F;
         } else {
@@ -65,12 +68,17 @@ void DecodeUtf8(const char* begin, const char* end, std::u16string& out) {
         bool ok = true;
         for (int k = 0; k < need; ++k) {
             uchar lower = k == 0 ? lo : 0x80, upper = k == 0 ? hi : 0xBF;
-            if (p >= e || *p < lower || *p > upper) { ok = false; break; }
+            if (p >= e || *p < lower || *p > upper) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (*p & 0x3F);
             ++p;
         }
-        if (ok) AppendCodePoint(out, cp);
-        else out += kReplacement;
+        if (ok)
+            AppendCodePoint(out, cp);
+        else
+            out += kReplacement;
     }
 }
 
@@ -138,18 +146,23 @@ char16_t Fold(char16_t c) {
 // the position after them; digits tells whether any digit was seen.
 std::string NumericPrefix(const std::u16string& t, bool decimals, size_t& rest, bool& digits) {
     size_t i = 0, n = t.size();
-    while (i < n && IsWhite(t[i])) ++i;
+    while (i < n && IsWhite(t[i]))
+        ++i;
     std::string s;
     if (i < n && (t[i] == '+' || t[i] == '-')) {
         if (t[i] == '-') s += '-';
         ++i;
     }
     digits = false;
-    while (i < n && IsDigit(t[i])) { s += char(t[i++]); digits = true; }
+    while (i < n && IsDigit(t[i])) {
+        s += char(t[i++]);
+        digits = true;
+    }
     if (decimals && i < n && t[i] == '.') {
         size_t j = i + 1;
         std::string frac;
-        while (j < n && IsDigit(t[j])) frac += char(t[j++]);
+        while (j < n && IsDigit(t[j]))
+            frac += char(t[j++]);
         if (digits || !frac.empty()) {
             if (!digits) s += '0';
             if (!frac.empty()) s += '.' + frac;
@@ -189,8 +202,10 @@ WideString::WideString(const char* utf8) : fText(FromUtf8(utf8)) {}
 
 WideString::WideString(const char16_t* s, int32 length) {
     if (!s) return;
-    if (length < 0) fText.assign(s);
-    else fText.assign(s, size_t(length));
+    if (length < 0)
+        fText.assign(s);
+    else
+        fText.assign(s, size_t(length));
 }
 
 std::string WideString::GetUTF8String() const {
@@ -265,7 +280,8 @@ void PMString::AppendNumber(PMReal value, int32 precision, bool16, bool16) {
     std::snprintf(buffer, sizeof buffer, "%.*f", int(precision), value);
     std::string s(buffer);
     if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
     }
     if (s == "-0") s = "0";  // a negative value that rounds to zero
@@ -290,8 +306,14 @@ int32 PMString::GetAsNumber(int32* error) const {
             value = s[0] == '-' ? std::numeric_limits<int64>::min() : std::numeric_limits<int64>::max();
         }
         // Values beyond 32 bits are clamped and flagged.
-        if (value > std::numeric_limits<int32>::max()) { value = std::numeric_limits<int32>::max(); bad = true; }
-        if (value < std::numeric_limits<int32>::min()) { value = std::numeric_limits<int32>::min(); bad = true; }
+        if (value > std::numeric_limits<int32>::max()) {
+            value = std::numeric_limits<int32>::max();
+            bad = true;
+        }
+        if (value < std::numeric_limits<int32>::min()) {
+            value = std::numeric_limits<int32>::min();
+            bad = true;
+        }
     }
     if (error) *error = bad ? 1 : 0;
     return int32(value);
@@ -354,8 +376,10 @@ PMString PMString::Substring(int32 pos, int32 count) const {
     PMString result;
     result.fTranslatable = fTranslatable;
     size_t start = size_t(std::clamp<int32>(pos, 0, CharCount()));
-    if (count < 0) result.fText = fText.substr(start);
-    else result.fText = fText.substr(start, size_t(count));
+    if (count < 0)
+        result.fText = fText.substr(start);
+    else
+        result.fText = fText.substr(start, size_t(count));
     return result;
 }
 
@@ -367,9 +391,11 @@ void PMString::Truncate(int32 count) {
 void PMString::StripWhiteSpace(StripType type) {
     size_t begin = 0, end = fText.size();
     if (type != kStripTrailing)
-        while (begin < end && IsWhite(fText[begin])) ++begin;
+        while (begin < end && IsWhite(fText[begin]))
+            ++begin;
     if (type != kStripLeading)
-        while (end > begin && IsWhite(fText[end - 1])) --end;
+        while (end > begin && IsWhite(fText[end - 1]))
+            --end;
     fText = fText.substr(begin, end - begin);
 }
 

@@ -57,7 +57,8 @@ void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
 void Clear() { Q() = Queues(); }
 int32 PendingDialogs() {
     int32 n = 0;
-    for (const auto& q : Q().dialogs) n += int32(q.second.size());
+    for (const auto& q : Q().dialogs)
+        n += int32(q.second.size());
     return n;
 }
 int32 PendingAlerts() { return int32(Q().alerts.size()); }
@@ -118,7 +119,8 @@ BaseProgressBar::~BaseProgressBar() {
 }
 
 void BaseProgressBar::SetPosition(int32 position) {
-    if (fRecord < HostRecorder::ProgressBars().size()) HostRecorder::ProgressBars()[fRecord].positions.push_back(position);
+    if (fRecord < HostRecorder::ProgressBars().size())
+        HostRecorder::ProgressBars()[fRecord].positions.push_back(position);
 }
 
 void BaseProgressBar::SetTaskText(const PMString& text, bool16) {

@@ -56,7 +56,8 @@ HostClassNode::HostClassNode(ClassID id, const char* name, ClassID parent,
 HostObject::HostObject(ClassID cls) : fClass(cls) {}
 
 HostObject::~HostObject() {
-    for (auto it = fEntries.rbegin(); it != fEntries.rend(); ++it) it->destroy(it->impl);
+    for (auto it = fEntries.rbegin(); it != fEntries.rend(); ++it)
+        it->destroy(it->impl);
 }
 
 IPMUnknown* HostObject::QueryInterface(PMIID iid) const {

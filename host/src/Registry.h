@@ -89,9 +89,9 @@ struct HostFactoryNode {
 };
 HostFactoryNode*& HostFactoryListHead();
 
-#define HOST_IMPLEMENTATION(className, implementationID)                                                   \
-    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                    \
-        implementationID, &FactoryFunctions<className>::Create, &FactoryFunctions<className>::Destroy,     \
+#define HOST_IMPLEMENTATION(className, implementationID)                                               \
+    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                \
+        implementationID, &FactoryFunctions<className>::Create, &FactoryFunctions<className>::Destroy, \
         &FactoryFunctions<className>::Size)
 
 // Host classes defined in code (widgets, session, application ...).

@@ -47,7 +47,7 @@ public:
 HOST_IMPLEMENTATION(ActiveContextImpl, kActiveContextImpl);
 
 HostClassNode gSessionClass(kSessionBoss, "kSessionBoss", kInvalidClass,
-                             {{IID_ISESSION, kSessionImpl}, {IID_IFONTMGR, kFontMgrImpl}});
+                            {{IID_ISESSION, kSessionImpl}, {IID_IFONTMGR, kFontMgrImpl}});
 HostClassNode gApplicationClass(kApplicationBoss, "kApplicationBoss", kInvalidClass,
                                 {{IID_IAPPLICATION, kApplicationImpl}, {IID_IDIALOGMGR, kDialogMgrImpl}});
 HostClassNode gUtilsClass(kUtilsBoss, "kUtilsBoss", kInvalidClass, {});
@@ -125,8 +125,10 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
         std::sort(files.begin(), files.end());
     }
     files.insert(files.end(), fOptions.pluginFiles.begin(), fOptions.pluginFiles.end());
-    for (const std::string& f : files) LoadLibrary(f);
-    for (IPlugIn* p : fOptions.inProcessPlugins) RegisterPlugin(p, "");
+    for (const std::string& f : files)
+        LoadLibrary(f);
+    for (IPlugIn* p : fOptions.inProcessPlugins)
+        RegisterPlugin(p, "");
 
     Registry::ResolveAddIns(fErrors);
     gSessionObject = Registry::NewObject(kSessionBoss);
@@ -180,7 +182,8 @@ HostSession::~HostSession() {
     Registry::Clear();
     Resources::Clear();
     Translation::Clear();
-    for (auto it = fHandles.rbegin(); it != fHandles.rend(); ++it) dlclose(*it);
+    for (auto it = fHandles.rbegin(); it != fHandles.rend(); ++it)
+        dlclose(*it);
     gCurrent = nil;
 }
 
@@ -200,6 +203,7 @@ void Add(void (*fn)()) {
     if (std::find(List().begin(), List().end(), fn) == List().end()) List().push_back(fn);
 }
 void RunAll() {
-    for (auto fn : List()) fn();
+    for (auto fn : List())
+        fn();
 }
 }  // namespace SessionTeardown

@@ -27,7 +27,10 @@ public:
     WidgetID GetWidgetID() const override { return fID; }
     void Show(bool16 doShow) override { fVisible = doShow; }
     void Hide() override { fVisible = kFalse; }
-    void SetRsrcID(RsrcID id) override { fRsrc = id; ++fInvalidates; }
+    void SetRsrcID(RsrcID id) override {
+        fRsrc = id;
+        ++fInvalidates;
+    }
     RsrcID GetRsrcID() const override { return fRsrc; }
     bool16 IsVisible() const override { return fVisible; }
     void Enable(bool16 enable, bool16 invalidate) override {
@@ -356,9 +359,8 @@ private:
 HOST_IMPLEMENTATION(TextValueImpl, kTextValueImpl);
 
 typedef std::vector<std::pair<PMIID, ImplementationID>> IfaceList;
-const IfaceList kViewBase = {{IID_ICONTROLVIEW, kControlViewImpl},
-                             {IID_ISUBJECT, kSubjectImpl},
-                             {IID_IWIDGETPARENT, kWidgetParentImpl}};
+const IfaceList kViewBase = {
+    {IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
 IfaceList With(IfaceList extra) {
     IfaceList l = kViewBase;
     l.insert(l.end(), extra.begin(), extra.end());

@@ -43,26 +43,31 @@ void GetLocalTime(SYSTEMTIME* time) {
     clock_gettime(CLOCK_REALTIME, &now);
     struct tm local;
     localtime_r(&now.tv_sec, &local);
-    *time = SYSTEMTIME{WORD(local.tm_year + 1900), WORD(local.tm_mon + 1), WORD(local.tm_wday), WORD(local.tm_mday),
-                       WORD(local.tm_hour),        WORD(local.tm_min),     WORD(local.tm_sec),
-                       WORD(now.tv_nsec / 1000000)};
+    *time = SYSTEMTIME{WORD(local.tm_year + 1900), WORD(local.tm_mon + 1),     WORD(local.tm_wday),
+                       WORD(local.tm_mday),        WORD(local.tm_hour),        WORD(local.tm_min),
+                       WORD(local.tm_sec),         WORD(now.tv_nsec / 1000000)};
 }
 
 int MultiByteToWideChar(UINT codePage, DWORD, const char* src, int srcLength, WCHAR* dst, int dstLength) {
     if (!src || srcLength == 0 || srcLength < -1 || dstLength < 0 || (dstLength > 0 && !dst)) return 0;
     size_t n = srcLength < 0 ? std::strlen(src) + 1 : size_t(srcLength);
     size_t ascii = 0;
-    while (ascii < n && uchar(src[ascii]) < 0x80) ++ascii;
+    while (ascii < n && uchar(src[ascii]) < 0x80)
+        ++ascii;
     if (ascii == n) {  // every code page here is ASCII-compatible
         if (dstLength == 0) return int(n);
         if (n > size_t(dstLength)) return 0;
-        for (size_t i = 0; i < n; ++i) dst[i] = WCHAR(uchar(src[i]));
+        for (size_t i = 0; i < n; ++i)
+            dst[i] = WCHAR(uchar(src[i]));
         return int(n);
     }
     std::u16string text;
-    if (codePage == CP_ACP) text = CodePage::ToUnicode(src, n);
-    else if (codePage == CP_UTF8) text = PMString(std::string(src, n)).Utf16();
-    else return 0;
+    if (codePage == CP_ACP)
+        text = CodePage::ToUnicode(src, n);
+    else if (codePage == CP_UTF8)
+        text = PMString(std::string(src, n)).Utf16();
+    else
+        return 0;
     if (dstLength == 0) return int(text.size());
     if (text.size() > size_t(dstLength)) return 0;
     std::memcpy(dst, text.data(), text.size() * sizeof(WCHAR));

@@ -87,8 +87,8 @@ const std::string& LargeJson() {
         std::ostringstream out;
         out << "{\n";
         for (int i = 0; i < 20000; ++i)
-            out << "\t\"label" << i << "\": {\"label\": \"Label " << i << "\", \"tag\": \"t" << i
-                << "\", \"db\": \"col" << i % 17 << "\", \"type\": " << i % 6 << ", \"tags\": [1, 2, 3]},\n";
+            out << "\t\"label" << i << "\": {\"label\": \"Label " << i << "\", \"tag\": \"t" << i << "\", \"db\": \"col"
+                << i % 17 << "\", \"type\": " << i % 6 << ", \"tags\": [1, 2, 3]},\n";
         out << "\t\"last\": {\"value\": \"found\"}\n}\n";
         return out.str();
     }();
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios in this run:\n");
     PrintRatio(reporter, "DovaroCSVFileHelper / libcsv, Lunar.csv", "BM_DovaroCSVLunar", "BM_LibCsvLunar", 3);
-    PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable",
-               "BM_LibCsvLunar", 5);
+    PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable", "BM_LibCsvLunar",
+               5);
     PrintRatio(reporter, "JsonQueryRead last member / RapidJSON whole parse", "BM_JsonQueryLastMember",
                "BM_RapidJsonParseWhole", 2);
     benchmark::Shutdown();

@@ -43,9 +43,9 @@ TEST(CalendarDays, NextDayStepsOneCalendarDayAtOneSecondPastMidnight) {
     struct Case {
         Ymd from, to;
     } cases[] = {
-        {{2023, 12, 31}, {2024, 1, 1}},  {{2024, 2, 28}, {2024, 2, 29}}, {{2023, 2, 28}, {2023, 3, 1}},
-        {{2024, 2, 29}, {2024, 3, 1}},   {{2000, 2, 28}, {2000, 2, 29}}, {{1900, 2, 28}, {1900, 3, 1}},
-        {{2024, 4, 30}, {2024, 5, 1}},   {{2024, 7, 15}, {2024, 7, 16}}, {{1601, 1, 1}, {1601, 1, 2}},
+        {{2023, 12, 31}, {2024, 1, 1}}, {{2024, 2, 28}, {2024, 2, 29}}, {{2023, 2, 28}, {2023, 3, 1}},
+        {{2024, 2, 29}, {2024, 3, 1}},  {{2000, 2, 28}, {2000, 2, 29}}, {{1900, 2, 28}, {1900, 3, 1}},
+        {{2024, 4, 30}, {2024, 5, 1}},  {{2024, 7, 15}, {2024, 7, 16}}, {{1601, 1, 1}, {1601, 1, 2}},
     };
     for (const Case& c : cases) {
         IDTime from;
@@ -293,16 +293,15 @@ TEST(CalendarDays, BadRangesListNothing) {
         int32 startYear, startMonth, endYear, endMonth;
         size_t days;
     } cases[] = {
-        {2024, 0, 2024, 1, 0},      {2024, 1, 2024, 13, 0},     {2024, 13, 2025, 1, 0},
-        {0, 1, 0, 1, 0},            {10000, 1, 10000, 1, 0},    {2024, 1, 10000, 1, 0},
-        {2024, 5, 2024, 4, 0},      {2025, 1, 2024, 12, 0},     {-5, 1, 2024, 1, 0},
-        {1600, 12, 1601, 1, 0},     // before the host's first date: the first day cannot be made
-        {9999, 12, 9999, 12, 31},   // the last month still lists, ending at the host's last date
+        {2024, 0, 2024, 1, 0},    {2024, 1, 2024, 13, 0}, {2024, 13, 2025, 1, 0}, {0, 1, 0, 1, 0},
+        {10000, 1, 10000, 1, 0},  {2024, 1, 10000, 1, 0}, {2024, 5, 2024, 4, 0},  {2025, 1, 2024, 12, 0},
+        {-5, 1, 2024, 1, 0},      {1600, 12, 1601, 1, 0},  // before the host's first date: the first day cannot be made
+        {9999, 12, 9999, 12, 31},                          // the last month still lists, ending at the host's last date
         {2024, 2, 2024, 2, 29},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.startYear << "-" << c.startMonth << " to " << c.endYear << "-"
-                                          << c.endMonth);
+        SCOPED_TRACE(::testing::Message()
+                     << c.startYear << "-" << c.startMonth << " to " << c.endYear << "-" << c.endMonth);
         CalendarVeliModel model;
         model.BuildMiniRangeDays(c.startYear, c.startMonth, c.endYear, c.endMonth);
         EXPECT_EQ(model.GetMiniDays().size(), c.days);

@@ -17,7 +17,7 @@
 namespace {
 
 // The element prefixes in the order a set file is written.
-const char* const kPrefixes[7] = {"MONTH_TITLE_", "WEEK_HEADER_", "DAY_DATE_",    "DAY_TEXT_",
+const char* const kPrefixes[7] = {"MONTH_TITLE_", "WEEK_HEADER_", "DAY_DATE_",     "DAY_TEXT_",
                                   "DAY_LUNAR_",   "DAY_HOLIDAY_", "DAY_SOLARTERM_"};
 
 std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
@@ -69,11 +69,12 @@ void ExpectSameSet(const DovaroCalendarConfigSet& a, const DovaroCalendarConfigS
     EXPECT_EQ(a.monthTitleHeight, b.monthTitleHeight);
     EXPECT_EQ(a.weekHeaderHeight, b.weekHeaderHeight);
     const DovaroCalendarConfigElement DovaroCalendarConfigSet::*elements[7] = {
-        &DovaroCalendarConfigSet::monthTitle, &DovaroCalendarConfigSet::weekHeader,
-        &DovaroCalendarConfigSet::dayDate,    &DovaroCalendarConfigSet::dayText,
-        &DovaroCalendarConfigSet::dayLunar,   &DovaroCalendarConfigSet::dayHoliday,
+        &DovaroCalendarConfigSet::monthTitle,  &DovaroCalendarConfigSet::weekHeader,
+        &DovaroCalendarConfigSet::dayDate,     &DovaroCalendarConfigSet::dayText,
+        &DovaroCalendarConfigSet::dayLunar,    &DovaroCalendarConfigSet::dayHoliday,
         &DovaroCalendarConfigSet::daySolarTerm};
-    for (auto element : elements) ExpectSameElement(a.*element, b.*element);
+    for (auto element : elements)
+        ExpectSameElement(a.*element, b.*element);
 }
 
 class ConfigSetTest : public ::testing::Test {
@@ -92,7 +93,7 @@ TEST_F(ConfigSetTest, DefaultFontComesFromTheSessionsFontManager) {
     TestHost host;
     DovaroCalendarConfigSet set;
     for (const DovaroCalendarConfigElement* element : {&set.monthTitle, &set.weekHeader, &set.dayDate, &set.dayText,
-                                                        &set.dayLunar, &set.dayHoliday, &set.daySolarTerm}) {
+                                                       &set.dayLunar, &set.dayHoliday, &set.daySolarTerm}) {
         EXPECT_EQ(element->fontName, WideString("NanumGothic"));
         EXPECT_EQ(element->fontFace, WideString("Regular"));
     }
@@ -106,7 +107,7 @@ TEST_F(ConfigSetTest, DefaultsWithoutASessionFont) {
     EXPECT_EQ(set.weekHeaderHeight, 10);
     int e = 0;
     for (const DovaroCalendarConfigElement* element : {&set.monthTitle, &set.weekHeader, &set.dayDate, &set.dayText,
-                                                        &set.dayLunar, &set.dayHoliday, &set.daySolarTerm}) {
+                                                       &set.dayLunar, &set.dayHoliday, &set.daySolarTerm}) {
         SCOPED_TRACE(e);
         EXPECT_TRUE(element->fontName.IsEmpty());
         EXPECT_TRUE(element->fontFace.IsEmpty());
@@ -170,7 +171,9 @@ TEST_F(ConfigSetTest, KeyRules) {
         "DAY_DATE_MINI_FONTSIZE,8\r\n"
         "WORK_PATH\r\n"  // no value: the filler
         "DAY_TEXT_FONTSIZE\r\n"
-        "DAY_TEXT_FONTNAME," + Ansi("나눔고딕") + ",dropped\r\n"
+        "DAY_TEXT_FONTNAME," +
+        Ansi("나눔고딕") +
+        ",dropped\r\n"
         "UNKNOWN_KEY,1\r\n");
     DovaroCalendarConfigSet set;
     ASSERT_EQ(fCalendar.ReadConfigFile(file, set), 0);

@@ -14,10 +14,10 @@
 
 namespace {
 
-
 std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
     std::vector<std::string> out;
-    for (const WideString& s : list) out.push_back(s.GetUTF8String());
+    for (const WideString& s : list)
+        out.push_back(s.GetUTF8String());
     return out;
 }
 
@@ -47,25 +47,40 @@ TEST_F(CSVReaderTest, RowsComeOutWithTheHeadersColumnCount) {
     const Case cases[] = {
         {"empty file", "", {}, {}, {}},
         {"header only", "NAME,WIDTH,HEIGHT\r\n", {"NAME", "WIDTH", "HEIGHT"}, {}, {}},
-        {"short row filled, next row unchanged", "A,B,C\r\na,b\r\nc,d,e\r\n", {"A", "B", "C"},
-         {"a", "b", "####", "c", "d", "e"}, {"a", "c"}},
+        {"short row filled, next row unchanged",
+         "A,B,C\r\na,b\r\nc,d,e\r\n",
+         {"A", "B", "C"},
+         {"a", "b", "####", "c", "d", "e"},
+         {"a", "c"}},
         {"long row cut, next row clean", "A,B\r\na,b,x,y\r\nc,d\r\n", {"A", "B"}, {"a", "b", "c", "d"}, {"a", "c"}},
-        {"last row without line end", "A,B,C\r\na,b,c\r\nd,e", {"A", "B", "C"}, {"a", "b", "c", "d", "e", "####"},
+        {"last row without line end",
+         "A,B,C\r\na,b,c\r\nd,e",
+         {"A", "B", "C"},
+         {"a", "b", "c", "d", "e", "####"},
          {"a", "d"}},
-        {"empty line between rows", "A,B,C\r\na,b,c\r\n\r\nd,e,f\r\n", {"A", "B", "C"},
-         {"a", "b", "c", "", "####", "####", "d", "e", "f"}, {"a", "", "d"}},
+        {"empty line between rows",
+         "A,B,C\r\na,b,c\r\n\r\nd,e,f\r\n",
+         {"A", "B", "C"},
+         {"a", "b", "c", "", "####", "####", "d", "e", "f"},
+         {"a", "", "d"}},
         {"empty cells kept", "A,B,C\r\n,,\r\n", {"A", "B", "C"}, {"", "", ""}, {""}},
         {"LF-only line ends make one header line", "A,B\nc,d\n", {"A", "B\nc"}, {}, {}},
         {"header cell without CR before the end is not stored", "A,B", {"A"}, {}, {}},
         {"quotes are ordinary bytes", "A,B\r\n\"x,y\",z\r\n", {"A", "B"}, {"\"x", "y\""}, {"\"x"}},
         {"nothing is trimmed", "A,B\r\n a , b \r\n", {"A", "B"}, {" a ", " b "}, {" a "}},
         {"ends after ',' with room: empty last cell", "A,B,C\r\na,b,", {"A", "B", "C"}, {"a", "b", ""}, {"a"}},
-        {"ends after ',' short of columns: filled", "A,B,C,D\r\na,b,", {"A", "B", "C", "D"},
-         {"a", "b", "", "####"}, {"a"}},
+        {"ends after ',' short of columns: filled",
+         "A,B,C,D\r\na,b,",
+         {"A", "B", "C", "D"},
+         {"a", "b", "", "####"},
+         {"a"}},
         {"ends after ',' past the columns", "A,B\r\na,b,", {"A", "B"}, {"a", "b"}, {"a"}},
         {"ends after a lone ','", "A,B\r\n,", {"A", "B"}, {"", ""}, {""}},
-        {"Hangul in the code page", "A,B\r\n" + Ansi("설날") + "," + Ansi("추석") + "\r\n", {"A", "B"},
-         {"설날", "추석"}, {"설날"}},
+        {"Hangul in the code page",
+         "A,B\r\n" + Ansi("설날") + "," + Ansi("추석") + "\r\n",
+         {"A", "B"},
+         {"설날", "추석"},
+         {"설날"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,7 +96,8 @@ TEST_F(CSVReaderTest, RowsComeOutWithTheHeadersColumnCount) {
 TEST_F(CSVReaderTest, CellsLongerThanTheFieldBufferAreKeptWhole) {
     const std::string ascii(5000, 'x');
     std::string hangul;  // 3000 characters, 6000 code page bytes
-    for (int i = 0; i < 3000; ++i) hangul += "가";
+    for (int i = 0; i < 3000; ++i)
+        hangul += "가";
     const std::string header(3000, 'H');
     DovaroCSVFileHelper csv;
     ASSERT_EQ(Read(header + ",B,C\r\n" + ascii + "," + Ansi(hangul.c_str()) + ",z\r\nq,r,s\r\n", csv), 0);
@@ -96,8 +112,8 @@ TEST_F(CSVReaderTest, FileNames) {
         const char* base;
     };
     const Case cases[] = {
-        {"Holiday.csv", "Holiday"},       {"Holiday_2014.csv", "Holiday"}, {"a.b_c.csv", "a"},
-        {"noextension", "noextension"},   {".hidden.csv", ".hidden.csv"},  {"_x_y.csv", "_x_y"},
+        {"Holiday.csv", "Holiday"},     {"Holiday_2014.csv", "Holiday"}, {"a.b_c.csv", "a"},
+        {"noextension", "noextension"}, {".hidden.csv", ".hidden.csv"},  {"_x_y.csv", "_x_y"},
         {"Word_Two", "Word"},
     };
     for (const Case& c : cases) {

@@ -141,7 +141,8 @@ TEST_F(GlobalCalendarTest, DamagedPrefReadsZeroForWhatItCannotGive) {
     };
     const Case cases[] = {
         {"broken after a member", "{\"kSelectedPaperSizeIndex\":\"3\", oops", {0, 0, 0, 0, 0, 3, 0}},
-        {"numbers and non-numbers", "{\"kSelectedFormTypeIndex\": 4, \"kSelectedCalendarMainFontStyleIndex\":\"x\"}",
+        {"numbers and non-numbers",
+         "{\"kSelectedFormTypeIndex\": 4, \"kSelectedCalendarMainFontStyleIndex\":\"x\"}",
          {0, 0, 0, 0, 0, 0, 4}},
         {"not JSON", "garbage", {0, 0, 0, 0, 0, 0, 0}},
         {"empty file: unchanged", "", {9, 9, 9, 9, 9, 9, 9}},
@@ -204,8 +205,8 @@ TEST_F(GlobalCalendarTest, FontStyleSetsAreInNameOrderAndStayInsideTheirFolder) 
           "Parent,..\r\n"
           "Dots,v1..csv\r\n");  // any ".." counts as leaving the folder
     fCalendar.LoadFontStyleSets();
-    const CalendarFontStyleSetTable expected = {
-        {PMString("Alpha"), PMString("alpha.csv")}, {PMString("Zeta"), PMString("zeta.csv")}};
+    const CalendarFontStyleSetTable expected = {{PMString("Alpha"), PMString("alpha.csv")},
+                                                {PMString("Zeta"), PMString("zeta.csv")}};
     EXPECT_EQ(fCalendar.GetFontStyleSetTable(), expected);
 
     const std::string folder = fTemp.Path() + "FontStyles/";
@@ -232,10 +233,13 @@ TEST_F(GlobalCalendarTest, HolidaysAreDatedNextYearWhenTheFileGivesNoYear) {
     fCalendar.InitDataFiles();
     Write("Holiday.csv",
           "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n"
-          "0,1,1,1," + Ansi("신정") + "\r\n"
-          "2013,3,1,1,Independence, Movement Day\r\n"
-          "-3,5,5\r\n");
-    for (int load = 0; load < 2; ++load) fCalendar.LoadHolidays();
+          "0,1,1,1," +
+              Ansi("신정") +
+              "\r\n"
+              "2013,3,1,1,Independence, Movement Day\r\n"
+              "-3,5,5\r\n");
+    for (int load = 0; load < 2; ++load)
+        fCalendar.LoadHolidays();
     CalendarHolidayTable& table = fCalendar.GetHolidayTable();
     ASSERT_EQ(table.size(), 3u);
     struct Row {
@@ -277,10 +281,9 @@ TEST_F(GlobalCalendarTest, HolidaysAreDatedNextYearWhenTheFileGivesNoYear) {
 }
 
 TEST_F(GlobalCalendarTest, SolarTermsAndPaperSizes) {
-    Write("SolarTerm.csv",
-          "SOLAR_TERM_NAME1,SOLAR_TERM_NAME2,SOLAR_TERM,SOLAR_MONTH,SOLAR_DAY\r\n" + Ansi("입춘") +
-              ",Ipchun,T1,2,4\r\n"
-              "Usu,Rain,T2,x,19\r\n");
+    Write("SolarTerm.csv", "SOLAR_TERM_NAME1,SOLAR_TERM_NAME2,SOLAR_TERM,SOLAR_MONTH,SOLAR_DAY\r\n" + Ansi("입춘") +
+                               ",Ipchun,T1,2,4\r\n"
+                               "Usu,Rain,T2,x,19\r\n");
     Write("CustomPaperSize.csv", "NAME,WIDTH,HEIGHT\r\nA4,210,297\r\nPoster,500.5,700mm\r\n");
     fCalendar.InitDataFiles();  // loads the paper sizes
 
@@ -305,7 +308,8 @@ TEST_F(GlobalCalendarTest, SolarTermsAndPaperSizes) {
     EXPECT_EQ(terms[0]->GetMonth(), 2);
     EXPECT_EQ(terms[0]->GetDay(), 4);
     EXPECT_EQ(terms[1]->GetMonth(), 0);  // not a number
-    for (auto& entry : terms) EXPECT_EQ(entry.second->GetYear(), 2015);
+    for (auto& entry : terms)
+        EXPECT_EQ(entry.second->GetYear(), 2015);
     fCalendar.ClearSolarTerms();
     EXPECT_TRUE(terms.empty());
 }
@@ -318,9 +322,11 @@ TEST_F(GlobalCalendarTest, LunarTableIsReadUnderAProgressBar) {
 
     Write("Lunar.csv",
           "SY,SM,SD,LY,LM,LD,LEAP,DESC\r\n"
-          "2014,1,31,2014,1,1,0," + Ansi("설날") + "\r\n"
-          "2014,2,1,2014,1,2,0,\r\n"
-          "2014,2,2,2014,1,3,1\r\n");
+          "2014,1,31,2014,1,1,0," +
+              Ansi("설날") +
+              "\r\n"
+              "2014,2,1,2014,1,2,0,\r\n"
+              "2014,2,2,2014,1,3,1\r\n");
     fCalendar.LoadLunarTable();
     CalendarLunarTable& table = fCalendar.GetLunarTable();
     ASSERT_EQ(table.size(), 3u);

@@ -19,7 +19,9 @@ public:
         for (int32 i = 0; i < states->Length(); ++i)
             if (states->GetNthAction(i) == ActionID(0x7C0002)) states->SetNthActionState(i, kDisabled_Unselected);
     }
-    void DoAction(IActiveContext*, ActionID action, PMPoint, IPMUnknown*) override { gPerformed.push_back(action.Get()); }
+    void DoAction(IActiveContext*, ActionID action, PMPoint, IPMUnknown*) override {
+        gPerformed.push_back(action.Get());
+    }
 };
 CREATE_PMINTERFACE(ToyActions, ImplementationID(0x7C0010));
 
@@ -31,8 +33,7 @@ TEST(Actions, EnabledActionsArePerformedDisabledOnesAreNot) {
     std::ofstream(resources.Path() + "actions/classes.json")
         << R"({"classes": [{"id": "0x7C0100", "name": "kToyActionsBoss",
                 "interfaces": [{"iid": "0xF06", "impl": "0x7C0010"}]}]})";
-    std::ofstream(resources.Path() + "actions/menus.json")
-        << R"({"component": "kToyActionsBoss", "actions": [
+    std::ofstream(resources.Path() + "actions/menus.json") << R"({"component": "kToyActionsBoss", "actions": [
                 {"action": "0x7C0001", "name": "One"}, {"action": "0x7C0002", "name": "Two"}]})";
     TestHost host(TestHost::InProcess(&gActionsPlugIn, resources.Path()));
     ASSERT_TRUE(host.Session().LoadErrors().empty()) << host.Session().LoadErrors()[0];

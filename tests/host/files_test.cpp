@@ -12,8 +12,6 @@
 
 namespace {
 
-
-
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetFileSwitches(); }
@@ -31,10 +29,10 @@ TEST(FileUtilsTest, PathTexts) {
         const char* parent;
     };
     const Case cases[] = {
-        {"/tmp/data//FontStyles\\fontstyles.csv", "/tmp/data/FontStyles/fontstyles.csv", "fontstyles.csv",
-         "fontstyles", "csv", "/tmp/data/FontStyles"},
-        {"data\\\\Holiday_2014.tar.csv", "data/Holiday_2014.tar.csv", "Holiday_2014.tar.csv", "Holiday_2014.tar",
-         "csv", "data"},
+        {"/tmp/data//FontStyles\\fontstyles.csv", "/tmp/data/FontStyles/fontstyles.csv", "fontstyles.csv", "fontstyles",
+         "csv", "/tmp/data/FontStyles"},
+        {"data\\\\Holiday_2014.tar.csv", "data/Holiday_2014.tar.csv", "Holiday_2014.tar.csv", "Holiday_2014.tar", "csv",
+         "data"},
         {"/tmp/out/", "/tmp/out/", "out", "out", "", "/tmp"},
         {"/.profile", "/.profile", ".profile", ".profile", "", "/"},
         {"달력.pref", "달력.pref", "달력.pref", "달력", "pref", ""},
@@ -152,7 +150,8 @@ TEST_F(FilesTest, EndIsReportedOnlyAfterAReadFindsNoByte) {
 
 TEST_F(FilesTest, ReadsAcrossBufferBoundaries) {
     std::string content;
-    for (int i = 0; i < 200000; ++i) content += char('a' + i % 26);
+    for (int i = 0; i < 200000; ++i)
+        content += char('a' + i % 26);
     IDFile file = fTemp.File("big");
     WriteBytes(file, content);
 

@@ -127,7 +127,7 @@ TEST(ObjectModel, BroadcastReachesOnlyObserversOfItsProtocol) {
     InterfacePtr<IObserver> observer(subject, IID_IOBSERVER);
     subject->AttachObserver(observer, IID_IBOOLEANCONTROLDATA);
     InterfacePtr<ITextControlData> text(subject, IID_ITEXTCONTROLDATA);
-    text->SetString(PMString("not heard"), kTrue, kTrue);                // protocol 0x603
+    text->SetString(PMString("not heard"), kTrue, kTrue);                                        // protocol 0x603
     InterfacePtr<IBooleanControlData>(subject, IID_IBOOLEANCONTROLDATA)->Select(kTrue, kFalse);  // no notify
     InterfacePtr<IBooleanControlData>(subject, IID_IBOOLEANCONTROLDATA)->Deselect(kTrue, kTrue);
     auto& changes = static_cast<Listener*>(observer.get())->changes;

@@ -17,7 +17,8 @@ TEST(PluginLoading, AllFourLibrariesLoadAndRegister) {
     TestHost host(TestHost::BuiltPlugins());
     EXPECT_TRUE(host.Session().LoadErrors().empty()) << host.Session().LoadErrors()[0];
     std::vector<std::string> names;
-    for (const LoadedPlugin& p : host.Session().Plugins()) names.push_back(p.name);
+    for (const LoadedPlugin& p : host.Session().Plugins())
+        names.push_back(p.name);
     EXPECT_EQ(names, (std::vector<std::string>{"DovaroBase", "DovaroCalendar", "DovaroLabel", "DovaroOrder"}));
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);

@@ -29,7 +29,8 @@ TEST(Recorders, ProgressBarIsRecordedAndClosedWithItsScope) {
     {
         RangeProgressBar bar(PMString("0x1bf500kTitleKey"), 0, 3, kTrue, kFalse, nil, kFalse);
         bar.SetTaskText(PMString("0x1bf500kTaskKey"), kTrue);
-        for (int32 i = 0; i < 3; ++i) bar.SetPosition(i);
+        for (int32 i = 0; i < 3; ++i)
+            bar.SetPosition(i);
         EXPECT_FALSE(HostRecorder::ProgressBars()[0].closed);
     }
     const ProgressRecord& r = HostRecorder::ProgressBars()[0];

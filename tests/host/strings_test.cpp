@@ -33,9 +33,14 @@ TEST(CodePageTest, HangulRoundTripsThroughCp949) {
 TEST(CodePageTest, DoubleByteCharacterWithAsciiTrailByteDecodesWhole) {
     // U+AC02 is 0x81 0x41 in CP949: its trail byte is 'A'.
     PMString s;
-    s.SetCString("x\x81\x41" "A", -1);
+    s.SetCString(
+        "x\x81\x41"
+        "A",
+        -1);
     EXPECT_EQ(s.Utf16(), u"x\uAC02A");
-    EXPECT_EQ(s.GetPlatformString(), "x\x81\x41" "A");
+    EXPECT_EQ(s.GetPlatformString(),
+              "x\x81\x41"
+              "A");
 }
 
 TEST(CodePageTest, CharactersCp949LacksBecomeQuestionMarks) {
@@ -61,7 +66,11 @@ TEST(StringsTest, Utf8DecodingAndEncoding) {
 
     // Invalid bytes: a lone continuation byte, a truncated sequence, an
     // encoded surrogate (ED A0 80) and an overlong form (C0 AF).
-    const char bad[] = "a\x80" "b\xE2\x82" "c\xED\xA0\x80" "d\xC0\xAF";
+    const char bad[] =
+        "a\x80"
+        "b\xE2\x82"
+        "c\xED\xA0\x80"
+        "d\xC0\xAF";
     WideString out;
     StringUtils::ConvertUTF8RangeToWideString(bad, bad + sizeof bad - 1, out);
     EXPECT_EQ(out.Utf16(), u"a\uFFFDb\uFFFDc\uFFFD\uFFFD\uFFFDd\uFFFD\uFFFD");
@@ -81,20 +90,13 @@ TEST(StringsTest, GetAsNumberAndGetAsDouble) {
         int32 realError;
     };
     const Case cases[] = {
-        {"7", 7, 0, 7.0, 0},
-        {" 7", 7, 0, 7.0, 0},
-        {"7 ", 7, 0, 7.0, 0},
-        {"-5", -5, 0, -5.0, 0},
-        {"+3", 3, 0, 3.0, 0},
-        {"210mm", 210, 1, 210.0, 1},
-        {"11.8", 11, 1, 11.8, 0},
-        {"-0.25", 0, 1, -0.25, 0},
-        {"12,345원", 12, 1, 12.0, 1},
-        {"", 0, 1, 0.0, 1},
-        {"abc", 0, 1, 0.0, 1},
-        {"####", 0, 1, 0.0, 1},
-        {"-", 0, 1, 0.0, 1},
-        {"99999999999", 2147483647, 1, 99999999999.0, 0},
+        {"7", 7, 0, 7.0, 0},          {" 7", 7, 0, 7.0, 0},
+        {"7 ", 7, 0, 7.0, 0},         {"-5", -5, 0, -5.0, 0},
+        {"+3", 3, 0, 3.0, 0},         {"210mm", 210, 1, 210.0, 1},
+        {"11.8", 11, 1, 11.8, 0},     {"-0.25", 0, 1, -0.25, 0},
+        {"12,345원", 12, 1, 12.0, 1}, {"", 0, 1, 0.0, 1},
+        {"abc", 0, 1, 0.0, 1},        {"####", 0, 1, 0.0, 1},
+        {"-", 0, 1, 0.0, 1},          {"99999999999", 2147483647, 1, 99999999999.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

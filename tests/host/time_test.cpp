@@ -17,11 +17,11 @@ TEST(IDTimeTest, RoundTripsDatesWithDayOfWeek) {
         int32 y, m, d, h, mi, s, dow;
     };
     const Case cases[] = {
-        {1601, 1, 1, 0, 0, 0, 2},      // Monday, tick 0
-        {2014, 6, 15, 0, 0, 1, 1},     // Sunday
-        {2000, 2, 29, 23, 59, 59, 3},  // Tuesday, a leap day
-        {2013, 12, 28, 12, 30, 0, 7},  // Saturday
-        {9999, 12, 31, 23, 59, 59, 6}, // Friday, the last day
+        {1601, 1, 1, 0, 0, 0, 2},       // Monday, tick 0
+        {2014, 6, 15, 0, 0, 1, 1},      // Sunday
+        {2000, 2, 29, 23, 59, 59, 3},   // Tuesday, a leap day
+        {2013, 12, 28, 12, 30, 0, 7},   // Saturday
+        {9999, 12, 31, 23, 59, 59, 6},  // Friday, the last day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -89,7 +89,7 @@ TEST(HostClockTest, FixedClockAndRealClock) {
     GetLocalTime(&st);
     EXPECT_EQ(std::vector<int>({st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wDayOfWeek}),
               std::vector<int>({2014, 6, 15, 10, 20, 30, 0}));  // 0 = Sunday
-    HostClock::Set(2014, 2, 30);                                 // impossible: ignored
+    HostClock::Set(2014, 2, 30);                                // impossible: ignored
     GetLocalTime(&st);
     EXPECT_EQ(st.wMonth, 6);
 

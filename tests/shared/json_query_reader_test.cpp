@@ -11,25 +11,20 @@ namespace {
 
 // The text in a heap block of exactly its size, so that a read past the
 // terminating NUL is caught by the address sanitizer.
-std::vector<char> ExactText(const std::string& text)
-{
+std::vector<char> ExactText(const std::string& text) {
     std::vector<char> bytes(text.begin(), text.end());
     bytes.push_back('\0');
     return bytes;
 }
 
-std::string Repeat(const std::string& part, int times)
-{
+std::string Repeat(const std::string& part, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)
         text += part;
     return text;
 }
 
-std::string Nested(int depth, const std::string& inner = "")
-{
-    return Repeat("[", depth) + inner + Repeat("]", depth);
-}
+std::string Nested(int depth, const std::string& inner = "") { return Repeat("[", depth) + inner + Repeat("]", depth); }
 
 struct QueryCase {
     const char* name;
@@ -46,8 +41,7 @@ void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
 
 class JsonQueryTable : public ::testing::TestWithParam<QueryCase> {};
 
-TEST_P(JsonQueryTable, ReadsTheNamedElement)
-{
+TEST_P(JsonQueryTable, ReadsTheNamedElement) {
     const QueryCase& c = GetParam();
     const std::vector<char> json = ExactText(c.json);
     const std::vector<char> query = ExactText(c.query);
@@ -76,8 +70,7 @@ const QueryCase kQueryCases[] = {
     {"NullMember", R"({"a":null})", "{'a'", 4, "null", kJsonNull, 1, kJsonNoError},
     {"FirstElementThenMember", R"([{"a":7},{"a":8}])", "[{'a'", 1, "7", kJsonNumber, 1, kJsonNoError},
     {"KeysCompareRawBytes", R"({"\u0061":1,"a":2})", "{'a'", 1, "2", kJsonNumber, 1, kJsonNoError},
-    {"MemberHoldingArray", R"({"a":[1,{"b":2}],"c":0})", "{'a'", 11, R"([1,{"b":2}])", kJsonArray, 2,
-     kJsonNoError},
+    {"MemberHoldingArray", R"({"a":[1,{"b":2}],"c":0})", "{'a'", 11, R"([1,{"b":2}])", kJsonArray, 2, kJsonNoError},
     {"WhiteSpaceQueryReadsWhole", " {\"a\":null} ", " \t", 10, R"({"a":null})", kJsonObject, 1, kJsonNoError},
     {"EmptyArrayWhole", "[]", "", 2, "[]", kJsonArray, 0, kJsonNoError},
     {"EmptyObjectWhole", "{}", "", 2, "{}", kJsonObject, 0, kJsonNoError},
@@ -119,8 +112,7 @@ const QueryCase kQueryCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, JsonQueryTable, ::testing::ValuesIn(kQueryCases),
                          [](const ::testing::TestParamInfo<QueryCase>& info) { return info.param.name; });
 
-TEST(JsonQueryRead, CutsLongTextButReportsItsFullLength)
-{
+TEST(JsonQueryRead, CutsLongTextButReportsItsFullLength) {
     const std::string value(150, 'v');
     const std::vector<char> json = ExactText("{\"a\":\"" + value + "\"}");
 
@@ -143,8 +135,7 @@ TEST(JsonQueryRead, CutsLongTextButReportsItsFullLength)
     EXPECT_EQ(std::string(sizeof buffer, 'x'), std::string(buffer, sizeof buffer));
 }
 
-TEST(JsonQueryRead, ParameterListFeedsStarSteps)
-{
+TEST(JsonQueryRead, ParameterListFeedsStarSteps) {
     const char json[] = R"([[1,2],[3,4]])";
     char buffer[100];
     int32 parameters[] = {1, 0};
@@ -158,11 +149,13 @@ TEST(JsonQueryRead, ParameterListFeedsStarSteps)
     EXPECT_STREQ("b", buffer);
 }
 
-TEST(JsonQueryRead, ReadsCalendarPreferences)
-{
-    const char* const keys[] = {"kSelectedCalendarMainFontStyleIndex",     "kSelectedCalendarMiniFontStyleIndex",
-                                "kSelectedCalendarBigMiniFontStyleIndex",  "kSelectedCalendarLineFontStyleIndex",
-                                "kSelectedCalendarLineLayoutPositionIndex", "kSelectedPaperSizeIndex",
+TEST(JsonQueryRead, ReadsCalendarPreferences) {
+    const char* const keys[] = {"kSelectedCalendarMainFontStyleIndex",
+                                "kSelectedCalendarMiniFontStyleIndex",
+                                "kSelectedCalendarBigMiniFontStyleIndex",
+                                "kSelectedCalendarLineFontStyleIndex",
+                                "kSelectedCalendarLineLayoutPositionIndex",
+                                "kSelectedPaperSizeIndex",
                                 "kSelectedFormTypeIndex"};
     const char* const values[] = {"0", "1", "2", "12", "4", "3", "105"};
     std::string text = "{\r\n";
@@ -181,8 +174,7 @@ TEST(JsonQueryRead, ReadsCalendarPreferences)
     }
 }
 
-TEST(JsonQueryElement, WalksLabelCatalogueByCountAndIndex)
-{
+TEST(JsonQueryElement, WalksLabelCatalogueByCountAndIndex) {
     const std::vector<char> json = ExactText(R"({"label":"Root","tags":[
         {"label":"Name","tag":"name","tags":null},
         {"label":"Address","tag":"addr","tags":[{"label":"City","tag":"city","tags":null}]}

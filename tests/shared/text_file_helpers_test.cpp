@@ -15,8 +15,6 @@
 
 namespace {
 
-
-
 // Entries of a folder besides "." and "..".
 K2Vector<PMString> Entries(const std::string& folder) {
     K2Vector<PMString> names, out;
@@ -49,10 +47,16 @@ TEST_F(TextFileHelpersTest, WriteTextLineAddsCRLF) {
 TEST_F(TextFileHelpersTest, ReadUtf8TextFileAppendsTheWholeFile) {
     IDFile file = fTemp.File("text.json");
     std::string big(100000, 'x');
-    WriteBytes(file, "\xEF\xBB\xBF" "달력 " + big);
+    WriteBytes(file,
+               "\xEF\xBB\xBF"
+               "달력 " +
+                   big);
     PMString text("before:");
     ASSERT_TRUE(ReadUtf8TextFile(file, text));
-    EXPECT_EQ(text.GetUTF8String(), "before:\xEF\xBB\xBF" "달력 " + big);  // the byte-order mark stays
+    EXPECT_EQ(text.GetUTF8String(),
+              "before:\xEF\xBB\xBF"
+              "달력 " +
+                  big);  // the byte-order mark stays
 
     PMString unchanged("kept");
     EXPECT_FALSE(ReadUtf8TextFile(fTemp.File("missing.json"), unchanged));

@@ -33,7 +33,8 @@ public:
     HostSession& Session() { return *fSession; }
     static std::string Failures() {
         std::string all;
-        for (const std::string& f : HostRecorder::Failures()) all += f + "; ";
+        for (const std::string& f : HostRecorder::Failures())
+            all += f + "; ";
         return all;
     }
 
