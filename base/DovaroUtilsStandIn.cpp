@@ -62,401 +62,114 @@ public:
     PMString GetFirstUploadFolder() override { return PMString(fSettings.firstUploadFolder); }
     PMString GetSecondUploadFolder() override { return PMString(fSettings.secondUploadFolder); }
 
-    int32 Reserved3() override {
-        NotYet("Reserved3");
-        return kFailure;
-    }
-    PMString GetServerURL() override {
-        NotYet("GetServerURL");
-        return PMString();
-    }
-    int32 RequestGetToFile(PMString address, PMString localPath) override {
-        NotYet("RequestGetToFile");
-        return kFailure;
-    }
-    int32 Reserved6() override {
-        NotYet("Reserved6");
-        return kFailure;
-    }
-    int32 RequestGet(PMString base, const K2Vector<PMString>& segments, PMString& reply) override {
-        NotYet("RequestGet");
-        return kFailure;
-    }
-    int32 ParseMakerList(PMString reply, DovaroMakerList* makers) override {
-        NotYet("ParseMakerList");
-        return kFailure;
-    }
-    int32 ParseProductRegistry(PMString reply, DovaroProductRegistry* registry) override {
-        NotYet("ParseProductRegistry");
-        return kFailure;
-    }
-    int32 ParseProductItem(PMString reply, ProductItemQX* product) override {
-        NotYet("ParseProductItem");
-        return kFailure;
-    }
-    int32 ParseSwatchList(PMString reply, DovaroSwatchQXList* swatches) override {
-        NotYet("ParseSwatchList");
-        return kFailure;
-    }
-    int32 Reserved12() override {
-        NotYet("Reserved12");
-        return kFailure;
-    }
-    int32 Reserved13() override {
-        NotYet("Reserved13");
-        return kFailure;
-    }
-    int32 Reserved14() override {
-        NotYet("Reserved14");
-        return kFailure;
-    }
+    // Operations not served yet: each records its call and reports failure.
+    // clang-format off
+    int32 Reserved3() override { NotYet("Reserved3"); return kFailure; }
+    PMString GetServerURL() override { NotYet("GetServerURL"); return PMString(); }
+    int32 RequestGetToFile(PMString address, PMString localPath) override { NotYet("RequestGetToFile"); return kFailure; }
+    int32 Reserved6() override { NotYet("Reserved6"); return kFailure; }
+    int32 RequestGet(PMString base, const K2Vector<PMString>& segments, PMString& reply) override { NotYet("RequestGet"); return kFailure; }
+    int32 ParseMakerList(PMString reply, DovaroMakerList* makers) override { NotYet("ParseMakerList"); return kFailure; }
+    int32 ParseProductRegistry(PMString reply, DovaroProductRegistry* registry) override { NotYet("ParseProductRegistry"); return kFailure; }
+    int32 ParseProductItem(PMString reply, ProductItemQX* product) override { NotYet("ParseProductItem"); return kFailure; }
+    int32 ParseSwatchList(PMString reply, DovaroSwatchQXList* swatches) override { NotYet("ParseSwatchList"); return kFailure; }
+    int32 Reserved12() override { NotYet("Reserved12"); return kFailure; }
+    int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
+    int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
     void GetLabelCatalogueFile(IDFile& file) override { NotYet("GetLabelCatalogueFile"); }
     void GetCalendarLabelCatalogueFile(IDFile& file) override { NotYet("GetCalendarLabelCatalogueFile"); }
     void GetUploadAccount(PMString& first, PMString& second) override { NotYet("GetUploadAccount"); }
     void GetUploadCategoryMap(std::map<PMString, PMString>& categories) override { NotYet("GetUploadCategoryMap"); }
     void GetUploadTagList(K2Vector<PMString>& tags) override { NotYet("GetUploadTagList"); }
     void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
-    int32 Reserved21() override {
-        NotYet("Reserved21");
-        return kFailure;
-    }
-    int32 Reserved22() override {
-        NotYet("Reserved22");
-        return kFailure;
-    }
-    int32 Reserved23() override {
-        NotYet("Reserved23");
-        return kFailure;
-    }
-    PMString GetLabelConfigFilePath() override {
-        NotYet("GetLabelConfigFilePath");
-        return PMString();
-    }
-    PMString GetLabelFolder() override {
-        NotYet("GetLabelFolder");
-        return PMString();
-    }
-    int32 Reserved26() override {
-        NotYet("Reserved26");
-        return kFailure;
-    }
-    int32 Reserved29() override {
-        NotYet("Reserved29");
-        return kFailure;
-    }
-    int32 Reserved30() override {
-        NotYet("Reserved30");
-        return kFailure;
-    }
-    int32 Reserved31() override {
-        NotYet("Reserved31");
-        return kFailure;
-    }
-    int32 Reserved32() override {
-        NotYet("Reserved32");
-        return kFailure;
-    }
-    int32 Reserved33() override {
-        NotYet("Reserved33");
-        return kFailure;
-    }
-    int32 Reserved35() override {
-        NotYet("Reserved35");
-        return kFailure;
-    }
-    PMString GetMakerLogoFolder() override {
-        NotYet("GetMakerLogoFolder");
-        return PMString();
-    }
-    int32 Reserved37() override {
-        NotYet("Reserved37");
-        return kFailure;
-    }
-    int32 IsUploadBlocked() override {
-        NotYet("IsUploadBlocked");
-        return kFailure;
-    }
+    int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
+    int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
+    int32 Reserved23() override { NotYet("Reserved23"); return kFailure; }
+    PMString GetLabelConfigFilePath() override { NotYet("GetLabelConfigFilePath"); return PMString(); }
+    PMString GetLabelFolder() override { NotYet("GetLabelFolder"); return PMString(); }
+    int32 Reserved26() override { NotYet("Reserved26"); return kFailure; }
+    int32 Reserved29() override { NotYet("Reserved29"); return kFailure; }
+    int32 Reserved30() override { NotYet("Reserved30"); return kFailure; }
+    int32 Reserved31() override { NotYet("Reserved31"); return kFailure; }
+    int32 Reserved32() override { NotYet("Reserved32"); return kFailure; }
+    int32 Reserved33() override { NotYet("Reserved33"); return kFailure; }
+    int32 Reserved35() override { NotYet("Reserved35"); return kFailure; }
+    PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
+    int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
+    int32 IsUploadBlocked() override { NotYet("IsUploadBlocked"); return kFailure; }
     void GetLoginUserID(PMString& userID) override { NotYet("GetLoginUserID"); }
-    int32 Reserved40() override {
-        NotYet("Reserved40");
-        return kFailure;
-    }
+    int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
     void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { NotYet("SaveDataMergeInfo"); }
-    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override {
-        NotYet("DataMerge");
-        return kFailure;
-    }
-    int32 Reserved43() override {
-        NotYet("Reserved43");
-        return kFailure;
-    }
-    int32 RunLabelCommandA() override {
-        NotYet("RunLabelCommandA");
-        return kFailure;
-    }
-    int32 PictureWidgetClicked(int32 which, int32 stateBeforeClick) override {
-        NotYet("PictureWidgetClicked");
-        return kFailure;
-    }
-    int32 NotifyPanelButton(int32 which) override {
-        NotYet("NotifyPanelButton");
-        return kFailure;
-    }
-    bool16 HasOversetText() override {
-        NotYet("HasOversetText");
-        return kFalse;
-    }
-    bool16 HasMissingFonts() override {
-        NotYet("HasMissingFonts");
-        return kFalse;
-    }
-    int32 AssignLabelLayer(PMString layerWord) override {
-        NotYet("AssignLabelLayer");
-        return kFailure;
-    }
-    int32 ApplyMetaData(int32 phase) override {
-        NotYet("ApplyMetaData");
-        return kFailure;
-    }
-    int32 Reserved51() override {
-        NotYet("Reserved51");
-        return kFailure;
-    }
-    int32 Reserved52() override {
-        NotYet("Reserved52");
-        return kFailure;
-    }
-    int32 Reserved53() override {
-        NotYet("Reserved53");
-        return kFailure;
-    }
-    int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override {
-        NotYet("ExportOrderPDFCart");
-        return kFailure;
-    }
-    int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override {
-        NotYet("ExportOrderPDFPrice");
-        return kFailure;
-    }
-    int32 Reserved56() override {
-        NotYet("Reserved56");
-        return kFailure;
-    }
-    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override {
-        NotYet("SendTemplateRegistration");
-        return kFailure;
-    }
-    int32 SendCalendarTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1,
-                                           PMString folder2) override {
-        NotYet("SendCalendarTemplateRegistration");
-        return kFailure;
-    }
-    int32 RunLabelCommandB() override {
-        NotYet("RunLabelCommandB");
-        return kFailure;
-    }
-    int32 CreateProductDocument(DovaroMetaData& description) override {
-        NotYet("CreateProductDocument");
-        return kFailure;
-    }
-    int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override {
-        NotYet("ApplyProductToDocument");
-        return kFailure;
-    }
-    int32 ApplyProductToTemplateDocument(DovaroMetaData& description) override {
-        NotYet("ApplyProductToTemplateDocument");
-        return kFailure;
-    }
-    int32 Reserved63() override {
-        NotYet("Reserved63");
-        return kFailure;
-    }
-    int32 Reserved64() override {
-        NotYet("Reserved64");
-        return kFailure;
-    }
-    int32 Reserved65() override {
-        NotYet("Reserved65");
-        return kFailure;
-    }
-    int32 Reserved66() override {
-        NotYet("Reserved66");
-        return kFailure;
-    }
+    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { NotYet("DataMerge"); return kFailure; }
+    int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
+    int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
+    int32 PictureWidgetClicked(int32 which, int32 stateBeforeClick) override { NotYet("PictureWidgetClicked"); return kFailure; }
+    int32 NotifyPanelButton(int32 which) override { NotYet("NotifyPanelButton"); return kFailure; }
+    bool16 HasOversetText() override { NotYet("HasOversetText"); return kFalse; }
+    bool16 HasMissingFonts() override { NotYet("HasMissingFonts"); return kFalse; }
+    int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
+    int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
+    int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
+    int32 Reserved52() override { NotYet("Reserved52"); return kFailure; }
+    int32 Reserved53() override { NotYet("Reserved53"); return kFailure; }
+    int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFCart"); return kFailure; }
+    int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
+    int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
+    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendTemplateRegistration"); return kFailure; }
+    int32 SendCalendarTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendCalendarTemplateRegistration"); return kFailure; }
+    int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
+    int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
+    int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
+    int32 ApplyProductToTemplateDocument(DovaroMetaData& description) override { NotYet("ApplyProductToTemplateDocument"); return kFailure; }
+    int32 Reserved63() override { NotYet("Reserved63"); return kFailure; }
+    int32 Reserved64() override { NotYet("Reserved64"); return kFailure; }
+    int32 Reserved65() override { NotYet("Reserved65"); return kFailure; }
+    int32 Reserved66() override { NotYet("Reserved66"); return kFailure; }
     void ApplySwatchMap(std::map<PMString, DovaroSwatchQXItem*>& swatches) override { NotYet("ApplySwatchMap"); }
-    int32 Reserved68() override {
-        NotYet("Reserved68");
-        return kFailure;
-    }
-    int32 UpdateDocMetaData(UIDRef document) override {
-        NotYet("UpdateDocMetaData");
-        return kFailure;
-    }
-    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override {
-        NotYet("PutDocMetaData");
-        return kFailure;
-    }
-    int32 Reserved71() override {
-        NotYet("Reserved71");
-        return kFailure;
-    }
-    int32 Reserved72() override {
-        NotYet("Reserved72");
-        return kFailure;
-    }
-    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override {
-        NotYet("GetDocMetaData");
-        return kFailure;
-    }
-    int32 Reserved74() override {
-        NotYet("Reserved74");
-        return kFailure;
-    }
-    int32 Reserved75() override {
-        NotYet("Reserved75");
-        return kFailure;
-    }
-    int32 Reserved76() override {
-        NotYet("Reserved76");
-        return kFailure;
-    }
-    int32 Reserved77() override {
-        NotYet("Reserved77");
-        return kFailure;
-    }
-    int32 Reserved78() override {
-        NotYet("Reserved78");
-        return kFailure;
-    }
-    PMString GetDocInfoText(const UIDRef& document) override {
-        NotYet("GetDocInfoText");
-        return PMString();
-    }
-    int32 Reserved80() override {
-        NotYet("Reserved80");
-        return kFailure;
-    }
-    int32 Reserved81() override {
-        NotYet("Reserved81");
-        return kFailure;
-    }
-    int32 Reserved82() override {
-        NotYet("Reserved82");
-        return kFailure;
-    }
-    int32 Reserved83() override {
-        NotYet("Reserved83");
-        return kFailure;
-    }
-    int32 CompleteProductDocument(DovaroMetaData& description) override {
-        NotYet("CompleteProductDocument");
-        return kFailure;
-    }
-    int32 Reserved85() override {
-        NotYet("Reserved85");
-        return kFailure;
-    }
-    int32 Reserved86() override {
-        NotYet("Reserved86");
-        return kFailure;
-    }
-    int32 Reserved87() override {
-        NotYet("Reserved87");
-        return kFailure;
-    }
-    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override {
-        NotYet("InsertQRCode");
-        return kFailure;
-    }
-    PMString GetMenuPanServerURL() override {
-        NotYet("GetMenuPanServerURL");
-        return PMString();
-    }
-    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override {
-        NotYet("GetMenuPanStore");
-        return kFailure;
-    }
-    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override {
-        NotYet("SendMenuPanStore");
-        return kFailure;
-    }
-    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override {
-        NotYet("SaveMenuPanStore");
-        return kFailure;
-    }
-    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override {
-        NotYet("SendMenuPanList");
-        return kFailure;
-    }
-    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) override {
-        NotYet("GetMenuPanGroupMenus");
-        return kFailure;
-    }
-    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) override {
-        NotYet("GetMenuPanMenus");
-        return kFailure;
-    }
-    PMString GetShortURLHost() override {
-        NotYet("GetShortURLHost");
-        return PMString();
-    }
-    PMString GetRegisterServerURL() override {
-        NotYet("GetRegisterServerURL");
-        return PMString();
-    }
-    PMString GetDocProductInfo(UIDRef document) override {
-        NotYet("GetDocProductInfo");
-        return PMString();
-    }
-    int32 ExportPDF(IDFile pdf, int32 flag) override {
-        NotYet("ExportPDF");
-        return kFailure;
-    }
-    int32 OpenTemplateDocument(IDFile file) override {
-        NotYet("OpenTemplateDocument");
-        return kFailure;
-    }
-    int32 RegisterShortURL(UIDRef document, DovaroOrderRegInfo& order, ShortURLMetaData& shortURL,
-                           IDFile pdf) override {
-        NotYet("RegisterShortURL");
-        return kFailure;
-    }
-    int32 OnDocumentEvent() override {
-        NotYet("OnDocumentEvent");
-        return kFailure;
-    }
-    int32 ClearDocMetaData(UIDRef document) override {
-        NotYet("ClearDocMetaData");
-        return kFailure;
-    }
-    int32 Authenticate(const DovaroAuthenticateInfo& login, PMString& reply) override {
-        NotYet("Authenticate");
-        return kFailure;
-    }
-    int32 RequestTemplateList(DovaroQXTemplateSearch& search, PMString& reply) override {
-        NotYet("RequestTemplateList");
-        return kFailure;
-    }
-    int32 ParseTemplateRequest(PMString reply, ProductItemQX* product) override {
-        NotYet("ParseTemplateRequest");
-        return kFailure;
-    }
-    int32 DownloadTemplate(PMString address, PMString path) override {
-        NotYet("DownloadTemplate");
-        return kFailure;
-    }
-    int32 SendQXTemplateRegistration(UIDRef& document, DovaroQXTemplateRegInfo& info, PMString& reply) override {
-        NotYet("SendQXTemplateRegistration");
-        return kFailure;
-    }
-    int32 DeleteQXTemplate(DovaroQXTemplateDelete& info, PMString& reply) override {
-        NotYet("DeleteQXTemplate");
-        return kFailure;
-    }
-    int32 RemovePostPress(PMString groupName) override {
-        NotYet("RemovePostPress");
-        return kFailure;
-    }
+    int32 Reserved68() override { NotYet("Reserved68"); return kFailure; }
+    int32 UpdateDocMetaData(UIDRef document) override { NotYet("UpdateDocMetaData"); return kFailure; }
+    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { NotYet("PutDocMetaData"); return kFailure; }
+    int32 Reserved71() override { NotYet("Reserved71"); return kFailure; }
+    int32 Reserved72() override { NotYet("Reserved72"); return kFailure; }
+    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override { NotYet("GetDocMetaData"); return kFailure; }
+    int32 Reserved74() override { NotYet("Reserved74"); return kFailure; }
+    int32 Reserved75() override { NotYet("Reserved75"); return kFailure; }
+    int32 Reserved76() override { NotYet("Reserved76"); return kFailure; }
+    int32 Reserved77() override { NotYet("Reserved77"); return kFailure; }
+    int32 Reserved78() override { NotYet("Reserved78"); return kFailure; }
+    PMString GetDocInfoText(const UIDRef& document) override { NotYet("GetDocInfoText"); return PMString(); }
+    int32 Reserved80() override { NotYet("Reserved80"); return kFailure; }
+    int32 Reserved81() override { NotYet("Reserved81"); return kFailure; }
+    int32 Reserved82() override { NotYet("Reserved82"); return kFailure; }
+    int32 Reserved83() override { NotYet("Reserved83"); return kFailure; }
+    int32 CompleteProductDocument(DovaroMetaData& description) override { NotYet("CompleteProductDocument"); return kFailure; }
+    int32 Reserved85() override { NotYet("Reserved85"); return kFailure; }
+    int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
+    int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
+    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { NotYet("InsertQRCode"); return kFailure; }
+    PMString GetMenuPanServerURL() override { NotYet("GetMenuPanServerURL"); return PMString(); }
+    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("GetMenuPanStore"); return kFailure; }
+    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }
+    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SaveMenuPanStore"); return kFailure; }
+    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanList"); return kFailure; }
+    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
+    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
+    PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
+    PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
+    PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }
+    int32 ExportPDF(IDFile pdf, int32 flag) override { NotYet("ExportPDF"); return kFailure; }
+    int32 OpenTemplateDocument(IDFile file) override { NotYet("OpenTemplateDocument"); return kFailure; }
+    int32 RegisterShortURL(UIDRef document, DovaroOrderRegInfo& order, ShortURLMetaData& shortURL, IDFile pdf) override { NotYet("RegisterShortURL"); return kFailure; }
+    int32 OnDocumentEvent() override { NotYet("OnDocumentEvent"); return kFailure; }
+    int32 ClearDocMetaData(UIDRef document) override { NotYet("ClearDocMetaData"); return kFailure; }
+    int32 Authenticate(const DovaroAuthenticateInfo& login, PMString& reply) override { NotYet("Authenticate"); return kFailure; }
+    int32 RequestTemplateList(DovaroQXTemplateSearch& search, PMString& reply) override { NotYet("RequestTemplateList"); return kFailure; }
+    int32 ParseTemplateRequest(PMString reply, ProductItemQX* product) override { NotYet("ParseTemplateRequest"); return kFailure; }
+    int32 DownloadTemplate(PMString address, PMString path) override { NotYet("DownloadTemplate"); return kFailure; }
+    int32 SendQXTemplateRegistration(UIDRef& document, DovaroQXTemplateRegInfo& info, PMString& reply) override { NotYet("SendQXTemplateRegistration"); return kFailure; }
+    int32 DeleteQXTemplate(DovaroQXTemplateDelete& info, PMString& reply) override { NotYet("DeleteQXTemplate"); return kFailure; }
+    int32 RemovePostPress(PMString groupName) override { NotYet("RemovePostPress"); return kFailure; }
+    // clang-format on
 
 private:
     void NotYet(const char* operation) { HostRecorder::Note(std::string("base: ") + operation + " is not served"); }
