@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "IDataBase.h"
 #include "IPMUnknown.h"
+#include "UIDRef.h"
 
 template <class T>
 class InterfacePtr {
@@ -15,6 +17,12 @@ public:
     InterfacePtr(const IPMUnknown* obj, PMIID iid) : fPtr(obj ? static_cast<T*>(obj->QueryInterface(iid)) : nil) {}
     InterfacePtr(const IPMUnknown* obj, UseDefaultIID)
         : fPtr(obj ? static_cast<T*>(obj->QueryInterface(T::kDefaultIID)) : nil) {}
+    // Instantiates the object of a database by UID and queries it.
+    InterfacePtr(IDataBase* db, UID uid, PMIID iid)
+        : fPtr(db && uid != kInvalidUID ? static_cast<T*>(db->Instantiate(uid, iid)) : nil) {}
+    InterfacePtr(IDataBase* db, UID uid, UseDefaultIID) : InterfacePtr(db, uid, T::kDefaultIID) {}
+    InterfacePtr(const UIDRef& ref, PMIID iid) : InterfacePtr(ref.GetDataBase(), ref.GetUID(), iid) {}
+    InterfacePtr(const UIDRef& ref, UseDefaultIID) : InterfacePtr(ref.GetDataBase(), ref.GetUID(), T::kDefaultIID) {}
     InterfacePtr(const InterfacePtr& o) : fPtr(o.fPtr) {
         if (fPtr) fPtr->AddRef();
     }

@@ -11,8 +11,16 @@ class IActiveContext;
 // A new object of the class; gives the queried interface with one reference,
 // or nil (unknown class, or no such interface on it).
 IPMUnknown* CreateObject(ClassID cls, PMIID iid);
+// A new persistent object of the class in a document's database, with a new
+// UID; gives the queried interface with one reference, or nil.
+IPMUnknown* CreateObject(IDataBase* db, ClassID cls, PMIID iid);
 // The class of the object that carries the interface.
 ClassID GetClass(const IPMUnknown* obj);
+// The database and UID of the object that carries the interface (nil and
+// kInvalidUID for an object outside every document).
+IDataBase* GetDataBase(const IPMUnknown* obj);
+UID GetUID(const IPMUnknown* obj);
+UIDRef GetUIDRef(const IPMUnknown* obj);
 
 namespace UtilsBoss {
 // A new reference to an add-in of the utilities object, or nil when nothing

@@ -53,7 +53,7 @@ HostClassNode::HostClassNode(ClassID id, const char* name, ClassID parent,
 
 // --- objects ---------------------------------------------------------------
 
-HostObject::HostObject(ClassID cls) : fClass(cls) {}
+HostObject::HostObject(ClassID cls, IDataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
 
 HostObject::~HostObject() {
     for (auto it = fEntries.rbegin(); it != fEntries.rend(); ++it)
@@ -109,6 +109,18 @@ ClassID GetClass(const IPMUnknown* obj) {
     HostObject* o = HostObjectOf(obj);
     return o ? o->GetClassID() : kInvalidClass;
 }
+
+IDataBase* GetDataBase(const IPMUnknown* obj) {
+    HostObject* o = HostObjectOf(obj);
+    return o ? o->GetDataBase() : nil;
+}
+
+UID GetUID(const IPMUnknown* obj) {
+    HostObject* o = HostObjectOf(obj);
+    return o ? o->GetUID() : kInvalidUID;
+}
+
+UIDRef GetUIDRef(const IPMUnknown* obj) { return UIDRef(GetDataBase(obj), GetUID(obj)); }
 
 // --- registries --------------------------------------------------------------
 
@@ -206,9 +218,9 @@ std::vector<std::pair<PMIID, ImplementationID>> FlattenedInterfaces(ClassID id) 
     return result;
 }
 
-HostObject* NewObject(ClassID cls) {
+HostObject* NewObject(ClassID cls, IDataBase* db, UID uid) {
     if (!FindClass(cls)) return nil;
-    HostObject* obj = new HostObject(cls);
+    HostObject* obj = new HostObject(cls, db, uid);
     for (const auto& p : FlattenedInterfaces(cls)) {
         const ImplementationEntry* e = FindImplementation(p.second);
         if (!e) continue;

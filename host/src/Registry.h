@@ -29,12 +29,16 @@ struct ClassDefinition {
 
 class HostObject final : public IPMUnknown {
 public:
-    explicit HostObject(ClassID cls);
+    explicit HostObject(ClassID cls, IDataBase* db = nil, UID uid = kInvalidUID);
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
     void Release() const override;
 
     ClassID GetClassID() const { return fClass; }
+    // The database and UID of a persistent object; nil and kInvalidUID for
+    // the others (widgets, commands, the session ...).
+    IDataBase* GetDataBase() const { return fDB; }
+    UID GetUID() const { return fUID; }
     int32 RefCount() const { return fRefCount; }
     // The implementation under iid without a reference, or nil.
     IPMUnknown* Find(PMIID iid) const;
@@ -48,6 +52,8 @@ private:
         ImplDestroyFn destroy;
     };
     ClassID fClass;
+    IDataBase* fDB;
+    UID fUID;
     mutable int32 fRefCount = 1;
     mutable bool fDestroying = false;
     std::vector<Entry> fEntries;
@@ -72,7 +78,7 @@ const std::map<ClassID, ClassDefinition>& Classes();
 // interface replaces its parent's).
 std::vector<std::pair<PMIID, ImplementationID>> FlattenedInterfaces(ClassID id);
 // Creates an object of the class with one reference; nil for an unknown class.
-HostObject* NewObject(ClassID cls);
+HostObject* NewObject(ClassID cls, IDataBase* db = nil, UID uid = kInvalidUID);
 
 // Failure switches: hide an interface of every object of a class, or of all
 // objects (kInvalidClass), from QueryInterface.
