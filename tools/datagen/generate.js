@@ -57,20 +57,10 @@ function writeCsv(folder, name, rows) {
 // ---------------------------------------------------------------------------
 // Lunar.csv
 
-// Descriptions of lunar dates in ordinary (non-leap) months, keyed "month-day".
-const LUNAR_HOLIDAYS = new Map([
-  ['1-1', '설날'],
-  ['1-2', '설날 연휴'],
-  ['1-15', '정월대보름'],
-  ['4-8', '부처님오신날'],
-  ['5-5', '단오'],
-  ['7-7', '칠석'],
-  ['8-14', '추석 연휴'],
-  ['8-15', '추석'],
-  ['8-16', '추석 연휴'],
-]);
-// The last day of the 12th lunar month, whichever length that month has.
-const NEW_YEAR_EVE = '설날 연휴';
+// The day's sexagenary name (일진): heavenly stem then earthly branch, 60 days a cycle.
+const STEMS = '갑을병정무기경신임계';
+const BRANCHES = '자축인묘진사오미신유술해';
+const DAY_NAME = new RegExp(`^([${STEMS}])([${BRANCHES}])일$`);
 
 function utcDay(d) {
   return Date.UTC(d.year, d.month - 1, d.day);
@@ -89,47 +79,51 @@ function toLunar(converter, d) {
   return { year: l.year, month: l.month, day: l.day, leap: l.intercalation ? 1 : 0 };
 }
 
-// True when the lunar day is the last one of its month: the next day starts a month.
-function isLastDayOfLunarMonth(converter, solar, lunar) {
-  const next = toLunar(converter, nextSolarDay(solar));
-  if (next) {
-    return next.day === 1;
+// Position in the 60-day cycle (0 for 갑자) of the day the converter was last set to, and
+// its two-syllable name; the converter names it with the unit 일 ("갑자일").
+function dayName(converter, solar) {
+  const text = converter.getKoreanGapja().day;
+  const m = DAY_NAME.exec(text);
+  if (!m) {
+    throw new Error(`unexpected day name "${text}" for ${solar.year}-${solar.month}-${solar.day}`);
   }
-  // Past the converter's solar range: ask whether the following lunar day exists.
-  return !converter.setLunarDate(lunar.year, lunar.month, lunar.day + 1, lunar.leap === 1);
-}
-
-function lunarDescription(converter, solar, lunar) {
-  if (lunar.leap) {
-    return '';
+  const stem = STEMS.indexOf(m[1]);
+  const branch = BRANCHES.indexOf(m[2]);
+  let index = stem;
+  while (index % 12 !== branch) {
+    index += 10;
   }
-  if (lunar.month === 12 && isLastDayOfLunarMonth(converter, solar, lunar)) {
-    return NEW_YEAR_EVE;
-  }
-  return LUNAR_HOLIDAYS.get(`${lunar.month}-${lunar.day}`) || '';
+  return { name: m[1] + m[2], index };
 }
 
 function buildLunarRows() {
   const converter = new KoreanLunarCalendar();
   const rows = [[
     'SOLAR_YEAR', 'SOLAR_MONTH', 'SOLAR_DAY',
-    'LUNAR_YEAR', 'LUNAR_MONTH', 'LUNAR_DAY', 'LEAP_MONTH', 'DESCRIPTION',
+    'LUNAR_YEAR', 'LUNAR_MONTH', 'LUNAR_DAY', 'LEAP_MONTH', 'DAY_GAPJA',
   ]];
   const last = utcDay(LUNAR_LAST);
   let previous = null;
+  let previousDay = null;
   for (let solar = { ...LUNAR_FIRST }; utcDay(solar) <= last; solar = nextSolarDay(solar)) {
     const lunar = toLunar(converter, solar);
     if (!lunar) {
       throw new Error(`no lunar date for ${solar.year}-${solar.month}-${solar.day}`);
     }
+    const day = dayName(converter, solar);
     if (previous) {
       checkLunarSequence(previous, lunar, solar);
+      if (day.index !== (previousDay.index + 1) % 60) {
+        throw new Error(`day name ${day.name} does not follow ${previousDay.name} on `
+          + `${solar.year}-${solar.month}-${solar.day}`);
+      }
     }
     previous = lunar;
+    previousDay = day;
     rows.push([
       solar.year, solar.month, solar.day,
       lunar.year, lunar.month, lunar.day, lunar.leap,
-      lunarDescription(converter, solar, lunar),
+      day.name,
     ]);
   }
   checkSolarSequence(rows.slice(1));
