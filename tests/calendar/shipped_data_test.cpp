@@ -48,7 +48,6 @@ int CycleIndex(const std::u16string& name) {
 TEST_F(ShippedData, EveryTableAndFontStyleSetReads) {
     EXPECT_GE(fCalendar.GetFontStyleSetTable().size(), 1u);
     EXPECT_GE(fCalendar.GetPaperSizeTable().size(), 1u);
-    EXPECT_GE(fCalendar.GetHolidayTable().size(), 1u);
     EXPECT_EQ(fCalendar.GetSolarTermTable().size(), 24u);
     const CalendarLunarTable& lunar = fCalendar.GetLunarTable();
     ASSERT_FALSE(lunar.empty());
@@ -108,6 +107,38 @@ TEST_F(ShippedData, LunarTextIsTheDayNameOfTheSixtyDayCycle) {
             found = true;
         }
         EXPECT_TRUE(found) << year << "-" << month << "-" << day;
+    }
+}
+
+// The holidays are the 24 public holidays of 2027, lunar and substitute ones included, red,
+// and the holiday editor can tell every one apart by its description.
+TEST_F(ShippedData, HolidaysAreThoseOf2027WithDistinctDescriptions) {
+    const auto& holidays = fCalendar.GetHolidayTable();
+    ASSERT_EQ(holidays.size(), 24u);
+    std::vector<PMString> descriptions;
+    for (const auto& h : holidays) {
+        EXPECT_EQ(h.second->GetColor(), 1) << h.second->GetDescription().GetUTF8String();
+        for (const PMString& d : descriptions)
+            EXPECT_NE(d.Compare(kFalse, h.second->GetDescription()), 0) << d.GetUTF8String();
+        descriptions.push_back(h.second->GetDescription());
+    }
+    const std::vector<std::tuple<int32, int32, const char*>> expected = {{2, 6, "설날 전날"},
+                                                                         {2, 7, "설날"},
+                                                                         {2, 8, "설날 다음 날"},
+                                                                         {2, 9, "대체공휴일(설날)"},
+                                                                         {5, 13, "부처님 오신 날"},
+                                                                         {9, 14, "추석 전날"},
+                                                                         {9, 15, "추석"},
+                                                                         {9, 16, "추석 다음 날"},
+                                                                         {12, 27, "대체공휴일(기독탄신일)"}};
+    for (const auto& [month, day, name] : expected) {
+        bool found = false;
+        for (const auto& h : holidays)
+            if (h.second->GetMonth() == month && h.second->GetDay() == day) {
+                EXPECT_EQ(h.second->GetDescription().GetUTF8String(), name) << month << "-" << day;
+                found = true;
+            }
+        EXPECT_TRUE(found) << month << "-" << day;
     }
 }
 

@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const iconv = require('iconv-lite');
-const { generate } = require('../generate');
+const { generate, buildHolidayRows } = require('../generate');
 
 const DATA = path.join(__dirname, '..', '..', '..', 'data', 'calendar');
 
@@ -20,8 +20,8 @@ function listFiles(folder) {
 }
 
 // Splits a file into rows of cells, failing on anything the plug-in's reader would misread.
-function readCsv(relative) {
-  const bytes = fs.readFileSync(path.join(DATA, relative));
+function readCsv(relative, folder = DATA) {
+  const bytes = fs.readFileSync(path.join(folder, relative));
   assert.notDeepStrictEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], `${relative}: BOM`);
   const text = iconv.decode(bytes, 'cp949');
   assert.ok(!text.includes('\ufffd'), `${relative}: bytes that are not CP949`);
@@ -38,10 +38,10 @@ function readCsv(relative) {
   return rows;
 }
 
-test('the generator is deterministic and the data folder is its current output', () => {
+test('the generator is deterministic and the data folder is its current output', async () => {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'datagen-'));
   try {
-    generate(out);
+    await generate(out);
     const files = listFiles(out);
     assert.deepStrictEqual(files, listFiles(DATA).filter((f) => f !== 'calendar.pref'));
     for (const f of files) {
@@ -127,13 +127,64 @@ test('SolarTerm.csv has the 24 terms of 2027 in date order', () => {
   assert.deepStrictEqual(find('동지'), ['동지', '冬至', '270', '12', '22']);
 });
 
-test('Holiday.csv and CustomPaperSize.csv', () => {
+test('Holiday.csv holds the 24 public holidays of 2027, each with its own description', () => {
   const holidays = readCsv('Holiday.csv');
   assert.deepStrictEqual(holidays[0], ['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']);
   assert.deepStrictEqual(holidays.slice(1).map((r) => r.join(',')), [
-    '0,1,1,1,신정', '0,3,1,1,삼일절', '0,5,5,1,어린이날', '0,6,6,1,현충일',
-    '0,8,15,1,광복절', '0,10,3,1,개천절', '0,10,9,1,한글날', '0,12,25,1,기독탄신일',
+    '0,1,1,1,1월 1일',
+    '0,2,6,1,설날 전날', '0,2,7,1,설날', '0,2,8,1,설날 다음 날', '0,2,9,1,대체공휴일(설날)',
+    '0,3,1,1,3ㆍ1절',
+    '0,5,1,1,노동절', '0,5,3,1,대체공휴일(노동절)',
+    '0,5,5,1,어린이날',
+    '0,5,13,1,부처님 오신 날',
+    '0,6,6,1,현충일',
+    '0,7,17,1,제헌절', '0,7,19,1,대체공휴일(제헌절)',
+    '0,8,15,1,광복절', '0,8,16,1,대체공휴일(광복절)',
+    '0,9,14,1,추석 전날', '0,9,15,1,추석', '0,9,16,1,추석 다음 날',
+    '0,10,3,1,개천절', '0,10,4,1,대체공휴일(개천절)',
+    '0,10,9,1,한글날', '0,10,11,1,대체공휴일(한글날)',
+    '0,12,25,1,기독탄신일', '0,12,27,1,대체공휴일(기독탄신일)',
   ]);
+  const names = holidays.slice(1).map((r) => r[4].toLowerCase());
+  assert.strictEqual(new Set(names).size, 24);
+});
+
+test('holiday rows: shared days and repeated names stay one row per date and distinct', () => {
+  const rows = buildHolidayRows(2030, {
+    '2030-05-05': ['어린이날', '부처님 오신 날'],
+    '2030-01-01': ['1월 1일'],
+    '2030-06-03': ['임시공휴일'],
+    '2030-10-02': ['임시공휴일'],
+  });
+  assert.deepStrictEqual(rows.slice(1).map((r) => r.join(',')), [
+    '0,1,1,1,1월 1일', '0,5,5,1,어린이날·부처님 오신 날',
+    '0,6,3,1,임시공휴일 (6월 3일)', '0,10,2,1,임시공휴일 (10월 2일)',
+  ]);
+  assert.throws(() => buildHolidayRows(2030, { '2031-01-01': ['1월 1일'] }), /2031-01-01/);
+});
+
+test('another target year: its holidays and solar terms, or a clear failure that writes nothing', async () => {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'datagen-'));
+  try {
+    await generate(out, 2026);
+    const holidays = readCsv('Holiday.csv', out).slice(1);
+    assert.strictEqual(holidays.length, 22);
+    assert.deepStrictEqual(holidays.slice(1, 4).map((r) => r.slice(1, 3).join('-') + ' ' + r[4]),
+      ['2-16 설날 전날', '2-17 설날', '2-18 설날 다음 날']);
+    const terms = readCsv('SolarTerm.csv', out).slice(1);
+    assert.strictEqual(terms.length, 24);
+    assert.deepStrictEqual(terms.find((r) => r[0] === '입춘'), ['입춘', '立春', '315', '2', '4']);
+    assert.ok(fs.readFileSync(path.join(out, 'Lunar.csv')).equals(fs.readFileSync(path.join(DATA, 'Lunar.csv'))));
+
+    const none = path.join(out, 'none');
+    await assert.rejects(generate(none, 2017), /no public holiday list for 2017 \(it covers 2018 to 2027\)/);
+    assert.ok(!fs.existsSync(none));
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
+  }
+});
+
+test('CustomPaperSize.csv', () => {
   const papers = readCsv('CustomPaperSize.csv');
   assert.deepStrictEqual(papers[0], ['NAME', 'WIDTH', 'HEIGHT']);
   assert.deepStrictEqual(papers[2], ['A4', '210', '297']);
