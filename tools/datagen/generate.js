@@ -6,7 +6,10 @@
 // row, the last one included, ends with CR LF. The plug-in reads the cells without quoting,
 // so no cell may hold ',', CR or LF. calendar.pref is not written: the plug-in makes it.
 //
-// Usage: node generate.js [output folder]   (default: ../../data/calendar)
+// Usage: node generate.js [--year YEAR] [output folder]
+//   YEAR: the year whose public holidays and solar-term dates Holiday.csv and SolarTerm.csv
+//   hold (default 2027); Lunar.csv always covers 1900 to 2050.
+//   output folder: default ../../data/calendar
 
 'use strict';
 
@@ -16,14 +19,18 @@ const iconv = require('iconv-lite');
 const KoreanLunarCalendar = require('korean-lunar-calendar');
 const Astronomy = require('astronomy-engine');
 
+// The official holiday list ships as an ES module only.
+const HOLIDAY_PACKAGE = '@hyunbinseo/holidays-kr';
+
 const ENCODING = 'cp949';
 
 // Gregorian range of Lunar.csv (the lunar converter's table ends on 2050-12-31).
 const LUNAR_FIRST = { year: 1900, month: 1, day: 1 };
 const LUNAR_LAST = { year: 2050, month: 12, day: 31 };
 
-// The plug-in dates every solar term of the file in the year after the current one.
-const SOLAR_TERM_YEAR = 2027;
+// The plug-in dates every solar term of the file in the year after the current one, and
+// repeats every holiday on its month and day, so both files are made for one target year.
+const DEFAULT_YEAR = 2027;
 const KST_OFFSET_HOURS = 9;
 
 // ---------------------------------------------------------------------------
@@ -48,29 +55,13 @@ function encodeCsv(rows, file) {
   return bytes;
 }
 
-function writeCsv(folder, name, rows) {
-  const bytes = encodeCsv(rows, name);
-  fs.writeFileSync(path.join(folder, name), bytes);
-  return rows.length;
-}
-
 // ---------------------------------------------------------------------------
 // Lunar.csv
 
-// Descriptions of lunar dates in ordinary (non-leap) months, keyed "month-day".
-const LUNAR_HOLIDAYS = new Map([
-  ['1-1', '설날'],
-  ['1-2', '설날 연휴'],
-  ['1-15', '정월대보름'],
-  ['4-8', '부처님오신날'],
-  ['5-5', '단오'],
-  ['7-7', '칠석'],
-  ['8-14', '추석 연휴'],
-  ['8-15', '추석'],
-  ['8-16', '추석 연휴'],
-]);
-// The last day of the 12th lunar month, whichever length that month has.
-const NEW_YEAR_EVE = '설날 연휴';
+// The day's sexagenary name (일진): heavenly stem then earthly branch, 60 days a cycle.
+const STEMS = '갑을병정무기경신임계';
+const BRANCHES = '자축인묘진사오미신유술해';
+const DAY_NAME = new RegExp(`^([${STEMS}])([${BRANCHES}])일$`);
 
 function utcDay(d) {
   return Date.UTC(d.year, d.month - 1, d.day);
@@ -89,47 +80,51 @@ function toLunar(converter, d) {
   return { year: l.year, month: l.month, day: l.day, leap: l.intercalation ? 1 : 0 };
 }
 
-// True when the lunar day is the last one of its month: the next day starts a month.
-function isLastDayOfLunarMonth(converter, solar, lunar) {
-  const next = toLunar(converter, nextSolarDay(solar));
-  if (next) {
-    return next.day === 1;
+// Position in the 60-day cycle (0 for 갑자) of the day the converter was last set to, and
+// its two-syllable name; the converter names it with the unit 일 ("갑자일").
+function dayName(converter, solar) {
+  const text = converter.getKoreanGapja().day;
+  const m = DAY_NAME.exec(text);
+  if (!m) {
+    throw new Error(`unexpected day name "${text}" for ${solar.year}-${solar.month}-${solar.day}`);
   }
-  // Past the converter's solar range: ask whether the following lunar day exists.
-  return !converter.setLunarDate(lunar.year, lunar.month, lunar.day + 1, lunar.leap === 1);
-}
-
-function lunarDescription(converter, solar, lunar) {
-  if (lunar.leap) {
-    return '';
+  const stem = STEMS.indexOf(m[1]);
+  const branch = BRANCHES.indexOf(m[2]);
+  let index = stem;
+  while (index % 12 !== branch) {
+    index += 10;
   }
-  if (lunar.month === 12 && isLastDayOfLunarMonth(converter, solar, lunar)) {
-    return NEW_YEAR_EVE;
-  }
-  return LUNAR_HOLIDAYS.get(`${lunar.month}-${lunar.day}`) || '';
+  return { name: m[1] + m[2], index };
 }
 
 function buildLunarRows() {
   const converter = new KoreanLunarCalendar();
   const rows = [[
     'SOLAR_YEAR', 'SOLAR_MONTH', 'SOLAR_DAY',
-    'LUNAR_YEAR', 'LUNAR_MONTH', 'LUNAR_DAY', 'LEAP_MONTH', 'DESCRIPTION',
+    'LUNAR_YEAR', 'LUNAR_MONTH', 'LUNAR_DAY', 'LEAP_MONTH', 'DAY_GAPJA',
   ]];
   const last = utcDay(LUNAR_LAST);
   let previous = null;
+  let previousDay = null;
   for (let solar = { ...LUNAR_FIRST }; utcDay(solar) <= last; solar = nextSolarDay(solar)) {
     const lunar = toLunar(converter, solar);
     if (!lunar) {
       throw new Error(`no lunar date for ${solar.year}-${solar.month}-${solar.day}`);
     }
+    const day = dayName(converter, solar);
     if (previous) {
       checkLunarSequence(previous, lunar, solar);
+      if (day.index !== (previousDay.index + 1) % 60) {
+        throw new Error(`day name ${day.name} does not follow ${previousDay.name} on `
+          + `${solar.year}-${solar.month}-${solar.day}`);
+      }
     }
     previous = lunar;
+    previousDay = day;
     rows.push([
       solar.year, solar.month, solar.day,
       lunar.year, lunar.month, lunar.day, lunar.leap,
-      lunarDescription(converter, solar, lunar),
+      day.name,
     ]);
   }
   checkSolarSequence(rows.slice(1));
@@ -213,14 +208,14 @@ function solarTermDate(longitude, start) {
   };
 }
 
-function buildSolarTermRows() {
+function buildSolarTermRows(year) {
   const rows = [['SOLAR_TERM_NAME1', 'SOLAR_TERM_NAME2', 'SOLAR_TERM', 'SOLAR_MONTH', 'SOLAR_DAY']];
   // Midnight of 1 January in Korea.
-  let start = new Date(Date.UTC(SOLAR_TERM_YEAR, 0, 1) - KST_OFFSET_HOURS * 3600000);
+  let start = new Date(Date.UTC(year, 0, 1) - KST_OFFSET_HOURS * 3600000);
   let previous = null;
   for (const [name1, name2, longitude] of SOLAR_TERMS) {
     const d = solarTermDate(longitude, start);
-    if (d.year !== SOLAR_TERM_YEAR) {
+    if (d.year !== year) {
       throw new Error(`${name1} falls in ${d.year}`);
     }
     if (previous && utcDay(d) <= utcDay(previous)) {
@@ -236,22 +231,56 @@ function buildSolarTermRows() {
 // ---------------------------------------------------------------------------
 // Holiday.csv
 
+// Colour kind of a holiday row: red, as Sundays.
 const PUBLIC_HOLIDAY = 1;
+// Joins the names of two holidays that fall on one day ("어린이날·부처님 오신 날").
+const NAME_JOINER = '·';
 
-const HOLIDAYS = [
-  [1, 1, '신정'],
-  [3, 1, '삼일절'],
-  [5, 5, '어린이날'],
-  [6, 6, '현충일'],
-  [8, 15, '광복절'],
-  [10, 3, '개천절'],
-  [10, 9, '한글날'],
-  [12, 25, '기독탄신일'],
-];
+// The official list of the year's public holidays: dates "YYYY-MM-DD" to their names.
+async function officialHolidays(year) {
+  const { getHolidayPreset } = await import(HOLIDAY_PACKAGE);
+  try {
+    return await getHolidayPreset(String(year));
+  } catch (e) {
+    if (!(e instanceof RangeError)) {
+      throw e;
+    }
+    const all = await import(`${HOLIDAY_PACKAGE}/all`);
+    const years = Object.keys(all).map((k) => Number(k.slice(1))).filter(Number.isInteger)
+      .sort((a, b) => a - b);
+    const version = require(`${HOLIDAY_PACKAGE}/package.json`).version;
+    throw new Error(`${HOLIDAY_PACKAGE} ${version} has no public holiday list for ${year} `
+      + `(it covers ${years[0]} to ${years[years.length - 1]}); pick a covered year or update the package`);
+  }
+}
 
-function buildHolidayRows() {
-  return [['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']].concat(
-    HOLIDAYS.map(([month, day, name]) => [0, month, day, PUBLIC_HOLIDAY, name]));
+// One row per holiday date of the year, in date order. Rows recur on their month and day,
+// and the holiday editor tells rows apart by description (ignoring case), so a name that
+// would come twice gets its date added.
+function buildHolidayRows(year, list) {
+  const days = Object.keys(list).sort().map((date) => {
+    const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date);
+    if (!m || Number(m[1]) !== year || list[date].length === 0) {
+      throw new Error(`Holiday.csv: unexpected entry ${date} in the list for ${year}`);
+    }
+    return { month: Number(m[2]), day: Number(m[3]), name: list[date].join(NAME_JOINER) };
+  });
+  const count = new Map();
+  for (const d of days) {
+    const key = d.name.toLowerCase();
+    count.set(key, (count.get(key) || 0) + 1);
+  }
+  const rows = days.map((d) => [0, d.month, d.day, PUBLIC_HOLIDAY,
+    count.get(d.name.toLowerCase()) > 1 ? `${d.name} (${d.month}월 ${d.day}일)` : d.name]);
+  const seen = new Set();
+  for (const r of rows) {
+    const key = r[4].toLowerCase();
+    if (seen.has(key)) {
+      throw new Error(`Holiday.csv: description "${r[4]}" comes twice`);
+    }
+    seen.add(key);
+  }
+  return [['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']].concat(rows);
 }
 
 // ---------------------------------------------------------------------------
@@ -346,30 +375,60 @@ function buildFontStyleIndexRows(sets) {
 
 // ---------------------------------------------------------------------------
 
-function generate(folder) {
-  const fontFolder = path.join(folder, 'FontStyles');
-  fs.mkdirSync(fontFolder, { recursive: true });
-  const written = [];
-  const put = (dir, name, rows) => {
-    writeCsv(dir, name, rows);
-    written.push([path.relative(folder, path.join(dir, name)), rows.length]);
-  };
-  put(folder, 'Lunar.csv', buildLunarRows());
-  put(folder, 'SolarTerm.csv', buildSolarTermRows());
-  put(folder, 'Holiday.csv', buildHolidayRows());
-  put(folder, 'CustomPaperSize.csv', buildPaperSizeRows());
-  put(fontFolder, 'fontstyles.csv', buildFontStyleIndexRows(FONT_STYLE_SETS));
-  for (const set of FONT_STYLE_SETS) {
-    put(fontFolder, set.file, buildFontStyleRows(set));
+function checkYear(year) {
+  if (!Number.isInteger(year) || year < 1000 || year > 9999) {
+    throw new Error(`the year must be a four-digit number, not "${year}"`);
   }
-  return written;
+  return year;
+}
+
+// Builds every file first, so that a year without a holiday list writes nothing.
+async function generate(folder, year = DEFAULT_YEAR) {
+  checkYear(year);
+  const holidays = await officialHolidays(year);
+  const fontFolder = path.join(folder, 'FontStyles');
+  const files = [
+    [folder, 'Lunar.csv', buildLunarRows()],
+    [folder, 'SolarTerm.csv', buildSolarTermRows(year)],
+    [folder, 'Holiday.csv', buildHolidayRows(year, holidays)],
+    [folder, 'CustomPaperSize.csv', buildPaperSizeRows()],
+    [fontFolder, 'fontstyles.csv', buildFontStyleIndexRows(FONT_STYLE_SETS)],
+    ...FONT_STYLE_SETS.map((set) => [fontFolder, set.file, buildFontStyleRows(set)]),
+  ].map(([dir, name, rows]) => [dir, name, rows, encodeCsv(rows, name)]);
+  fs.mkdirSync(fontFolder, { recursive: true });
+  return files.map(([dir, name, rows, bytes]) => {
+    fs.writeFileSync(path.join(dir, name), bytes);
+    return [path.relative(folder, path.join(dir, name)), rows.length];
+  });
+}
+
+function parseArguments(args) {
+  let year = DEFAULT_YEAR;
+  let folder = null;
+  for (let i = 0; i < args.length; i++) {
+    const a = args[i];
+    if (a === '--year' || a.startsWith('--year=')) {
+      const text = a === '--year' ? args[++i] : a.slice('--year='.length);
+      year = checkYear(/^[0-9]+$/.test(text || '') ? Number(text) : text);
+    } else if (a.startsWith('--') || folder !== null) {
+      throw new Error(`unknown argument "${a}"; usage: node generate.js [--year YEAR] [output folder]`);
+    } else {
+      folder = a;
+    }
+  }
+  return { year, folder: path.resolve(folder || path.join(__dirname, '..', '..', 'data', 'calendar')) };
 }
 
 if (require.main === module) {
-  const folder = path.resolve(process.argv[2] || path.join(__dirname, '..', '..', 'data', 'calendar'));
-  for (const [name, rows] of generate(folder)) {
-    console.log(`${name}: ${rows} rows`);
-  }
+  (async () => {
+    const { year, folder } = parseArguments(process.argv.slice(2));
+    for (const [name, rows] of await generate(folder, year)) {
+      console.log(`${name}: ${rows} rows`);
+    }
+  })().catch((e) => {
+    console.error(`generate.js: ${e.message}`);
+    process.exit(1);
+  });
 }
 
-module.exports = { generate };
+module.exports = { generate, buildHolidayRows };

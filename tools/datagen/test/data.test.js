@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const iconv = require('iconv-lite');
-const { generate } = require('../generate');
+const { generate, buildHolidayRows } = require('../generate');
 
 const DATA = path.join(__dirname, '..', '..', '..', 'data', 'calendar');
 
@@ -20,8 +20,8 @@ function listFiles(folder) {
 }
 
 // Splits a file into rows of cells, failing on anything the plug-in's reader would misread.
-function readCsv(relative) {
-  const bytes = fs.readFileSync(path.join(DATA, relative));
+function readCsv(relative, folder = DATA) {
+  const bytes = fs.readFileSync(path.join(folder, relative));
   assert.notDeepStrictEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], `${relative}: BOM`);
   const text = iconv.decode(bytes, 'cp949');
   assert.ok(!text.includes('\ufffd'), `${relative}: bytes that are not CP949`);
@@ -38,10 +38,10 @@ function readCsv(relative) {
   return rows;
 }
 
-test('the generator is deterministic and the data folder is its current output', () => {
+test('the generator is deterministic and the data folder is its current output', async () => {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'datagen-'));
   try {
-    generate(out);
+    await generate(out);
     const files = listFiles(out);
     assert.deepStrictEqual(files, listFiles(DATA).filter((f) => f !== 'calendar.pref'));
     for (const f of files) {
@@ -64,48 +64,51 @@ test('Lunar.csv covers 1900-01-01 to 2050-12-31 once each, in order', () => {
       [d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate()]);
     assert.ok(r.slice(0, 7).every((c) => /^(0|[1-9][0-9]*)$/.test(c)), `row ${r}`);
   });
-  assert.deepStrictEqual(data[0], ['1900', '1', '1', '1899', '12', '1', '0', '']);
+  assert.deepStrictEqual(data[0], ['1900', '1', '1', '1899', '12', '1', '0', '갑술']);
 });
 
-test('Lunar.csv known dates and descriptions', () => {
-  const byDate = new Map(readCsv('Lunar.csv').slice(1).map((r) => [r.slice(0, 3).join('-'), r]));
-  // solar date -> [lunar year, month, day, leap, description]
+// Position of a day name in the 60-day cycle (0 for 갑자), or -1 for anything else.
+function cycleIndex(name) {
+  const stem = '갑을병정무기경신임계'.indexOf(name[0]);
+  const branch = '자축인묘진사오미신유술해'.indexOf(name[1]);
+  if (name.length !== 2 || stem < 0 || branch < 0 || stem % 2 !== branch % 2) {
+    return -1;
+  }
+  let index = stem;
+  while (index % 12 !== branch) {
+    index += 10;
+  }
+  return index;
+}
+
+test('Lunar.csv known lunar dates and day names', () => {
+  const data = readCsv('Lunar.csv').slice(1);
+  data.forEach((r, i) => {
+    const index = cycleIndex(r[7]);
+    assert.ok(index >= 0, `${r.slice(0, 3).join('-')}: "${r[7]}" is not a day name`);
+    if (i) {
+      assert.strictEqual(index, (cycleIndex(data[i - 1][7]) + 1) % 60, `${r.slice(0, 3).join('-')} breaks the cycle`);
+    }
+  });
+  const byDate = new Map(data.map((r) => [r.slice(0, 3).join('-'), r]));
+  // solar date -> [lunar year, month, day, leap, day name]; the names are those of the
+  // Julian day rule (cycle position = (JDN + 49) mod 60, 0 for 갑자).
   const cases = [
-    ['2025-1-28', 2024, 12, 29, 0, '설날 연휴'], // 29-day 12th month
-    ['2025-1-29', 2025, 1, 1, 0, '설날'],
-    ['2025-1-30', 2025, 1, 2, 0, '설날 연휴'],
-    ['2025-1-31', 2025, 1, 3, 0, ''],
-    ['2024-2-8', 2023, 12, 29, 0, ''], // 30-day 12th month: only its 30th is marked
-    ['2024-2-9', 2023, 12, 30, 0, '설날 연휴'],
-    ['2024-2-10', 2024, 1, 1, 0, '설날'],
-    ['2023-2-5', 2023, 1, 15, 0, '정월대보름'],
-    ['2025-5-5', 2025, 4, 8, 0, '부처님오신날'],
-    ['2025-5-31', 2025, 5, 5, 0, '단오'],
-    ['2025-8-29', 2025, 7, 7, 0, '칠석'],
-    ['2024-9-16', 2024, 8, 14, 0, '추석 연휴'],
-    ['2024-9-17', 2024, 8, 15, 0, '추석'],
-    ['2024-9-18', 2024, 8, 16, 0, '추석 연휴'],
-    ['2025-7-25', 2025, 6, 1, 1, ''], // leap 6th month of 2025
-    ['2025-6-25', 2025, 6, 1, 0, ''],
-    ['2020-4-30', 2020, 4, 8, 0, '부처님오신날'],
-    ['2020-5-23', 2020, 4, 1, 1, ''], // leap 4th month of 2020
-    ['2020-5-30', 2020, 4, 8, 1, ''], // no holiday in a leap month
-    ['1900-1-31', 1900, 1, 1, 0, '설날'],
-    ['2050-12-31', 2050, 11, 18, 0, ''],
+    ['1900-1-31', 1900, 1, 1, 0, '갑진'], // lunar new year 1900
+    ['2000-1-1', 1999, 11, 25, 0, '무오'],
+    ['2017-6-24', 2017, 5, 1, 1, '임오'], // leap 5th month of 2017
+    ['2024-2-10', 2024, 1, 1, 0, '갑진'],
+    ['2024-2-9', 2023, 12, 30, 0, '계묘'],
+    ['2025-1-29', 2025, 1, 1, 0, '무술'],
+    ['2025-7-25', 2025, 6, 1, 1, '을미'], // leap 6th month of 2025
+    ['2020-5-23', 2020, 4, 1, 1, '병인'], // leap 4th month of 2020
+    ['2027-2-7', 2027, 1, 1, 0, '정사'],
+    ['2050-12-31', 2050, 11, 18, 0, '을유'],
   ];
   for (const [solar, ...expected] of cases) {
     const r = byDate.get(solar);
     assert.deepStrictEqual([...r.slice(3, 7).map(Number), r[7]], expected, solar);
   }
-  const counts = {};
-  for (const r of byDate.values()) {
-    counts[r[7]] = (counts[r[7]] || 0) + 1;
-  }
-  // 151 lunar new years from 1900-01-31 to 2050-01-23, each with two holiday-break days.
-  assert.deepStrictEqual(counts['설날'], 151);
-  assert.deepStrictEqual(counts['설날 연휴'], 302);
-  assert.deepStrictEqual(counts['추석'], 151);
-  assert.deepStrictEqual(counts['추석 연휴'], 302);
 });
 
 test('SolarTerm.csv has the 24 terms of 2027 in date order', () => {
@@ -124,13 +127,64 @@ test('SolarTerm.csv has the 24 terms of 2027 in date order', () => {
   assert.deepStrictEqual(find('동지'), ['동지', '冬至', '270', '12', '22']);
 });
 
-test('Holiday.csv and CustomPaperSize.csv', () => {
+test('Holiday.csv holds the 24 public holidays of 2027, each with its own description', () => {
   const holidays = readCsv('Holiday.csv');
   assert.deepStrictEqual(holidays[0], ['YEAR', 'MONTH', 'DAY', 'COLOR', 'DESCRIPTION']);
   assert.deepStrictEqual(holidays.slice(1).map((r) => r.join(',')), [
-    '0,1,1,1,신정', '0,3,1,1,삼일절', '0,5,5,1,어린이날', '0,6,6,1,현충일',
-    '0,8,15,1,광복절', '0,10,3,1,개천절', '0,10,9,1,한글날', '0,12,25,1,기독탄신일',
+    '0,1,1,1,1월 1일',
+    '0,2,6,1,설날 전날', '0,2,7,1,설날', '0,2,8,1,설날 다음 날', '0,2,9,1,대체공휴일(설날)',
+    '0,3,1,1,3ㆍ1절',
+    '0,5,1,1,노동절', '0,5,3,1,대체공휴일(노동절)',
+    '0,5,5,1,어린이날',
+    '0,5,13,1,부처님 오신 날',
+    '0,6,6,1,현충일',
+    '0,7,17,1,제헌절', '0,7,19,1,대체공휴일(제헌절)',
+    '0,8,15,1,광복절', '0,8,16,1,대체공휴일(광복절)',
+    '0,9,14,1,추석 전날', '0,9,15,1,추석', '0,9,16,1,추석 다음 날',
+    '0,10,3,1,개천절', '0,10,4,1,대체공휴일(개천절)',
+    '0,10,9,1,한글날', '0,10,11,1,대체공휴일(한글날)',
+    '0,12,25,1,기독탄신일', '0,12,27,1,대체공휴일(기독탄신일)',
   ]);
+  const names = holidays.slice(1).map((r) => r[4].toLowerCase());
+  assert.strictEqual(new Set(names).size, 24);
+});
+
+test('holiday rows: shared days and repeated names stay one row per date and distinct', () => {
+  const rows = buildHolidayRows(2030, {
+    '2030-05-05': ['어린이날', '부처님 오신 날'],
+    '2030-01-01': ['1월 1일'],
+    '2030-06-03': ['임시공휴일'],
+    '2030-10-02': ['임시공휴일'],
+  });
+  assert.deepStrictEqual(rows.slice(1).map((r) => r.join(',')), [
+    '0,1,1,1,1월 1일', '0,5,5,1,어린이날·부처님 오신 날',
+    '0,6,3,1,임시공휴일 (6월 3일)', '0,10,2,1,임시공휴일 (10월 2일)',
+  ]);
+  assert.throws(() => buildHolidayRows(2030, { '2031-01-01': ['1월 1일'] }), /2031-01-01/);
+});
+
+test('another target year: its holidays and solar terms, or a clear failure that writes nothing', async () => {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'datagen-'));
+  try {
+    await generate(out, 2026);
+    const holidays = readCsv('Holiday.csv', out).slice(1);
+    assert.strictEqual(holidays.length, 22);
+    assert.deepStrictEqual(holidays.slice(1, 4).map((r) => r.slice(1, 3).join('-') + ' ' + r[4]),
+      ['2-16 설날 전날', '2-17 설날', '2-18 설날 다음 날']);
+    const terms = readCsv('SolarTerm.csv', out).slice(1);
+    assert.strictEqual(terms.length, 24);
+    assert.deepStrictEqual(terms.find((r) => r[0] === '입춘'), ['입춘', '立春', '315', '2', '4']);
+    assert.ok(fs.readFileSync(path.join(out, 'Lunar.csv')).equals(fs.readFileSync(path.join(DATA, 'Lunar.csv'))));
+
+    const none = path.join(out, 'none');
+    await assert.rejects(generate(none, 2017), /no public holiday list for 2017 \(it covers 2018 to 2027\)/);
+    assert.ok(!fs.existsSync(none));
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
+  }
+});
+
+test('CustomPaperSize.csv', () => {
   const papers = readCsv('CustomPaperSize.csv');
   assert.deepStrictEqual(papers[0], ['NAME', 'WIDTH', 'HEIGHT']);
   assert.deepStrictEqual(papers[2], ['A4', '210', '297']);
