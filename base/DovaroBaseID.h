@@ -5,3 +5,4 @@
 
 constexpr PluginID kDovaroBasePluginID{0x1BF400};
 constexpr ImplementationID kDovaroUtilsStandInImpl{0x1BF480};
+constexpr ImplementationID kDovaroPageItemLabelUtilsStandInImpl{0x1BF481};

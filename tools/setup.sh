@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, if any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-          nlohmann-json3-dev libcsv-dev rapidjson-dev fonts-nanum)
+          nlohmann-json3-dev libcsv-dev rapidjson-dev fonts-nanum
+          libcairo2-dev libpango1.0-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

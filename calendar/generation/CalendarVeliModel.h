@@ -10,6 +10,7 @@
 #include "PMString.h"
 
 class CalendarWizardDataInfo;
+class IDataBase;
 
 class CalendarVeliModel {
 public:
@@ -57,6 +58,82 @@ public:
     void AttachLunarDates(int32 year, int32 month, CalendarObjectMap& collection);
     void AttachSolarTerms(int32 year, int32 month, CalendarObjectMap& collection);
 
+    // Table fillers. Each takes the database and UID of a table (the table
+    // model's reference), does nothing without a table model, and walks the
+    // cells row by row. clear 1 clears the visited cells that are filled (see
+    // each filler) before they are written; new tables get 0.
+    void FillMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year, int32 month,
+                        int16 clear);
+    void FillBigMiniMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                               int32 month, int16 clear);
+    void FillMiniMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year, int32 month,
+                            int16 clear);
+    // Small calendars of the previous and next month inside the main month
+    // table, beside the title or in day cells by the mini placement.
+    void PlaceMiniCalendars(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year, int32 month,
+                            int16 clear);
+    void PlaceMiniCalendarsBesideTitle(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                       int32 month);
+    void PlaceMiniCalendarsInDayCells(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                      int32 month);
+    void FillMiniMonthInCell(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                             int32 month, int16 clear);
+    // Line calendars: one month in a row or a column.
+    void FillLineTableInFrame(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                              int32 month, int16 clear);
+    void FillLineTableTopBottom(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                int32 month, int16 clear);
+    void FillLineTableMiddle(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                             int32 month, int16 clear);
+    void FillLineTableLeft(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year, int32 month,
+                           int16 clear);
+    void FillLineTableCentreRight(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                  int32 month, int16 clear);
+    // Layer tables over the main month table; their day cells start at the
+    // first day row.
+    void FillTextLayerTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                            int32 month);
+    void FillHolidayLayerTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                               int32 month);
+    void FillLunarLayerTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                             int32 month);
+    void FillSolarTermLayerTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                 int32 month);
+    // Tables that already stand in a template: texts change, and the day
+    // numbers take the description's template colours. With clear 1 every
+    // cell of the day rows that holds any text is cleared first; a title or
+    // header row whose type is 0 is left alone.
+    void FillTemplateMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                int32 month, int16 clear);
+    void FillTemplateLineTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                               int32 month, int16 clear);
+    void FillTemplateLunarTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                                int32 month, int16 clear);
+    // Appends text to the cell of one day of the month.
+    void AddDayText(IDataBase* database, UID table, int32 year, int32 month, int32 day, const PMString& text,
+                    int16 clear);
+    // The description's holiday, weekday and Saturday colours from a template
+    // table; all three are reset to kInvalidUID first.
+    void ReadTemplateColoursByDay(IDataBase* database, UID table, int32 year, int32 month,
+                                  CalendarWizardDataInfo& info);
+    void ReadTemplateColours(IDataBase* database, UID table, CalendarWizardDataInfo& info);
+    // The weekday-header row of a template table (0 or 1); row is written
+    // only when one is found.
+    static void FindWeekHeaderRow(IDataBase* database, UID table, int32& row);
+
+    // Title rows.
+    void FillMiniMonthTitle(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                            int32 month);
+    void FillBigMiniMonthTitle(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
+                               int32 month);
+    void FillMonthTitleRow(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year, int32 month);
+
+    // Cell insets of the day cells from the font set's indents (millimetres).
+    void ApplyDayCellInsets(IDataBase* database, UID table, const CalendarWizardDataInfo& info);
+    void ApplyHolidayCellInsets(IDataBase* database, UID table, const CalendarWizardDataInfo& info);
+    void ApplyLunarCellInsets(IDataBase* database, UID table, const CalendarWizardDataInfo& info);
+    void ApplySolarTermCellInsets(IDataBase* database, UID table, const CalendarWizardDataInfo& info);
+
     // Range and grid parameters.
     int32 GetStartYear() const { return fStartYear; }
     int32 GetStartMonth() const { return fStartMonth; }
@@ -67,7 +144,12 @@ public:
     int32 GetColumnCount() const { return fColumnCount; }
     void SetColumnCount(int32 columns) { fColumnCount = columns; }
     int32 GetTitleRow() const { return fTitleRow; }
+    void SetTitleRow(int32 row) { fTitleRow = row; }
     int32 GetHeaderRow() const { return fHeaderRow; }
+    void SetHeaderRow(int32 row) { fHeaderRow = row; }
+    // The first row of day cells: the row after the header row (0 without
+    // title and header rows).
+    int32 GetFirstDayRow() const { return fHeaderRow + 1; }
     int32 GetWeekHeaderType() const { return fWeekHeaderType; }
     int32 GetMonthTitleType() const { return fMonthTitleType; }
     int32 GetMiniPlacement() const { return fMiniPlacement; }
@@ -76,6 +158,7 @@ public:
     int32 GetBigMiniMonthTitleType() const { return fBigMiniMonthTitleType; }
     int32 GetBigMiniWeekHeaderType() const { return fBigMiniWeekHeaderType; }
     int32 GetLineWeekHeaderType() const { return fLineWeekHeaderType; }
+    void SetLineWeekHeaderType(int32 type) { fLineWeekHeaderType = type; }
 
     // The generator's own maps (read only).
     const CalendarObjectMap& GetRunDays() const { return fRunDays; }
@@ -117,3 +200,24 @@ private:
     CalendarObjectMap fSolarTerms;
     CalendarObjectMap fDayTexts;
 };
+
+// Preparation of a new calendar table; each does nothing without a table model.
+// Title row of a layer table: the seven cells of row 0 merged into one.
+void MergeTitleRow(IDataBase* database, UID table);
+// Table insets of 1 mm.
+void ApplyTableInsets(IDataBase* database, UID table);
+// A 0.5 pt stroke on every cell, or no stroke on any.
+void ApplyTableStrokes(IDataBase* database, UID table);
+void ClearTableStrokes(IDataBase* database, UID table);
+// Row 0 the title height, row 1 the header height, the other rows share the
+// rest of the frame height (points).
+void SetMonthRowHeights(IDataBase* database, UID table, PMReal frameHeight, PMReal titleHeight, PMReal headerHeight);
+// Scales the rows so that the table is 1 pt less high than the frame; does
+// nothing when the first column has no height.
+void SetEqualRowHeights(IDataBase* database, UID table, PMReal frameHeight);
+// The line calendar's column widths (positions 3, 4, 5) or row heights.
+// The picture layer: a frame of its own size anchored in every cell from
+// firstDayRow on (pass the generator's GetFirstDayRow()).
+void FillPictureCells(IDataBase* database, UID table, int32 firstDayRow = 0);
+void SetLineTableSizes(IDataBase* database, UID table, int32 linePosition, PMReal width, PMReal height,
+                       PMReal firstSize, PMReal secondSize);

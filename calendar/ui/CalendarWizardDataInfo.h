@@ -21,8 +21,9 @@ public:
     WideString fontFace;
     UID colorUID = kInvalidUID;
     int32 fontSize = 12;
-    int32 xScale = 1;
-    int32 yScale = 1;
+    // Horizontal and vertical scale in percent (100 = the font's own shape).
+    int32 xScale = 100;
+    int32 yScale = 100;
     int32 leftIndent = 0;
     int32 topIndent = 0;
 };

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "HostTypes.h"
+#include "UIDRef.h"
 
 namespace HostSwitches {
 // Every object of the class (kInvalidClass: of any class) answers nil for iid.
 void HideInterface(ClassID cls, PMIID iid);
+// The one document object answers nil for iid.
+void HideInterface(const UIDRef& object, PMIID iid);
 void ClearHiddenInterfaces();
 }  // namespace HostSwitches

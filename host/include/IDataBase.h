@@ -15,7 +15,15 @@ public:
     virtual bool16 IsValidUID(UID uid) const = 0;
     // The UID of the document object.
     virtual UID GetRootUID() const = 0;
+    // Databases in the order they were made (1 for the first of the
+    // process): UIDRefs sort by it, so walks over them do not depend on
+    // where a database happens to lie in memory.
+    uint64 GetOrdinal() const { return fOrdinal; }
 
 protected:
+    IDataBase();
     virtual ~IDataBase() {}
+
+private:
+    uint64 fOrdinal;
 };

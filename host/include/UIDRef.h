@@ -13,7 +13,9 @@ public:
     UID GetUID() const { return fUID; }
     bool operator==(const UIDRef& o) const { return fDB == o.fDB && fUID == o.fUID; }
     bool operator!=(const UIDRef& o) const { return !(*this == o); }
-    bool operator<(const UIDRef& o) const { return fDB != o.fDB ? fDB < o.fDB : fUID < o.fUID; }
+    // By database (in the order the databases were made; nil first), then
+    // by UID.
+    bool operator<(const UIDRef& o) const;
     static const UIDRef gNull;
 
 private:

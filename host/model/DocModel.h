@@ -54,6 +54,20 @@ struct Spread {
     std::vector<UID> spreadLayers;  // the pages layer first, then one per document layer in layer order
 };
 
+// The small visible tag of a page item (the base plug-in's page-item label):
+// its text and the record's numbers as given. Drawn only when a rendering
+// asks for tags.
+struct ItemTag {
+    bool present = false;
+    std::string text;  // UTF-8
+    int32 size = 5;
+    int32 flag = 0;
+    UID colour = kInvalidUID;
+    int32 position = 0;
+    int32 index = 1;
+    UID secondColour = kInvalidUID;
+};
+
 enum class ItemKind : int32 {
     kTextFrame = 0,     // a frame with a story
     kGraphicFrame = 1,  // a frame that may hold content (an image); not a text frame
@@ -76,6 +90,8 @@ struct PageItem {
     std::vector<std::pair<std::string, std::string>> labels;  // UTF-8
     // Flags that tests set to steer the type tests of the item.
     std::map<std::string, bool> flags;
+    ItemTag tag;
+    UID frameLink = kInvalidUID;  // what IID 0xB301 gives; set by tests
 };
 
 class Document {
@@ -89,6 +105,11 @@ public:
     std::vector<UID> layers;   // in order; index 1 is the default content layer
     UID activeLayer = kInvalidUID;
     std::vector<UID> swatches;
+    UID workspace = kInvalidUID;  // swatch list, document fonts, preferences
+    // Page setup preferences beyond the page size.
+    PMRect bleed;  // left = inside, top, right = outside, bottom
+    int16 setupNumber = 0;
+    int16 pageSetupFlag = 0;
 
     std::map<UID, Page> pages;
     std::map<UID, Spread> spreadData;

@@ -12,6 +12,7 @@ const std::vector<FontCatalogue::Face> kNanum = {
     {"NanumMyeongjo", "Bold"},        {"NanumBarunGothic", "Regular"}, {"NanumBarunGothic", "Bold"},
     {"NanumGothicCoding", "Regular"}, {"NanumGothicCoding", "Bold"},   {"NanumSquare", "Regular"},
     {"NanumSquare", "Bold"},          {"NanumSquareRound", "Regular"}, {"NanumSquareRound", "Bold"},
+    {"NanumGothic", "ExtraBold", "Extra Bold"}, {"NanumMyeongjo", "ExtraBold", "Extra Bold"},
 };
 
 std::vector<FontCatalogue::Face>& Catalogue() {

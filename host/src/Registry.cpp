@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 std::map<ImplementationID, ImplementationEntry> gImpls;
@@ -14,6 +15,7 @@ struct PendingAddIn {
 };
 std::vector<PendingAddIn> gAddIns;
 std::set<std::pair<uint32, uint32>> gHidden;
+std::set<std::tuple<const IDataBase*, UID, uint32>> gHiddenOnObjects;
 
 std::string Hex(uint32 v) {
     char buf[16];
@@ -51,6 +53,16 @@ HostClassNode::HostClassNode(ClassID id, const char* name, ClassID parent,
     HostClassListHead() = this;
 }
 
+HostAddInNode*& HostAddInListHead() {
+    static HostAddInNode* head = nil;
+    return head;
+}
+
+HostAddInNode::HostAddInNode(ClassID c, std::vector<std::pair<PMIID, ImplementationID>> i)
+    : cls(c), interfaces(std::move(i)), next(HostAddInListHead()) {
+    HostAddInListHead() = this;
+}
+
 // --- objects ---------------------------------------------------------------
 
 HostObject::HostObject(ClassID cls, IDataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
@@ -71,7 +83,7 @@ IPMUnknown* HostObject::QueryInterface(PMIID iid) const {
 }
 
 IPMUnknown* HostObject::Find(PMIID iid) const {
-    if (Registry::IsHidden(fClass, iid)) return nil;
+    if (Registry::IsHidden(fClass, iid) || (fUID != kInvalidUID && Registry::IsHidden(fDB, fUID, iid))) return nil;
     for (const Entry& e : fEntries)
         if (e.iid == iid) return e.impl;
     return nil;
@@ -132,6 +144,7 @@ void Clear() {
     gClassNames.clear();
     gAddIns.clear();
     gHidden.clear();
+    gHiddenOnObjects.clear();
 }
 
 bool RegisterImplementation(const ImplementationEntry& e, std::string& error) {
@@ -230,7 +243,14 @@ HostObject* NewObject(ClassID cls, IDataBase* db, UID uid) {
 }
 
 void HideInterface(ClassID cls, PMIID iid) { gHidden.insert({cls.Get(), iid.Get()}); }
-void ClearHiddenInterfaces() { gHidden.clear(); }
+void HideInterface(const IDataBase* db, UID uid, PMIID iid) { gHiddenOnObjects.insert({db, uid, iid.Get()}); }
+void ClearHiddenInterfaces() {
+    gHidden.clear();
+    gHiddenOnObjects.clear();
+}
+bool IsHidden(const IDataBase* db, UID uid, PMIID iid) {
+    return !gHiddenOnObjects.empty() && gHiddenOnObjects.count({db, uid, iid.Get()});
+}
 bool IsHidden(ClassID cls, PMIID iid) {
     if (gHidden.empty()) return false;
     return gHidden.count({cls.Get(), iid.Get()}) || gHidden.count({0u, iid.Get()});
@@ -242,5 +262,8 @@ bool IsHidden(ClassID cls, PMIID iid) {
 
 namespace HostSwitches {
 void HideInterface(ClassID cls, PMIID iid) { Registry::HideInterface(cls, iid); }
+void HideInterface(const UIDRef& object, PMIID iid) {
+    Registry::HideInterface(object.GetDataBase(), object.GetUID(), iid);
+}
 void ClearHiddenInterfaces() { Registry::ClearHiddenInterfaces(); }
 }  // namespace HostSwitches

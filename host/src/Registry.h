@@ -83,8 +83,11 @@ HostObject* NewObject(ClassID cls, IDataBase* db = nil, UID uid = kInvalidUID);
 // Failure switches: hide an interface of every object of a class, or of all
 // objects (kInvalidClass), from QueryInterface.
 void HideInterface(ClassID cls, PMIID iid);
+// ... or of the one persistent object db/uid.
+void HideInterface(const IDataBase* db, UID uid, PMIID iid);
 void ClearHiddenInterfaces();
 bool IsHidden(ClassID cls, PMIID iid);
+bool IsHidden(const IDataBase* db, UID uid, PMIID iid);
 }  // namespace Registry
 
 // Host implementations register themselves into the host's own list.
@@ -108,3 +111,13 @@ struct HostClassNode {
     HostClassNode* next;
 };
 HostClassNode*& HostClassListHead();
+
+// Interfaces that host code adds to a class defined elsewhere (the host's
+// utilities on the utilities object, the measurement system on the session).
+struct HostAddInNode {
+    HostAddInNode(ClassID cls, std::vector<std::pair<PMIID, ImplementationID>> interfaces);
+    ClassID cls;
+    std::vector<std::pair<PMIID, ImplementationID>> interfaces;
+    HostAddInNode* next;
+};
+HostAddInNode*& HostAddInListHead();

@@ -83,11 +83,9 @@ void ReleaseObject(HostObject*& obj) {
 }
 }  // namespace
 
-namespace HostContext {
-static QueryHook gHook = nil;
-void SetQueryHook(QueryHook hook) { gHook = hook; }
-IPMUnknown* QueryContextInterface(PMIID iid) { return gHook ? gHook(iid) : nil; }
-}  // namespace HostContext
+IPMUnknown* HostContext::QueryActiveContextObject() {
+    return gContextObject ? gContextObject->QueryInterface(IID_IACTIVECONTEXT) : nil;
+}
 
 HostSession* HostSession::Current() { return gCurrent; }
 
@@ -109,6 +107,8 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
         std::string error;
         if (!Registry::DefineClass(n->def, error)) fErrors.push_back("host: " + error);
     }
+    for (HostAddInNode* n = HostAddInListHead(); n; n = n->next)
+        Registry::AddIn(n->cls, n->interfaces, PluginID());
 
     std::vector<std::string> files;
     if (!fOptions.pluginFolder.empty()) {
@@ -178,7 +178,6 @@ HostSession::~HostSession() {
     ReleaseObject(gUtilsObject);
     ReleaseObject(gApplicationObject);
     ReleaseObject(gSessionObject);
-    HostContext::SetQueryHook(nil);
     Registry::Clear();
     Resources::Clear();
     Translation::Clear();

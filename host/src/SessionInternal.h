@@ -4,10 +4,12 @@
 #include "IPMUnknown.h"
 
 namespace HostContext {
-// What the active context answers (documents and selections come later).
-typedef IPMUnknown* (*QueryHook)(PMIID iid);
-void SetQueryHook(QueryHook hook);
+// What the active context answers: the front document for IID_IDOCUMENT,
+// its selection for IID_ISELECTIONMANAGER (one reference), else nil. Kept by
+// the application's document list (host/src/doc).
 IPMUnknown* QueryContextInterface(PMIID iid);
+// The active context object's IActiveContext (one reference), or nil.
+IPMUnknown* QueryActiveContextObject();
 }  // namespace HostContext
 
 namespace SessionTeardown {

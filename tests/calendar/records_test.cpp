@@ -163,14 +163,17 @@ TEST(CalendarWizardDataInfo, DefaultsAskForJanuary2017WithFiveBareRows) {
     EXPECT_TRUE(info.holidays.empty());
     EXPECT_TRUE(info.paperSizes.empty());
 
-    // Month title 20 pt, every other element 12 pt, scales 1, no indents.
+    // Month title 20 pt, every other element 12 pt, scales 100 %, no indents.
     const CalendarFontObject& font = info.mainFont;
     EXPECT_EQ(font.monthTitle.fontSize, 20);
     for (const CalendarFontElement* e :
          {&font.weekHeader, &font.dayDate, &font.dayText, &font.dayHoliday, &font.dayLunar, &font.daySolarTerm})
         EXPECT_EQ(e->fontSize, 12);
-    EXPECT_EQ(font.dayLunar.xScale, 1);
-    EXPECT_EQ(font.dayLunar.yScale, 1);
+    for (const CalendarFontElement* e : {&font.monthTitle, &font.weekHeader, &font.dayDate, &font.dayText,
+                                         &font.dayHoliday, &font.dayLunar, &font.daySolarTerm}) {
+        EXPECT_EQ(e->xScale, 100);
+        EXPECT_EQ(e->yScale, 100);
+    }
     EXPECT_EQ(font.dayLunar.leftIndent, 0);
     EXPECT_EQ(font.dayLunar.colorUID, kInvalidUID);
     EXPECT_TRUE(font.dayLunar.fontName.empty());

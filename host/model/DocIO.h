@@ -1,0 +1,34 @@
+// Saving and loading documents as the host's own JSON (docs/document-format.md).
+//
+// Loading treats the file as outside input: every value's type and range is
+// checked, and a bad file gives kFailure with a message naming the value that
+// is wrong, leaving the target document unchanged. Saving writes the whole
+// file or nothing: the text goes to a temporary file in the same folder that
+// then replaces the target.
+#pragma once
+
+#include <string>
+
+#include "DocModel.h"
+
+namespace hostdoc {
+
+// The document as JSON text. Fails (kFailure, message in *error) only when
+// the document holds something a load would refuse (a dangling reference, a
+// thread outside its story's text, ...), so a saved file always loads.
+ErrorCode DocumentToJSON(const Document& doc, std::string& json, std::string* error = nullptr);
+// Reads a document from JSON text into doc (replaced wholly on success).
+// doc.file is left as it was; doc.modified becomes false.
+ErrorCode DocumentFromJSON(const std::string& json, Document& doc, std::string* error = nullptr);
+
+// Saves to path atomically. doc.file is not changed (the document is const):
+// callers that keep the document set it themselves.
+ErrorCode SaveDocumentJSON(const Document& doc, const std::string& path, std::string* error = nullptr);
+// Loads from path; on success doc.file = path and doc.modified = false.
+ErrorCode LoadDocumentJSON(const std::string& path, Document& doc, std::string* error = nullptr);
+
+// Writes contents to path through a unique temporary file in the same folder
+// and a rename: an existing file is either replaced whole or left untouched.
+ErrorCode WriteFileAtomically(const std::string& path, const std::string& contents, std::string* error = nullptr);
+
+}  // namespace hostdoc

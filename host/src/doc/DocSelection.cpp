@@ -1,0 +1,64 @@
+// The selection of a document: the abstract selection with its integrator,
+// and the layout target of its layout part.
+#include "DocSelection.h"
+
+#include "DocImpl.h"
+#include "DocImplIDs.h"
+#include "DocList.h"
+#include "Selection.h"
+
+namespace {
+
+using Kind = DocHarness::SelectionSpec::Kind;
+
+class SelectionManagerImpl : public CPMUnknown<ISelectionManager> {
+public:
+    explicit SelectionManagerImpl(IPMUnknown* boss) : CPMUnknown<ISelectionManager>(boss) {}
+    IDataBase* GetDataBase() const override { return static_cast<HostObject*>(GetBoss())->GetDataBase(); }
+};
+HOST_IMPLEMENTATION(SelectionManagerImpl, kSelectionManagerImpl);
+
+// The parts a selection has when a test named none: its layout part for
+// page items, its text part for text and cells.
+std::vector<ClassID> PartsOf(const DocHarness::SelectionSpec& s) {
+    if (!s.parts.empty()) return s.parts;
+    switch (s.kind) {
+        case Kind::kPageItems:
+            return {kLayoutSelectionBoss};
+        case Kind::kTextRange:
+        case Kind::kCellRange:
+            return {kTextSelectionBoss};
+        default:
+            return {};
+    }
+}
+
+class SuiteIntegratorImpl : public CPMUnknown<ISuiteIntegrator> {
+public:
+    explicit SuiteIntegratorImpl(IPMUnknown* boss) : CPMUnknown<ISuiteIntegrator>(boss) {}
+    void GetConcreteSuites(PMIID suiteIID, K2Vector<IPMUnknown*>& suites) const override {
+        doclist::OpenDocument* doc = doclist::Find(static_cast<HostObject*>(GetBoss())->GetDataBase());
+        if (!doc) return;
+        for (ClassID cls : PartsOf(doc->state))
+            if (HostObject* part = doclist::SelectionPart(*doc, cls))
+                if (IPMUnknown* suite = part->QueryInterface(suiteIID)) suites.push_back(suite);
+    }
+};
+HOST_IMPLEMENTATION(SuiteIntegratorImpl, kSuiteIntegratorImpl);
+
+class LayoutTargetImpl : public CPMUnknown<ILayoutTarget> {
+public:
+    explicit LayoutTargetImpl(IPMUnknown* boss) : CPMUnknown<ILayoutTarget>(boss) {}
+    UIDList GetUIDList(int32, int32) const override {
+        IDataBase* db = static_cast<HostObject*>(GetBoss())->GetDataBase();
+        UIDList list(db);
+        const DocHarness::SelectionSpec* s = SelectionStateOf(this);
+        if (s && s->kind == Kind::kPageItems)
+            for (UID uid : s->items)
+                list.Append(uid);
+        return list;
+    }
+};
+HOST_IMPLEMENTATION(LayoutTargetImpl, kLayoutTargetImpl);
+
+}  // namespace

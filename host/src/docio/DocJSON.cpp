@@ -1,0 +1,978 @@
+// The document as JSON and back (the format is described in
+// docs/document-format.md). Reading builds a scratch document and hands it
+// over only when every value has passed its checks, so a bad file never
+// leaves a half-read document behind; writing runs the same checks over what
+// it wrote, so a file that was saved always loads.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "DocIO.h"
+#include "StoryEdit.h"
+#include "Utf16.h"
+
+namespace hostdoc {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kFormatName = "dovaro-document";
+constexpr int64 kFormatVersion = 1;
+// The format nests six levels deep; anything far deeper is not ours.
+constexpr int kMaxDepth = 16;
+// Limits that keep a hostile file from asking for absurd work.
+constexpr PMReal kMaxCoordinate = 1e7;
+constexpr int64 kMaxTableSide = 10000;
+
+struct FormatError {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FormatError{where + ": " + what}; }
+
+std::string Hex(uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", unsigned(v));
+    return buf;
+}
+
+std::string At(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string At(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+
+// ---------------------------------------------------------------- writing
+
+Json WriteRect(const PMRect& r) { return Json::array({r.Left(), r.Top(), r.Right(), r.Bottom()}); }
+
+Json WriteRealMap(const std::map<uint32, PMReal>& m) {
+    Json o = Json::object();
+    for (const auto& p : m)
+        o[Hex(p.first)] = p.second;
+    return o;
+}
+
+// UTF-8 text of the model; refused when it is not well-formed, since the file
+// could not carry it.
+const std::string& WriteText(const std::string& s, const std::string& where) {
+    if (!IsValidUTF8(s)) Fail(where, "text is not valid UTF-8");
+    return s;
+}
+
+Json WriteUIDs(const std::vector<UID>& uids) {
+    Json a = Json::array();
+    for (UID u : uids)
+        a.push_back(u);
+    return a;
+}
+
+Json WriteAttrs(const CharAttrs& a, int32 start, int32 length) {
+    Json r = Json::object();
+    r["start"] = start;
+    r["length"] = length;
+    r["font"] = a.fontFamily;
+    r["face"] = a.face;
+    r["size"] = a.size;
+    r["hscale"] = a.hscale;
+    r["vscale"] = a.vscale;
+    r["fill"] = a.fill;
+    r["align"] = a.align;
+    return r;
+}
+
+Json WriteStory(UID uid, const Story& s) {
+    const std::string where = "story " + std::to_string(uid);
+    if (s.attrs.size() != s.text.size())
+        Fail(where,
+             std::to_string(s.attrs.size()) + " attributes for " + std::to_string(s.text.size()) + " characters");
+    if (s.text.size() > size_t(INT32_MAX)) Fail(where, "text too long");
+    Json j = Json::object();
+    j["uid"] = uid;
+    j["frames"] = WriteUIDs(s.frames);
+    j["text"] = UTF16ToUTF8(s.text);
+    Json runs = Json::array();
+    size_t i = 0;
+    while (i < s.attrs.size()) {
+        size_t e = i + 1;
+        while (e < s.attrs.size() && s.attrs[e] == s.attrs[i])
+            ++e;
+        WriteText(s.attrs[i].face, where + " face");
+        runs.push_back(WriteAttrs(s.attrs[i], int32(i), int32(e - i)));
+        i = e;
+    }
+    j["runs"] = std::move(runs);
+    Json threads = Json::array();
+    for (const TextThread& t : s.threads) {
+        Json o = Json::object();
+        o["table"] = t.table;
+        o["cell"] = t.gridID;
+        o["start"] = t.start;
+        o["length"] = t.span;
+        // A cell's own text, for readers of the file; checked on load. The
+        // primary thread's text is the story's.
+        if (t.table != kInvalidUID) {
+            if (t.start >= 0 && t.span >= 0 && size_t(t.start) + size_t(t.span) <= s.text.size())
+                o["text"] = UTF16ToUTF8(s.text.data() + t.start, size_t(t.span));
+            else
+                o["text"] = "";  // the load refuses the range and says so
+        }
+        threads.push_back(std::move(o));
+    }
+    j["threads"] = std::move(threads);
+    j["tables"] = WriteUIDs(s.tables);
+    Json inlineFrames = Json::array();
+    for (const Story::InlineFrame& f : s.inlineFrames)
+        inlineFrames.push_back(Json::object({{"index", f.index}, {"frame", f.frame}}));
+    j["inlineFrames"] = std::move(inlineFrames);
+    j["recompositions"] = s.recompositions;
+    j["damaged"] = s.damaged;
+    return j;
+}
+
+Json WriteTable(UID uid, const Table& t) {
+    Json j = Json::object();
+    j["uid"] = uid;
+    j["story"] = t.story;
+    j["anchor"] = t.anchor;
+    j["parentTable"] = t.parentTable;
+    j["parentCell"] = t.parentGridID;
+    j["rows"] = t.rows;
+    j["cols"] = t.cols;
+    j["rowHeights"] = t.rowHeights;
+    j["colWidths"] = t.colWidths;
+    Json cells = Json::array();
+    for (const Cell& c : t.cells) {
+        Json o = Json::object();
+        o["insets"] = Json::array({c.insets[0], c.insets[1], c.insets[2], c.insets[3]});
+        o["textPlacement"] = c.textPlacement;
+        o["strokeWeight"] = c.strokeWeight;
+        o["strokeTint"] = c.strokeTint;
+        o["strokeColor"] = c.strokeColor;
+        o["rowSpan"] = c.rowSpan;
+        o["colSpan"] = c.colSpan;
+        o["covered"] = c.covered;
+        o["attrs"] = WriteRealMap(c.reals);
+        cells.push_back(std::move(o));
+    }
+    j["cells"] = std::move(cells);
+    j["attrs"] = WriteRealMap(t.attrs);
+    j["areaRefreshes"] = t.areaRefreshes;
+    return j;
+}
+
+Json WriteItem(UID uid, const PageItem& it) {
+    const std::string where = "item " + std::to_string(uid);
+    Json j = Json::object();
+    j["uid"] = uid;
+    j["kind"] = int32(it.kind);
+    j["class"] = Hex(it.cls.Get());
+    j["bounds"] = WriteRect(it.bounds);
+    j["parent"] = it.parent;
+    j["children"] = WriteUIDs(it.children);
+    j["story"] = it.story;
+    j["content"] = it.content;
+    j["textFrame"] = it.textFrame;
+    Json labels = Json::array();
+    for (const auto& p : it.labels)
+        labels.push_back(
+            Json::array({WriteText(p.first, where + " label key"), WriteText(p.second, where + " label")}));
+    j["labels"] = std::move(labels);
+    Json flags = Json::object();
+    for (const auto& p : it.flags)
+        flags[WriteText(p.first, where + " flag name")] = p.second;
+    j["flags"] = std::move(flags);
+    Json tag = Json::object();
+    tag["present"] = it.tag.present;
+    tag["text"] = WriteText(it.tag.text, where + " tag");
+    tag["size"] = it.tag.size;
+    tag["flag"] = it.tag.flag;
+    tag["colour"] = it.tag.colour;
+    tag["position"] = it.tag.position;
+    tag["index"] = it.tag.index;
+    tag["secondColour"] = it.tag.secondColour;
+    j["tag"] = std::move(tag);
+    j["frameLink"] = it.frameLink;
+    return j;
+}
+
+Json WriteDocument(const Document& doc) {
+    Json j = Json::object();
+    j["format"] = kFormatName;
+    j["version"] = kFormatVersion;
+    j["name"] = WriteText(doc.name, "document name");
+    j["pageWidth"] = doc.pageWidth;
+    j["pageHeight"] = doc.pageHeight;
+    j["nextUID"] = doc.PeekNextUID();
+    j["activeLayer"] = doc.activeLayer;
+    j["workspace"] = doc.workspace;
+    j["bleed"] = WriteRect(doc.bleed);
+    j["setupNumber"] = doc.setupNumber;
+    j["pageSetupFlag"] = doc.pageSetupFlag;
+    j["layerOrder"] = WriteUIDs(doc.layers);
+    j["spreadOrder"] = WriteUIDs(doc.spreads);
+    j["swatchOrder"] = WriteUIDs(doc.swatches);
+
+    Json layers = Json::array();
+    for (const auto& p : doc.layerData) {
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["name"] = WriteText(p.second.name, "layer " + std::to_string(p.first) + " name");
+        o["visible"] = p.second.visible;
+        o["locked"] = p.second.locked;
+        layers.push_back(std::move(o));
+    }
+    j["layers"] = std::move(layers);
+
+    Json spreads = Json::array();
+    for (const auto& p : doc.spreadData) {
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["pages"] = WriteUIDs(p.second.pages);
+        o["spreadLayers"] = WriteUIDs(p.second.spreadLayers);
+        spreads.push_back(std::move(o));
+    }
+    j["spreads"] = std::move(spreads);
+
+    Json pages = Json::array();
+    for (const auto& p : doc.pages) {
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["spread"] = p.second.spread;
+        o["bounds"] = WriteRect(p.second.bounds);
+        const Margins& m = p.second.margins;
+        o["margins"] = Json::object({{"left", m.left}, {"top", m.top}, {"right", m.right}, {"bottom", m.bottom}});
+        o["pageText"] = WriteText(p.second.pageText, "page " + std::to_string(p.first) + " text");
+        pages.push_back(std::move(o));
+    }
+    j["pages"] = std::move(pages);
+
+    Json spreadLayers = Json::array();
+    for (const auto& p : doc.spreadLayers) {
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["spread"] = p.second.spread;
+        o["layer"] = p.second.layer;
+        o["pagesLayer"] = p.second.pagesLayer;
+        o["items"] = WriteUIDs(p.second.items);
+        spreadLayers.push_back(std::move(o));
+    }
+    j["spreadLayers"] = std::move(spreadLayers);
+
+    Json items = Json::array();
+    for (const auto& p : doc.items)
+        items.push_back(WriteItem(p.first, p.second));
+    j["items"] = std::move(items);
+
+    Json stories = Json::array();
+    for (const auto& p : doc.stories)
+        stories.push_back(WriteStory(p.first, p.second));
+    j["stories"] = std::move(stories);
+
+    Json tables = Json::array();
+    for (const auto& p : doc.tables)
+        tables.push_back(WriteTable(p.first, p.second));
+    j["tables"] = std::move(tables);
+
+    Json swatches = Json::array();
+    for (const auto& p : doc.swatchData) {
+        const Swatch& s = p.second;
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["name"] = WriteText(s.name, "swatch " + std::to_string(p.first) + " name");
+        o["space"] = s.space;
+        o["cmyk"] = Json::array({s.c, s.m, s.y, s.k});
+        swatches.push_back(std::move(o));
+    }
+    j["swatches"] = std::move(swatches);
+
+    Json fonts = Json::array();
+    for (const auto& p : doc.fontFamilies) {
+        Json o = Json::object();
+        o["uid"] = p.first;
+        o["family"] = WriteText(p.second, "font " + std::to_string(p.first) + " family");
+        fonts.push_back(std::move(o));
+    }
+    j["fonts"] = std::move(fonts);
+    return j;
+}
+
+// Short values on one line, longer ones spread over lines, so a person can
+// read a saved file and a diff of two shows what changed.
+void Format(const Json& v, int indent, std::string& out) {
+    std::string flat = v.dump();
+    if (flat.size() <= 120 || !v.is_structured() || v.empty()) {
+        out += flat;
+        return;
+    }
+    const std::string pad(size_t(indent + 1), ' ');
+    const bool object = v.is_object();
+    out += object ? "{\n" : "[\n";
+    size_t n = 0;
+    for (auto it = v.begin(); it != v.end(); ++it, ++n) {
+        out += pad;
+        if (object) {
+            out += Json(it.key()).dump();
+            out += ": ";
+        }
+        Format(*it, indent + 1, out);
+        if (n + 1 < v.size()) out += ",";
+        out += "\n";
+    }
+    out += std::string(size_t(indent), ' ');
+    out += object ? "}" : "]";
+}
+
+// ---------------------------------------------------------------- reading
+
+const Json& Member(const Json& obj, const char* key, const std::string& path) {
+    auto it = obj.find(key);
+    if (it == obj.end()) Fail(path, std::string("missing \"") + key + "\"");
+    return *it;
+}
+
+const Json& Object(const Json& v, const std::string& path) {
+    if (!v.is_object()) Fail(path, "expected an object");
+    return v;
+}
+
+const Json& Array(const Json& v, const std::string& path) {
+    if (!v.is_array()) Fail(path, "expected an array");
+    return v;
+}
+
+int64 Integer(const Json& v, const std::string& path, int64 lo, int64 hi) {
+    if (!v.is_number_integer()) Fail(path, "expected an integer");
+    int64 n;
+    if (v.is_number_unsigned()) {
+        const uint64 u = v.get<uint64>();
+        if (u > uint64(INT64_MAX)) Fail(path, "out of range");
+        n = int64(u);
+    } else {
+        n = v.get<int64>();
+    }
+    if (n < lo || n > hi)
+        Fail(path, std::to_string(n) + " is out of range " + std::to_string(lo) + " to " + std::to_string(hi));
+    return n;
+}
+
+int32 Int32(const Json& v, const std::string& path, int64 lo = INT32_MIN, int64 hi = INT32_MAX) {
+    return int32(Integer(v, path, lo, hi));
+}
+
+PMReal Real(const Json& v, const std::string& path, PMReal lo = -kMaxCoordinate, PMReal hi = kMaxCoordinate) {
+    if (!v.is_number()) Fail(path, "expected a number");
+    const PMReal d = v.get<PMReal>();
+    if (!std::isfinite(d) || d < lo || d > hi)
+        Fail(path, v.dump() + " is out of range " + Json(lo).dump() + " to " + Json(hi).dump());
+    return d;
+}
+
+bool Bool(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) Fail(path, "expected true or false");
+    return v.get<bool>();
+}
+
+std::string String(const Json& v, const std::string& path) {
+    if (!v.is_string()) Fail(path, "expected a string");
+    return v.get<std::string>();
+}
+
+UID ReadUID(const Json& v, const std::string& path, bool allowInvalid) {
+    const UID uid = UID(Integer(v, path, allowInvalid ? 0 : 1, UINT32_MAX));
+    return uid;
+}
+
+std::vector<UID> ReadUIDs(const Json& v, const std::string& path) {
+    std::vector<UID> out;
+    const Json& a = Array(v, path);
+    for (size_t i = 0; i < a.size(); ++i)
+        out.push_back(ReadUID(a[i], At(path, i), false));
+    return out;
+}
+
+PMRect ReadRect(const Json& v, const std::string& path) {
+    const Json& a = Array(v, path);
+    if (a.size() != 4) Fail(path, "expected [left, top, right, bottom]");
+    return PMRect(Real(a[0], At(path, size_t(0))), Real(a[1], At(path, 1)), Real(a[2], At(path, 2)),
+                  Real(a[3], At(path, 3)));
+}
+
+uint32 ReadHex(const std::string& s, const std::string& path) {
+    if (s.size() < 3 || s.size() > 10 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X'))
+        Fail(path, "\"" + s + "\" is not a hexadecimal number such as \"0xB62B\"");
+    uint32 v = 0;
+    for (size_t i = 2; i < s.size(); ++i) {
+        const char c = s[i];
+        int d;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            Fail(path, "\"" + s + "\" is not a hexadecimal number such as \"0xB62B\"");
+        v = (v << 4) | uint32(d);
+    }
+    return v;
+}
+
+std::map<uint32, PMReal> ReadRealMap(const Json& v, const std::string& path) {
+    std::map<uint32, PMReal> out;
+    const Json& o = Object(v, path);
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const std::string where = At(path, it.key().c_str());
+        const uint32 key = ReadHex(it.key(), where);
+        if (!out.emplace(key, Real(it.value(), where)).second) Fail(where, "given twice");
+    }
+    return out;
+}
+
+// Finds the array entry that describes the object with a UID, for messages.
+class Loader {
+public:
+    explicit Loader(const Json& root) : fRoot(root) {}
+
+    void Read(Document& doc) {
+        Object(fRoot, "document");
+        const std::string format = String(Member(fRoot, "format", "document"), "format");
+        if (format != kFormatName) Fail("format", "\"" + format + "\" is not \"" + kFormatName + "\"");
+        const int64 version = Integer(Member(fRoot, "version", "document"), "version", 0, INT32_MAX);
+        if (version != kFormatVersion) Fail("version", std::to_string(version) + " is not supported");
+
+        doc.name = String(Get("name"), "name");
+        doc.pageWidth = Real(Get("pageWidth"), "pageWidth", 0, kMaxCoordinate);
+        doc.pageHeight = Real(Get("pageHeight"), "pageHeight", 0, kMaxCoordinate);
+        const UID nextUID = ReadUID(Get("nextUID"), "nextUID", false);
+        doc.activeLayer = ReadUID(Get("activeLayer"), "activeLayer", true);
+        doc.workspace = ReadUID(Get("workspace"), "workspace", true);
+        if (doc.workspace != kInvalidUID) Claim(doc.workspace, "workspace");
+        doc.bleed = ReadRect(Get("bleed"), "bleed");
+        doc.setupNumber = int16(Int32(Get("setupNumber"), "setupNumber", INT16_MIN, INT16_MAX));
+        doc.pageSetupFlag = int16(Int32(Get("pageSetupFlag"), "pageSetupFlag", INT16_MIN, INT16_MAX));
+
+        ReadLayers(doc);
+        ReadSpreads(doc);
+        ReadPages(doc);
+        ReadSpreadLayers(doc);
+        ReadItems(doc);
+        ReadStories(doc);
+        ReadTables(doc);
+        ReadSwatches(doc);
+        ReadFonts(doc);
+        doc.layers = ReadOrder(Get("layerOrder"), "layerOrder", doc.layerData);
+        doc.spreads = ReadOrder(Get("spreadOrder"), "spreadOrder", doc.spreadData);
+        doc.swatches = ReadOrder(Get("swatchOrder"), "swatchOrder", doc.swatchData);
+        if (doc.activeLayer != kInvalidUID && !doc.layerData.count(doc.activeLayer))
+            Fail("activeLayer", "no layer " + std::to_string(doc.activeLayer));
+
+        CheckReferences(doc);
+        CheckStoriesAndTables(doc);
+
+        if (!fUIDs.empty() && nextUID <= *fUIDs.rbegin())
+            Fail("nextUID",
+                 std::to_string(nextUID) + " is not above the highest UID in use, " + std::to_string(*fUIDs.rbegin()));
+        doc.SetNextUID(nextUID);
+    }
+
+private:
+    const Json& Get(const char* key) { return Member(fRoot, key, "document"); }
+
+    // The entries of a top-level array, each an object with a UID of its own.
+    template <class Fn>
+    void Each(const char* key, Fn fn) {
+        const Json& a = Array(Get(key), key);
+        for (size_t i = 0; i < a.size(); ++i) {
+            const std::string path = At(key, i);
+            const Json& o = Object(a[i], path);
+            const UID uid = ReadUID(Member(o, "uid", path), At(path, "uid"), false);
+            Claim(uid, At(path, "uid"));
+            fPaths[uid] = path;
+            fn(o, uid, path);
+        }
+    }
+
+    const std::string& PathOf(UID uid) { return fPaths[uid]; }
+
+    // Every object of the document has a UID of its own.
+    void Claim(UID uid, const std::string& path) {
+        if (!fUIDs.insert(uid).second) Fail(path, std::to_string(uid) + " is used twice");
+    }
+
+    template <class Map>
+    std::vector<UID> ReadOrder(const Json& v, const char* path, const Map& map) {
+        std::vector<UID> order = ReadUIDs(v, path);
+        std::set<UID> seen;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (!map.count(order[i])) Fail(At(path, i), "no entry with UID " + std::to_string(order[i]));
+            if (!seen.insert(order[i]).second) Fail(At(path, i), std::to_string(order[i]) + " is listed twice");
+        }
+        return order;
+    }
+
+    void ReadLayers(Document& doc) {
+        Each("layers", [&](const Json& o, UID uid, const std::string& p) {
+            Layer& l = doc.layerData[uid];
+            l.uid = uid;
+            l.name = String(Member(o, "name", p), At(p, "name"));
+            l.visible = Bool(Member(o, "visible", p), At(p, "visible"));
+            l.locked = Bool(Member(o, "locked", p), At(p, "locked"));
+        });
+    }
+
+    void ReadSpreads(Document& doc) {
+        Each("spreads", [&](const Json& o, UID uid, const std::string& p) {
+            Spread& s = doc.spreadData[uid];
+            s.uid = uid;
+            s.pages = ReadUIDs(Member(o, "pages", p), At(p, "pages"));
+            s.spreadLayers = ReadUIDs(Member(o, "spreadLayers", p), At(p, "spreadLayers"));
+        });
+    }
+
+    void ReadPages(Document& doc) {
+        Each("pages", [&](const Json& o, UID uid, const std::string& p) {
+            Page& pg = doc.pages[uid];
+            pg.uid = uid;
+            pg.spread = ReadUID(Member(o, "spread", p), At(p, "spread"), true);
+            pg.bounds = ReadRect(Member(o, "bounds", p), At(p, "bounds"));
+            if (pg.bounds.Width() < 0 || pg.bounds.Height() < 0)
+                Fail(At(p, "bounds"), "right or bottom before left or top");
+            const std::string mp = At(p, "margins");
+            const Json& m = Object(Member(o, "margins", p), mp);
+            pg.margins.left = Real(Member(m, "left", mp), At(mp, "left"));
+            pg.margins.top = Real(Member(m, "top", mp), At(mp, "top"));
+            pg.margins.right = Real(Member(m, "right", mp), At(mp, "right"));
+            pg.margins.bottom = Real(Member(m, "bottom", mp), At(mp, "bottom"));
+            pg.pageText = String(Member(o, "pageText", p), At(p, "pageText"));
+        });
+    }
+
+    void ReadSpreadLayers(Document& doc) {
+        Each("spreadLayers", [&](const Json& o, UID uid, const std::string& p) {
+            SpreadLayer& s = doc.spreadLayers[uid];
+            s.uid = uid;
+            s.spread = ReadUID(Member(o, "spread", p), At(p, "spread"), true);
+            s.layer = ReadUID(Member(o, "layer", p), At(p, "layer"), true);
+            s.pagesLayer = Bool(Member(o, "pagesLayer", p), At(p, "pagesLayer"));
+            s.items = ReadUIDs(Member(o, "items", p), At(p, "items"));
+        });
+    }
+
+    void ReadItems(Document& doc) {
+        Each("items", [&](const Json& o, UID uid, const std::string& p) {
+            PageItem& it = doc.items[uid];
+            it.uid = uid;
+            it.kind = ItemKind(
+                Int32(Member(o, "kind", p), At(p, "kind"), int32(ItemKind::kTextFrame), int32(ItemKind::kOther)));
+            it.cls = ClassID(ReadHex(String(Member(o, "class", p), At(p, "class")), At(p, "class")));
+            it.bounds = ReadRect(Member(o, "bounds", p), At(p, "bounds"));
+            it.parent = ReadUID(Member(o, "parent", p), At(p, "parent"), true);
+            it.children = ReadUIDs(Member(o, "children", p), At(p, "children"));
+            it.story = ReadUID(Member(o, "story", p), At(p, "story"), true);
+            it.content = ReadUID(Member(o, "content", p), At(p, "content"), true);
+            it.textFrame = ReadUID(Member(o, "textFrame", p), At(p, "textFrame"), true);
+            const std::string lp = At(p, "labels");
+            const Json& labels = Array(Member(o, "labels", p), lp);
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const std::string ep = At(lp, i);
+                const Json& pair = Array(labels[i], ep);
+                if (pair.size() != 2) Fail(ep, "expected [key, value]");
+                it.labels.emplace_back(String(pair[0], At(ep, size_t(0))), String(pair[1], At(ep, 1)));
+            }
+            const std::string fp = At(p, "flags");
+            const Json& flags = Object(Member(o, "flags", p), fp);
+            for (auto f = flags.begin(); f != flags.end(); ++f)
+                it.flags[f.key()] = Bool(f.value(), At(fp, f.key().c_str()));
+            const std::string gp = At(p, "tag");
+            const Json& tag = Object(Member(o, "tag", p), gp);
+            it.tag.present = Bool(Member(tag, "present", gp), At(gp, "present"));
+            it.tag.text = String(Member(tag, "text", gp), At(gp, "text"));
+            it.tag.size = Int32(Member(tag, "size", gp), At(gp, "size"));
+            it.tag.flag = Int32(Member(tag, "flag", gp), At(gp, "flag"));
+            it.tag.colour = ReadUID(Member(tag, "colour", gp), At(gp, "colour"), true);
+            it.tag.position = Int32(Member(tag, "position", gp), At(gp, "position"));
+            it.tag.index = Int32(Member(tag, "index", gp), At(gp, "index"));
+            it.tag.secondColour = ReadUID(Member(tag, "secondColour", gp), At(gp, "secondColour"), true);
+            it.frameLink = ReadUID(Member(o, "frameLink", p), At(p, "frameLink"), true);
+            // The text-frame object is an object of its own.
+            if (it.textFrame != kInvalidUID) Claim(it.textFrame, At(p, "textFrame"));
+        });
+    }
+
+    void ReadStories(Document& doc) {
+        Each("stories", [&](const Json& o, UID uid, const std::string& p) {
+            Story& s = doc.stories[uid];
+            s.uid = uid;
+            s.frames = ReadUIDs(Member(o, "frames", p), At(p, "frames"));
+            const std::string utf8 = String(Member(o, "text", p), At(p, "text"));
+            if (!UTF8ToUTF16(utf8, s.text)) Fail(At(p, "text"), "not valid UTF-8");
+            if (s.text.size() > size_t(INT32_MAX)) Fail(At(p, "text"), "too long");
+            const int64 length = int64(s.text.size());
+
+            const std::string rp = At(p, "runs");
+            const Json& runs = Array(Member(o, "runs", p), rp);
+            s.attrs.reserve(s.text.size());
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const std::string ep = At(rp, i);
+                const Json& r = Object(runs[i], ep);
+                const int64 start = Integer(Member(r, "start", ep), At(ep, "start"), 0, length);
+                if (start != int64(s.attrs.size()))
+                    Fail(At(ep, "start"), std::to_string(start) + " does not follow the run before (" +
+                                              std::to_string(s.attrs.size()) + ")");
+                const int64 count = Integer(Member(r, "length", ep), At(ep, "length"), 1, length - start);
+                CharAttrs a;
+                a.fontFamily = ReadUID(Member(r, "font", ep), At(ep, "font"), true);
+                a.face = String(Member(r, "face", ep), At(ep, "face"));
+                a.size = Real(Member(r, "size", ep), At(ep, "size"), 0, 10000);
+                a.hscale = Real(Member(r, "hscale", ep), At(ep, "hscale"), 0, 100000);
+                a.vscale = Real(Member(r, "vscale", ep), At(ep, "vscale"), 0, 100000);
+                a.fill = ReadUID(Member(r, "fill", ep), At(ep, "fill"), true);
+                a.align = Int32(Member(r, "align", ep), At(ep, "align"));
+                s.attrs.insert(s.attrs.end(), size_t(count), a);
+            }
+            if (s.attrs.size() != s.text.size())
+                Fail(rp, "the runs cover " + std::to_string(s.attrs.size()) + " of " + std::to_string(length) +
+                             " characters");
+
+            const std::string tp = At(p, "threads");
+            const Json& threads = Array(Member(o, "threads", p), tp);
+            for (size_t i = 0; i < threads.size(); ++i) {
+                const std::string ep = At(tp, i);
+                const Json& t = Object(threads[i], ep);
+                TextThread th;
+                th.table = ReadUID(Member(t, "table", ep), At(ep, "table"), true);
+                th.gridID = Int32(Member(t, "cell", ep), At(ep, "cell"));
+                th.start = Int32(Member(t, "start", ep), At(ep, "start"), 0, length);
+                th.span = Int32(Member(t, "length", ep), At(ep, "length"), 0, length - th.start);
+                if (th.table != kInvalidUID) {
+                    const std::string text = String(Member(t, "text", ep), At(ep, "text"));
+                    if (text != UTF16ToUTF8(s.text.data() + th.start, size_t(th.span)))
+                        Fail(At(ep, "text"), "does not match the story's text at " + std::to_string(th.start) + " to " +
+                                                 std::to_string(th.start + th.span));
+                }
+                s.threads.push_back(th);
+            }
+            s.tables = ReadUIDs(Member(o, "tables", p), At(p, "tables"));
+            const std::string fp = At(p, "inlineFrames");
+            const Json& inlineFrames = Array(Member(o, "inlineFrames", p), fp);
+            for (size_t i = 0; i < inlineFrames.size(); ++i) {
+                const std::string ep = At(fp, i);
+                const Json& f = Object(inlineFrames[i], ep);
+                Story::InlineFrame frame;
+                frame.index = Int32(Member(f, "index", ep), At(ep, "index"), 0, length - 1);
+                frame.frame = ReadUID(Member(f, "frame", ep), At(ep, "frame"), false);
+                s.inlineFrames.push_back(frame);
+            }
+            s.recompositions = Int32(Member(o, "recompositions", p), At(p, "recompositions"), 0);
+            s.damaged = Bool(Member(o, "damaged", p), At(p, "damaged"));
+        });
+    }
+
+    void ReadTables(Document& doc) {
+        Each("tables", [&](const Json& o, UID uid, const std::string& p) {
+            Table& t = doc.tables[uid];
+            t.uid = uid;
+            t.story = ReadUID(Member(o, "story", p), At(p, "story"), false);
+            t.anchor = Int32(Member(o, "anchor", p), At(p, "anchor"), 0);
+            t.parentTable = ReadUID(Member(o, "parentTable", p), At(p, "parentTable"), true);
+            t.parentGridID = Int32(Member(o, "parentCell", p), At(p, "parentCell"));
+            t.rows = Int32(Member(o, "rows", p), At(p, "rows"), 0, kMaxTableSide);
+            t.cols = Int32(Member(o, "cols", p), At(p, "cols"), 0, kMaxTableSide);
+            const std::string hp = At(p, "rowHeights"), wp = At(p, "colWidths"), cp = At(p, "cells");
+            const Json& heights = Array(Member(o, "rowHeights", p), hp);
+            const Json& widths = Array(Member(o, "colWidths", p), wp);
+            const Json& cells = Array(Member(o, "cells", p), cp);
+            if (heights.size() != size_t(t.rows))
+                Fail(hp, std::to_string(heights.size()) + " heights for " + std::to_string(t.rows) + " rows");
+            if (widths.size() != size_t(t.cols))
+                Fail(wp, std::to_string(widths.size()) + " widths for " + std::to_string(t.cols) + " columns");
+            if (cells.size() != size_t(t.rows) * size_t(t.cols))
+                Fail(cp, std::to_string(cells.size()) + " cells for " + std::to_string(t.rows) + " x " +
+                             std::to_string(t.cols));
+            for (size_t i = 0; i < heights.size(); ++i)
+                t.rowHeights.push_back(Real(heights[i], At(hp, i), 0));
+            for (size_t i = 0; i < widths.size(); ++i)
+                t.colWidths.push_back(Real(widths[i], At(wp, i), 0));
+            for (size_t i = 0; i < cells.size(); ++i) {
+                const std::string ep = At(cp, i);
+                const Json& c = Object(cells[i], ep);
+                Cell cell;
+                const std::string ip = At(ep, "insets");
+                const Json& insets = Array(Member(c, "insets", ep), ip);
+                if (insets.size() != 4) Fail(ip, "expected [top, left, bottom, right]");
+                for (size_t k = 0; k < 4; ++k)
+                    cell.insets[k] = Real(insets[k], At(ip, k));
+                cell.textPlacement = Int32(Member(c, "textPlacement", ep), At(ep, "textPlacement"));
+                cell.strokeWeight = Real(Member(c, "strokeWeight", ep), At(ep, "strokeWeight"), 0, 10000);
+                cell.strokeTint = Real(Member(c, "strokeTint", ep), At(ep, "strokeTint"), 0, 100);
+                cell.strokeColor = ReadUID(Member(c, "strokeColor", ep), At(ep, "strokeColor"), true);
+                cell.rowSpan = Int32(Member(c, "rowSpan", ep), At(ep, "rowSpan"), 1, kMaxTableSide);
+                cell.colSpan = Int32(Member(c, "colSpan", ep), At(ep, "colSpan"), 1, kMaxTableSide);
+                cell.covered = Bool(Member(c, "covered", ep), At(ep, "covered"));
+                cell.reals = ReadRealMap(Member(c, "attrs", ep), At(ep, "attrs"));
+                t.cells.push_back(cell);
+            }
+            t.attrs = ReadRealMap(Member(o, "attrs", p), At(p, "attrs"));
+            t.areaRefreshes = Int32(Member(o, "areaRefreshes", p), At(p, "areaRefreshes"), 0);
+            CheckMerges(t, cp);
+        });
+    }
+
+    // Every merged area lies inside the table, holds only covered cells
+    // besides its anchor, and every covered cell lies in exactly one area.
+    static void CheckMerges(const Table& t, const std::string& cp) {
+        std::vector<int> owner(t.cells.size(), -1);
+        for (int32 r = 0; r < t.rows; ++r)
+            for (int32 c = 0; c < t.cols; ++c) {
+                const size_t i = size_t(r) * size_t(t.cols) + size_t(c);
+                const Cell& cell = t.cells[i];
+                if (cell.covered) {
+                    if (cell.rowSpan != 1 || cell.colSpan != 1) Fail(At(cp, i), "a covered cell cannot span cells");
+                    continue;
+                }
+                if (cell.rowSpan == 1 && cell.colSpan == 1) continue;
+                if (int64(r) + cell.rowSpan > t.rows || int64(c) + cell.colSpan > t.cols)
+                    Fail(At(cp, i), "the merged area reaches beyond the table");
+                for (int32 rr = r; rr < r + cell.rowSpan; ++rr)
+                    for (int32 cc = c; cc < c + cell.colSpan; ++cc) {
+                        const size_t k = size_t(rr) * size_t(t.cols) + size_t(cc);
+                        if (k == i) continue;
+                        if (!t.cells[k].covered) Fail(At(cp, k), "lies in a merged area but is not covered");
+                        if (owner[k] >= 0) Fail(At(cp, k), "lies in two merged areas");
+                        owner[k] = int(i);
+                    }
+            }
+        for (size_t k = 0; k < t.cells.size(); ++k)
+            if (t.cells[k].covered && owner[k] < 0) Fail(At(cp, k), "is covered but lies in no merged area");
+    }
+
+    void ReadSwatches(Document& doc) {
+        Each("swatches", [&](const Json& o, UID uid, const std::string& p) {
+            Swatch& s = doc.swatchData[uid];
+            s.uid = uid;
+            s.name = String(Member(o, "name", p), At(p, "name"));
+            s.space = Int32(Member(o, "space", p), At(p, "space"));
+            const std::string cp = At(p, "cmyk");
+            const Json& c = Array(Member(o, "cmyk", p), cp);
+            if (c.size() != 4) Fail(cp, "expected [c, m, y, k]");
+            s.c = Real(c[0], At(cp, size_t(0)), 0, 1);
+            s.m = Real(c[1], At(cp, 1), 0, 1);
+            s.y = Real(c[2], At(cp, 2), 0, 1);
+            s.k = Real(c[3], At(cp, 3), 0, 1);
+        });
+    }
+
+    // A font family the document uses is an object of the document too.
+    void ReadFonts(Document& doc) {
+        const Json& a = Array(Get("fonts"), "fonts");
+        for (size_t i = 0; i < a.size(); ++i) {
+            const std::string p = At("fonts", i);
+            const Json& o = Object(a[i], p);
+            const UID uid = ReadUID(Member(o, "uid", p), At(p, "uid"), false);
+            Claim(uid, At(p, "uid"));
+            doc.fontFamilies[uid] = String(Member(o, "family", p), At(p, "family"));
+        }
+    }
+
+    template <class Map>
+    void Expect(const Map& map, UID uid, const std::string& where, const char* what) {
+        if (uid != kInvalidUID && !map.count(uid)) Fail(where, "no " + std::string(what) + " " + std::to_string(uid));
+    }
+
+    void CheckReferences(const Document& doc) {
+        for (const auto& p : doc.spreadData) {
+            const std::string path = PathOf(p.first);
+            for (size_t i = 0; i < p.second.pages.size(); ++i)
+                Expect(doc.pages, p.second.pages[i], At(At(path, "pages"), i), "page");
+            for (size_t i = 0; i < p.second.spreadLayers.size(); ++i)
+                Expect(doc.spreadLayers, p.second.spreadLayers[i], At(At(path, "spreadLayers"), i), "spread layer");
+        }
+        for (const auto& p : doc.pages)
+            Expect(doc.spreadData, p.second.spread, At(PathOf(p.first), "spread"), "spread");
+        for (const auto& p : doc.spreadLayers) {
+            const std::string path = PathOf(p.first);
+            Expect(doc.spreadData, p.second.spread, At(path, "spread"), "spread");
+            Expect(doc.layerData, p.second.layer, At(path, "layer"), "layer");
+            for (size_t i = 0; i < p.second.items.size(); ++i)
+                Expect(doc.items, p.second.items[i], At(At(path, "items"), i), "page item");
+        }
+        for (const auto& p : doc.items) {
+            const std::string path = PathOf(p.first);
+            const PageItem& it = p.second;
+            if (it.parent != kInvalidUID && !doc.spreadLayers.count(it.parent) && !doc.items.count(it.parent))
+                Fail(At(path, "parent"), "no spread layer or group " + std::to_string(it.parent));
+            for (size_t i = 0; i < it.children.size(); ++i)
+                Expect(doc.items, it.children[i], At(At(path, "children"), i), "page item");
+            Expect(doc.stories, it.story, At(path, "story"), "story");
+        }
+        CheckSingleHolders(doc);
+        CheckGroupsAreTrees(doc);
+        for (const auto& p : doc.stories) {
+            for (size_t i = 0; i < p.second.frames.size(); ++i)
+                Expect(doc.items, p.second.frames[i], At(At(PathOf(p.first), "frames"), i), "page item");
+            for (size_t i = 0; i < p.second.inlineFrames.size(); ++i)
+                Expect(doc.items, p.second.inlineFrames[i].frame,
+                       At(At(At(PathOf(p.first), "inlineFrames"), i), "frame"), "page item");
+        }
+    }
+
+    // A page item lies in one spread layer or one group, once.
+    void CheckSingleHolders(const Document& doc) {
+        std::set<UID> held;
+        for (const auto& p : doc.spreadLayers)
+            for (size_t i = 0; i < p.second.items.size(); ++i)
+                if (!held.insert(p.second.items[i]).second)
+                    Fail(At(At(PathOf(p.first), "items"), i),
+                         "item " + std::to_string(p.second.items[i]) + " is listed twice");
+        for (const auto& p : doc.items)
+            for (size_t i = 0; i < p.second.children.size(); ++i)
+                if (!held.insert(p.second.children[i]).second)
+                    Fail(At(At(PathOf(p.first), "children"), i),
+                         "item " + std::to_string(p.second.children[i]) + " is listed twice");
+    }
+
+    // A group that contains itself, however deep, would send every walk of
+    // the item tree round for ever. The walk keeps its own stack, so a long
+    // chain of groups in a hostile file cannot exhaust the call stack.
+    void CheckGroupsAreTrees(const Document& doc) {
+        std::map<UID, int> state;  // 1 on the walk's path, 2 done
+        for (const auto& root : doc.items) {
+            if (state[root.first] == 2) continue;
+            std::vector<std::pair<UID, size_t>> stack{{root.first, 0}};
+            state[root.first] = 1;
+            while (!stack.empty()) {
+                auto& top = stack.back();
+                const std::vector<UID>& children = doc.items.at(top.first).children;
+                if (top.second == children.size()) {
+                    state[top.first] = 2;
+                    stack.pop_back();
+                    continue;
+                }
+                const UID child = children[top.second++];
+                int& s = state[child];
+                if (s == 1) Fail(At(PathOf(child), "children"), "the group contains itself");
+                if (s == 0) {
+                    s = 1;
+                    stack.emplace_back(child, 0);
+                }
+            }
+        }
+    }
+
+    void CheckStoriesAndTables(const Document& doc) {
+        for (const auto& p : doc.stories) {
+            const std::string path = PathOf(p.first);
+            const Story& s = p.second;
+            std::set<UID> own;
+            for (size_t i = 0; i < s.tables.size(); ++i) {
+                const std::string tp = At(At(path, "tables"), i);
+                auto t = doc.tables.find(s.tables[i]);
+                if (t == doc.tables.end()) Fail(tp, "no table " + std::to_string(s.tables[i]));
+                if (t->second.story != p.first)
+                    Fail(tp, "table " + std::to_string(s.tables[i]) + " belongs to story " +
+                                 std::to_string(t->second.story));
+                if (!own.insert(s.tables[i]).second) Fail(tp, "listed twice");
+            }
+            // Threads are disjoint ranges, one per (table, cell).
+            std::set<std::pair<UID, int32>> keys;
+            int primaries = 0;
+            for (size_t i = 0; i < s.threads.size(); ++i) {
+                const TextThread& th = s.threads[i];
+                const std::string tp = At(At(path, "threads"), i);
+                if (th.table != kInvalidUID) {
+                    if (!own.count(th.table)) Fail(At(tp, "table"), "not a table of this story");
+                    const Table& t = doc.tables.at(th.table);
+                    if (th.gridID < 1 || int64(th.gridID) > int64(t.rows) * t.cols)
+                        Fail(At(tp, "cell"),
+                             std::to_string(th.gridID) + " is not a cell of table " + std::to_string(th.table));
+                }
+                if (th.table == kInvalidUID && ++primaries > 1) Fail(tp, "a second primary thread");
+                if (!keys.insert({th.table, th.gridID}).second) Fail(tp, "a second thread for the same cell");
+            }
+        }
+        for (const auto& p : doc.tables) {
+            const std::string path = PathOf(p.first);
+            auto s = doc.stories.find(p.second.story);
+            if (s == doc.stories.end()) Fail(At(path, "story"), "no story " + std::to_string(p.second.story));
+            if (std::find(s->second.tables.begin(), s->second.tables.end(), p.first) == s->second.tables.end())
+                Fail(At(path, "story"), "story " + std::to_string(p.second.story) + " does not list the table");
+            if (int64(p.second.anchor) >= int64(s->second.text.size()))
+                Fail(At(path, "anchor"), std::to_string(p.second.anchor) + " is beyond the story's text (" +
+                                             std::to_string(s->second.text.size()) + " characters)");
+        }
+        // The layout of each story's text: the primary thread over all of
+        // it, each table's anchor followed by its cells, end marks.
+        for (const auto& p : doc.stories) {
+            const std::string problem = CheckStory(doc, p.first);
+            if (!problem.empty()) Fail(PathOf(p.first), problem);
+        }
+        // A table records the cell (or the primary thread) that holds its
+        // anchor; that must be the innermost thread there.
+        for (const auto& p : doc.tables) {
+            const Table& t = p.second;
+            const Story& story = doc.stories.at(t.story);
+            const int32 at = ThreadAt(story, t.anchor);
+            const TextThread* holder = at >= 0 ? &story.threads[size_t(at)] : nullptr;
+            if (!holder || holder->table != t.parentTable ||
+                (t.parentTable != kInvalidUID && holder->gridID != t.parentGridID))
+                Fail(At(PathOf(p.first), "parentTable"), "does not name the thread that holds the table's anchor");
+        }
+    }
+
+    const Json& fRoot;
+    std::set<UID> fUIDs;
+    std::map<UID, std::string> fPaths;
+};
+
+ErrorCode Report(const std::string& message, std::string* error) {
+    if (error) *error = message;
+    return kFailure;
+}
+
+}  // namespace
+
+ErrorCode DocumentToJSON(const Document& doc, std::string& json, std::string* error) {
+    try {
+        const Json j = WriteDocument(doc);
+        Document check;
+        Loader(j).Read(check);
+        std::string out;
+        Format(j, 0, out);
+        out += "\n";
+        json.swap(out);
+        return kSuccess;
+    } catch (const FormatError& e) {
+        return Report("the document cannot be saved: " + e.message, error);
+    } catch (const std::exception& e) {
+        return Report(std::string("the document cannot be saved: ") + e.what(), error);
+    }
+}
+
+ErrorCode DocumentFromJSON(const std::string& json, Document& doc, std::string* error) {
+    try {
+        bool tooDeep = false;
+        const Json j = Json::parse(
+            json,
+            [&](int depth, Json::parse_event_t, Json&) {
+                if (depth > kMaxDepth) tooDeep = true;
+                return !tooDeep;
+            },
+            true);
+        if (tooDeep) return Report("the document is nested too deeply to be ours", error);
+        Document loaded;
+        Loader(j).Read(loaded);
+        loaded.file = doc.file;
+        loaded.modified = false;
+        doc = std::move(loaded);
+        return kSuccess;
+    } catch (const FormatError& e) {
+        return Report(e.message, error);
+    } catch (const Json::parse_error& e) {
+        return Report(std::string("not JSON: ") + e.what(), error);
+    } catch (const std::exception& e) {
+        return Report(std::string("cannot read the document: ") + e.what(), error);
+    }
+}
+
+}  // namespace hostdoc

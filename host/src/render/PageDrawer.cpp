@@ -1,0 +1,509 @@
+// Drawing pages with cairo and Pango.
+//
+// Layout is deliberately simple: a text thread (a frame's story or a table
+// cell) is a column of blocks, each a paragraph or an anchored table, laid
+// from the top of its box; a cell's blocks are then moved down for centred or
+// bottom placement. Tables take the row heights and column widths the model
+// holds; text that does not fit is drawn anyway (nothing is hidden but what
+// lies outside the page). Metrics are not hinted, so a page lays out the same
+// at every resolution and in every output format.
+#include "PageDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <pango/pangocairo.h>
+
+#include "../docio/Utf16.h"
+
+namespace hostdoc {
+
+void CMYKToRGB(PMReal c, PMReal m, PMReal y, PMReal k, double& r, double& g, double& b) {
+    auto clamp = [](PMReal v) { return std::isfinite(v) ? std::min<PMReal>(1, std::max<PMReal>(0, v)) : 0; };
+    r = (1 - clamp(c)) * (1 - clamp(k));
+    g = (1 - clamp(m)) * (1 - clamp(k));
+    b = (1 - clamp(y)) * (1 - clamp(k));
+}
+
+namespace {
+
+// Paragraph alignment values of the text attributes: left, centre, right,
+// then justified with the last line left, centred, right or justified.
+enum : int32 { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2, kAlignJustifyFull = 6 };
+// Cell text placement: top, centre, bottom.
+enum : int32 { kPlaceTop = 0, kPlaceCentre = 1, kPlaceBottom = 2 };
+
+constexpr const char* kDefaultFamily = "NanumGothic";
+// Tables in cells of tables in cells ...; the calendar goes two deep.
+constexpr int kMaxNesting = 8;
+constexpr int kMaxGroupDepth = 64;
+
+struct GObjectUnref {
+    void operator()(void* p) const {
+        if (p) g_object_unref(p);
+    }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
+
+bool IsParagraphEnd(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2029; }
+// Characters that stand for something else: table anchors, cell ends and
+// inline frames.
+bool IsPlaceholder(char16_t c) { return c == kInlineFrameChar || c == kTableAnchorChar || c == kCellEndChar; }
+
+PMReal Positive(PMReal v, PMReal fallback) { return std::isfinite(v) && v > 0 ? v : fallback; }
+PMReal Finite(PMReal v) { return std::isfinite(v) ? v : 0; }
+
+class Drawer {
+public:
+    Drawer(cairo_t* cr, const Document& doc, const RenderOptions& options)
+        : fCr(cr), fDoc(doc), fOptions(options), fFontMap(pango_cairo_font_map_new()) {
+        fContext.reset(pango_font_map_create_context(fFontMap.get()));
+        pango_cairo_context_set_resolution(fContext.get(), 72);
+        cairo_font_options_t* fo = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(fContext.get(), fo);
+        cairo_font_options_destroy(fo);
+        // The context keeps the identity matrix: text is laid out in points
+        // whatever the output, and a text's scales are applied to the
+        // drawing only. (Told about a non-uniform matrix, Pango would pick
+        // its glyph sizes to undo part of the scale.)
+    }
+
+    void Page(UID pageUID) {
+        const hostdoc::Page& page = fDoc.pages.at(pageUID);
+        const PMRect& b = page.bounds;
+        cairo_save(fCr);
+        cairo_rectangle(fCr, 0, 0, Finite(b.Width()), Finite(b.Height()));
+        cairo_clip(fCr);
+        cairo_set_source_rgb(fCr, 1, 1, 1);
+        cairo_paint(fCr);
+        cairo_translate(fCr, -Finite(b.Left()), -Finite(b.Top()));
+        auto spread = fDoc.spreadData.find(page.spread);
+        if (spread != fDoc.spreadData.end()) {
+            for (UID sl : SpreadLayersInOrder(spread->second)) {
+                const SpreadLayer& layer = fDoc.spreadLayers.at(sl);
+                auto l = fDoc.layerData.find(layer.layer);
+                if (l != fDoc.layerData.end() && !l->second.visible) continue;
+                for (UID item : layer.items)
+                    Item(item, 0);
+            }
+            if (fOptions.drawItemLabels) {
+                for (UID sl : SpreadLayersInOrder(spread->second)) {
+                    const SpreadLayer& layer = fDoc.spreadLayers.at(sl);
+                    auto l = fDoc.layerData.find(layer.layer);
+                    if (l != fDoc.layerData.end() && !l->second.visible) continue;
+                    for (UID item : layer.items)
+                        LabelTags(item, 0);
+                }
+            }
+        }
+        cairo_restore(fCr);
+    }
+
+private:
+    // The spread's layers back to front: by their document layer's position
+    // in the layer list, the pages layers before the others.
+    std::vector<UID> SpreadLayersInOrder(const Spread& spread) const {
+        std::vector<std::pair<std::pair<int, size_t>, UID>> order;
+        for (size_t i = 0; i < spread.spreadLayers.size(); ++i) {
+            const UID sl = spread.spreadLayers[i];
+            auto it = fDoc.spreadLayers.find(sl);
+            if (it == fDoc.spreadLayers.end()) continue;
+            auto pos = std::find(fDoc.layers.begin(), fDoc.layers.end(), it->second.layer);
+            int rank = pos == fDoc.layers.end() ? int(fDoc.layers.size()) : int(pos - fDoc.layers.begin());
+            if (it->second.pagesLayer) rank = -1;
+            order.push_back({{rank, i}, sl});
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<UID> out;
+        for (const auto& o : order)
+            out.push_back(o.second);
+        return out;
+    }
+
+    void Item(UID uid, int depth) {
+        auto it = fDoc.items.find(uid);
+        if (it == fDoc.items.end() || depth > kMaxGroupDepth || !fDrawn.insert(uid).second) return;
+        const PageItem& item = it->second;
+        switch (item.kind) {
+            case ItemKind::kGroup:
+                for (UID child : item.children)
+                    Item(child, depth + 1);
+                break;
+            case ItemKind::kTextFrame:
+                TextFrame(item);
+                break;
+            default:
+                // Graphic frames and rectangles carry no stroke in the model
+                // and their content (images) is not drawn.
+                break;
+        }
+    }
+
+    void LabelTags(UID uid, int depth) {
+        auto it = fDoc.items.find(uid);
+        if (it == fDoc.items.end() || depth > kMaxGroupDepth || !fTagged.insert(uid).second) return;
+        const PageItem& item = it->second;
+        for (UID child : item.children)
+            LabelTags(child, depth + 1);
+        if (item.tag.present) LabelTag(item.bounds, item.tag);
+    }
+
+    // A small tag at the item's top left corner: the label's text on the
+    // label's colour (pale yellow without one).
+    void LabelTag(const PMRect& bounds, const ItemTag& tag) {
+        const std::string& text = tag.text;
+        LayoutPtr layout(pango_layout_new(fContext.get()));
+        PangoFontDescription* fd = pango_font_description_new();
+        pango_font_description_set_family(fd, kDefaultFamily);
+        pango_font_description_set_absolute_size(fd, 6 * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), fd);
+        pango_font_description_free(fd);
+        pango_layout_set_text(layout.get(), text.c_str(), int(text.size()));
+        int w = 0, h = 0;
+        pango_layout_get_size(layout.get(), &w, &h);
+        const double x = Finite(bounds.Left()), y = Finite(bounds.Top());
+        cairo_save(fCr);
+        cairo_rectangle(fCr, x, y, double(w) / PANGO_SCALE + 3, double(h) / PANGO_SCALE + 2);
+        double r = 1, g = 0.95, b = 0.6;
+        if (fDoc.swatchData.count(tag.colour)) Colour(tag.colour, r, g, b);
+        cairo_set_source_rgb(fCr, r, g, b);
+        cairo_fill_preserve(fCr);
+        cairo_set_source_rgb(fCr, 0.4, 0.4, 0.4);
+        cairo_set_line_width(fCr, 0.3);
+        cairo_stroke(fCr);
+        const double light = 0.3 * r + 0.59 * g + 0.11 * b;
+        cairo_set_source_rgb(fCr, light < 0.5 ? 1 : 0, light < 0.5 ? 1 : 0, light < 0.5 ? 1 : 0);
+        cairo_move_to(fCr, x + 1.5, y + 1);
+        pango_cairo_show_layout(fCr, layout.get());
+        cairo_restore(fCr);
+    }
+
+    void TextFrame(const PageItem& item) {
+        auto s = fDoc.stories.find(item.story);
+        if (s == fDoc.stories.end()) return;
+        const Story& story = s->second;
+        // A story threaded through several frames is drawn in its first.
+        if (!story.frames.empty() && story.frames.front() != item.uid &&
+            std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
+            return;
+        // The primary thread spans the whole text, tables included.
+        const int32 start = 0, span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
+        const PMRect& b = item.bounds;
+        const double x = Finite(std::min(b.Left(), b.Right())), y = Finite(std::min(b.Top(), b.Bottom()));
+        const double w = std::fabs(Finite(b.Width()));
+        Thread(story, start, span, x, y, w, 0);
+    }
+
+    // ------------------------------------------------------------ threads
+
+    struct Block {
+        LayoutPtr layout;  // a paragraph; null for a table
+        const Table* table = nullptr;
+        double hs = 1, vs = 1;  // the paragraph's scales
+        double height = 0;
+    };
+
+    const CharAttrs* AttrsAt(const Story& story, int32 i) const {
+        if (i >= 0 && size_t(i) < story.attrs.size()) return &story.attrs[size_t(i)];
+        return nullptr;
+    }
+
+    // Where a story's tables and cells are, gathered once per story.
+    struct StoryIndex {
+        std::map<int32, const Table*> anchors;                     // by anchor index
+        std::map<UID, int32> blockEnds;                            // after a table's last cell end mark
+        std::map<std::pair<UID, int32>, const TextThread*> cells;  // by (table, grid ID)
+    };
+
+    const StoryIndex& IndexOf(const Story& story) {
+        auto found = fIndexes.find(&story);
+        if (found != fIndexes.end()) return found->second;
+        StoryIndex& index = fIndexes[&story];
+        for (UID t : story.tables) {
+            auto it = fDoc.tables.find(t);
+            if (it == fDoc.tables.end()) continue;
+            index.anchors.emplace(it->second.anchor, &it->second);
+            index.blockEnds[t] = it->second.anchor + 1;
+        }
+        for (const TextThread& th : story.threads) {
+            if (th.table == kInvalidUID) continue;
+            index.cells.emplace(std::make_pair(th.table, th.gridID), &th);
+            auto end = index.blockEnds.find(th.table);
+            if (end != index.blockEnds.end())
+                end->second =
+                    int32(std::min<int64>(INT32_MAX, std::max<int64>(end->second, int64(th.start) + th.span + 1)));
+        }
+        return index;
+    }
+
+    PangoFontDescription* FontFor(const CharAttrs& a, double sizeFactor) const {
+        PangoFontDescription* fd = pango_font_description_new();
+        auto fam = fDoc.fontFamilies.find(a.fontFamily);
+        pango_font_description_set_family(
+            fd, fam != fDoc.fontFamilies.end() && !fam->second.empty() ? fam->second.c_str() : kDefaultFamily);
+        std::string face = a.face;
+        std::transform(face.begin(), face.end(), face.begin(), [](char c) { return char(std::tolower(uchar(c))); });
+        if (face.find("extrabold") != std::string::npos || face.find("extra bold") != std::string::npos ||
+            face.find("heavy") != std::string::npos)
+            pango_font_description_set_weight(fd, PANGO_WEIGHT_ULTRABOLD);
+        else if (face.find("bold") != std::string::npos)
+            pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
+        else if (face.find("light") != std::string::npos)
+            pango_font_description_set_weight(fd, PANGO_WEIGHT_LIGHT);
+        if (face.find("italic") != std::string::npos || face.find("oblique") != std::string::npos)
+            pango_font_description_set_style(fd, PANGO_STYLE_ITALIC);
+        const double size = std::min<double>(Positive(a.size, 12) * sizeFactor, 10000);
+        pango_font_description_set_absolute_size(fd, std::max(1.0, size * PANGO_SCALE));
+        return fd;
+    }
+
+    void Colour(UID fill, double& r, double& g, double& b) const {
+        r = g = b = 0;
+        auto s = fDoc.swatchData.find(fill);
+        if (s != fDoc.swatchData.end()) CMYKToRGB(s->second.c, s->second.m, s->second.y, s->second.k, r, g, b);
+    }
+
+    // One paragraph [from, to) of the story (placeholders left out), laid to
+    // the width.
+    Block Paragraph(const Story& story, int32 from, int32 to, int32 attrIndex, double width) {
+        Block block;
+        const CharAttrs defaults;
+        const CharAttrs* first = AttrsAt(story, attrIndex);
+        if (!first) first = &defaults;
+        block.hs = Positive(first->hscale, 100) / 100;
+        block.vs = Positive(first->vscale, 100) / 100;
+
+        std::string utf8;
+        PangoAttrList* list = pango_attr_list_new();
+        int32 i = from;
+        while (i < to) {
+            const CharAttrs* a = AttrsAt(story, i);
+            if (!a) a = &defaults;
+            int32 e = i + 1;
+            while (e < to && AttrsAt(story, e) && *AttrsAt(story, e) == *a)
+                ++e;
+            std::u16string piece;
+            for (int32 k = i; k < e; ++k)
+                if (!IsPlaceholder(story.text[size_t(k)])) piece += story.text[size_t(k)];
+            const guint startByte = guint(utf8.size());
+            utf8 += UTF16ToUTF8(piece);
+            const guint endByte = guint(utf8.size());
+            if (endByte > startByte) {
+                // Mixed scales in one paragraph: the first character's scales
+                // apply to the whole line, a run's own vertical scale to its size.
+                PangoFontDescription* fd = FontFor(*a, Positive(a->vscale, 100) / 100 / block.vs);
+                PangoAttribute* font = pango_attr_font_desc_new(fd);
+                pango_font_description_free(fd);
+                font->start_index = startByte;
+                font->end_index = endByte;
+                pango_attr_list_insert(list, font);
+                double r, g, b;
+                Colour(a->fill, r, g, b);
+                PangoAttribute* colour = pango_attr_foreground_new(guint16(r * 65535 + 0.5), guint16(g * 65535 + 0.5),
+                                                                   guint16(b * 65535 + 0.5));
+                colour->start_index = startByte;
+                colour->end_index = endByte;
+                pango_attr_list_insert(list, colour);
+            }
+            i = e;
+        }
+
+        block.layout.reset(pango_layout_new(fContext.get()));
+        PangoLayout* layout = block.layout.get();
+        // An empty paragraph still takes a line in the size of its mark.
+        PangoFontDescription* base = FontFor(*first, 1);
+        pango_layout_set_font_description(layout, base);
+        pango_font_description_free(base);
+        pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
+        pango_layout_set_attributes(layout, list);
+        pango_attr_list_unref(list);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        const double w = width / block.hs;
+        pango_layout_set_width(layout, w > 0 && w < 1e6 ? int(w * PANGO_SCALE) : -1);
+        switch (first->align) {
+            case kAlignCentre:
+            case 4:
+                pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+                break;
+            case kAlignRight:
+            case 5:
+                pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+                break;
+            default:
+                pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+                break;
+        }
+        if (first->align >= 3 && first->align <= kAlignJustifyFull) {
+            pango_layout_set_justify(layout, TRUE);
+            if (first->align == kAlignJustifyFull) pango_layout_set_justify_last_line(layout, TRUE);
+        }
+        int lw = 0, lh = 0;
+        pango_layout_get_size(layout, &lw, &lh);
+        block.height = double(lh) / PANGO_SCALE * block.vs;
+        return block;
+    }
+
+    std::vector<Block> Blocks(const Story& story, int32 start, int32 span, double width) {
+        std::vector<Block> blocks;
+        const int32 end = int32(std::min<int64>(int64(start) + span, int64(story.text.size())));
+        if (start < 0 || start >= end) return blocks;
+        const StoryIndex& index = IndexOf(story);
+        int32 from = start;
+        for (int32 i = start; i <= end; ++i) {
+            const bool atEnd = i == end;
+            auto table = index.anchors.end();
+            if (!atEnd && story.text[size_t(i)] == kTableAnchorChar) table = index.anchors.find(i);
+            const bool paragraphEnd = !atEnd && IsParagraphEnd(story.text[size_t(i)]);
+            if (!atEnd && table == index.anchors.end() && !paragraphEnd) continue;
+            // The text before a table is a paragraph only when it holds
+            // something; a paragraph mark always closes one.
+            if (i > from || paragraphEnd) blocks.push_back(Paragraph(story, from, i, i > from ? from : i, width));
+            from = i + 1;
+            if (table != index.anchors.end()) {
+                Block b;
+                b.table = table->second;
+                for (PMReal h : b.table->rowHeights)
+                    b.height += std::max<PMReal>(0, Finite(h));
+                blocks.push_back(std::move(b));
+                // The table's cells follow its anchor; the thread goes on
+                // after them.
+                auto blockEnd = index.blockEnds.find(b.table->uid);
+                if (blockEnd != index.blockEnds.end()) from = std::max(from, blockEnd->second);
+                i = from - 1;
+            }
+        }
+        return blocks;
+    }
+
+    static double Height(const std::vector<Block>& blocks) {
+        double h = 0;
+        for (const Block& b : blocks)
+            h += b.height;
+        return h;
+    }
+
+    void DrawBlocks(const Story& story, const std::vector<Block>& blocks, double x, double y, double width,
+                    int nesting) {
+        for (const Block& b : blocks) {
+            if (b.table) {
+                DrawTable(story, *b.table, x, y, nesting + 1);
+            } else {
+                cairo_save(fCr);
+                cairo_translate(fCr, x, y);
+                cairo_scale(fCr, b.hs, b.vs);
+                cairo_move_to(fCr, 0, 0);
+                pango_cairo_show_layout(fCr, b.layout.get());
+                cairo_restore(fCr);
+            }
+            y += b.height;
+        }
+        (void)width;
+    }
+
+    void Thread(const Story& story, int32 start, int32 span, double x, double y, double width, int nesting) {
+        DrawBlocks(story, Blocks(story, start, span, width), x, y, width, nesting);
+    }
+
+    // ------------------------------------------------------------- tables
+
+    const TextThread* CellThread(const Story& story, UID table, int32 gridID) {
+        const StoryIndex& index = IndexOf(story);
+        auto it = index.cells.find({table, gridID});
+        return it == index.cells.end() ? nullptr : it->second;
+    }
+
+    void DrawTable(const Story& story, const Table& t, double x, double y, int nesting) {
+        if (nesting > kMaxNesting || t.rows <= 0 || t.cols <= 0) return;
+        if (t.rowHeights.size() < size_t(t.rows) || t.colWidths.size() < size_t(t.cols) ||
+            t.cells.size() < size_t(t.rows) * size_t(t.cols))
+            return;
+        std::vector<double> xs(size_t(t.cols) + 1, x), ys(size_t(t.rows) + 1, y);
+        for (int32 c = 0; c < t.cols; ++c)
+            xs[size_t(c) + 1] = xs[size_t(c)] + std::max<PMReal>(0, Finite(t.colWidths[size_t(c)]));
+        for (int32 r = 0; r < t.rows; ++r)
+            ys[size_t(r) + 1] = ys[size_t(r)] + std::max<PMReal>(0, Finite(t.rowHeights[size_t(r)]));
+
+        for (int32 r = 0; r < t.rows; ++r)
+            for (int32 c = 0; c < t.cols; ++c) {
+                const Cell& cell = t.cells[size_t(r) * size_t(t.cols) + size_t(c)];
+                if (cell.covered) continue;
+                const int32 r2 = std::min<int32>(t.rows, r + std::max<int32>(1, cell.rowSpan));
+                const int32 c2 = std::min<int32>(t.cols, c + std::max<int32>(1, cell.colSpan));
+                const double left = xs[size_t(c)], top = ys[size_t(r)];
+                const double right = xs[size_t(c2)], bottom = ys[size_t(r2)];
+                if (cell.strokeWeight > 0 && std::isfinite(cell.strokeWeight)) {
+                    cairo_save(fCr);
+                    double cr, cg, cb;
+                    Colour(cell.strokeColor, cr, cg, cb);
+                    const double tint =
+                        std::isfinite(cell.strokeTint) ? std::min(100.0, std::max(0.0, cell.strokeTint)) / 100 : 1;
+                    cairo_set_source_rgb(fCr, 1 - tint * (1 - cr), 1 - tint * (1 - cg), 1 - tint * (1 - cb));
+                    cairo_set_line_width(fCr, std::min<PMReal>(cell.strokeWeight, 1000));
+                    cairo_rectangle(fCr, left, top, right - left, bottom - top);
+                    cairo_stroke(fCr);
+                    cairo_restore(fCr);
+                }
+                const TextThread* th = CellThread(story, t.uid, r * t.cols + c + 1);
+                if (!th) continue;
+                const double boxLeft = left + Finite(cell.insets[1]);
+                const double boxTop = top + Finite(cell.insets[0]);
+                const double boxWidth = std::max(0.0, right - left - Finite(cell.insets[1]) - Finite(cell.insets[3]));
+                const double boxHeight = bottom - top - Finite(cell.insets[0]) - Finite(cell.insets[2]);
+                std::vector<Block> blocks = Blocks(story, th->start, th->span, boxWidth);
+                const double h = Height(blocks);
+                double offset = 0;
+                if (cell.textPlacement == kPlaceCentre)
+                    offset = (boxHeight - h) / 2;
+                else if (cell.textPlacement == kPlaceBottom)
+                    offset = boxHeight - h;
+                DrawBlocks(story, blocks, boxLeft, boxTop + offset, boxWidth, nesting);
+            }
+    }
+
+    cairo_t* fCr;
+    const Document& fDoc;
+    const RenderOptions& fOptions;
+    std::unique_ptr<PangoFontMap, GObjectUnref> fFontMap;
+    std::unique_ptr<PangoContext, GObjectUnref> fContext;
+    std::map<const Story*, StoryIndex> fIndexes;
+    // An item is drawn once per page, however often a broken model lists it.
+    std::set<UID> fDrawn, fTagged;
+};
+
+}  // namespace
+
+ErrorCode SelectPages(const Document& doc, const RenderOptions& options, std::vector<UID>& pages, std::string* error) {
+    const std::vector<UID> all = doc.PagesInOrder();
+    pages.clear();
+    auto fail = [&](const std::string& message) {
+        if (error) *error = message;
+        return kFailure;
+    };
+    if (options.pages.empty()) {
+        for (UID p : all)
+            if (doc.pages.count(p)) pages.push_back(p);
+    } else {
+        for (int32 i : options.pages) {
+            if (i < 0 || size_t(i) >= all.size())
+                return fail("page index " + std::to_string(i) + " is not one of the document's " +
+                            std::to_string(all.size()) + " pages");
+            if (!doc.pages.count(all[size_t(i)]))
+                return fail("page " + std::to_string(all[size_t(i)]) + " is listed but missing");
+            pages.push_back(all[size_t(i)]);
+        }
+    }
+    if (pages.empty()) return fail("the document has no pages to render");
+    return kSuccess;
+}
+
+bool DrawPage(cairo_t* cr, const Document& doc, UID page, const RenderOptions& options) {
+    Drawer(cr, doc, options).Page(page);
+    return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace hostdoc
