@@ -4,6 +4,7 @@
 #include "CAlert.h"
 #include "FileUtils.h"
 #include "HostRecorder.h"
+#include "HostTrace.h"
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
 #include "ScriptedUser.h"
@@ -47,6 +48,8 @@ void AddFailure(const std::string& what) {
 std::vector<std::string>& Transcript() { return S().transcript; }
 void Note(const std::string& line) { S().transcript.push_back(line); }
 }  // namespace HostRecorder
+
+void HostTrace::Note(const std::string& line) { HostRecorder::Note(line); }
 
 namespace ScriptedUser {
 void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
