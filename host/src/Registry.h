@@ -13,6 +13,7 @@
 
 struct ImplementationEntry {
     ImplementationID id;
+    PMIID iid;  // the interface the implementation provides
     ImplCreateFn create = nil;
     ImplDestroyFn destroy = nil;
     ImplSizeFn size = nil;
@@ -27,6 +28,18 @@ struct ClassDefinition {
     PluginID owner;
 };
 
+class HostObject;
+
+// Told when an object starts to go, before its implementations are destroyed
+// (a subject drops the observers that the object carries).
+class IObjectWatcher {
+public:
+    virtual void ObjectGoing(const HostObject* obj) = 0;
+
+protected:
+    ~IObjectWatcher() {}
+};
+
 class HostObject final : public IPMUnknown {
 public:
     explicit HostObject(ClassID cls);
@@ -36,9 +49,13 @@ public:
 
     ClassID GetClassID() const { return fClass; }
     int32 RefCount() const { return fRefCount; }
-    // The implementation under iid without a reference, or nil.
+    // The implementation under iid without a reference, or nil. Host wiring
+    // only: unlike QueryInterface it ignores the interface-hiding switch.
     IPMUnknown* Find(PMIID iid) const;
     void Add(PMIID iid, IPMUnknown* impl, ImplDestroyFn destroy);
+    // A watcher is told once when the object goes, unless it stops watching.
+    void Watch(IObjectWatcher* watcher) const;
+    void Unwatch(IObjectWatcher* watcher) const;
 
 private:
     ~HostObject() override;
@@ -51,6 +68,7 @@ private:
     mutable int32 fRefCount = 1;
     mutable bool fDestroying = false;
     std::vector<Entry> fEntries;
+    mutable std::vector<IObjectWatcher*> fWatchers;
 };
 
 // The object that carries obj, or nil (no reference added).
@@ -73,9 +91,15 @@ const std::map<ClassID, ClassDefinition>& Classes();
 std::vector<std::pair<PMIID, ImplementationID>> FlattenedInterfaces(ClassID id);
 // Creates an object of the class with one reference; nil for an unknown class.
 HostObject* NewObject(ClassID cls);
+// Objects alive now, per class (kept across sessions: an object that outlives
+// its session stays counted until it goes).
+std::map<ClassID, int32> LiveObjects();
+// The class's name, or its number in hex when it has none or is unknown.
+std::string ClassName(ClassID cls);
 
 // Failure switches: hide an interface of every object of a class, or of all
-// objects (kInvalidClass), from QueryInterface.
+// objects (kInvalidClass), from QueryInterface, that is from what plug-in
+// code sees. The host's own wiring looks up through HostQuery (HostQuery.h).
 void HideInterface(ClassID cls, PMIID iid);
 void ClearHiddenInterfaces();
 bool IsHidden(ClassID cls, PMIID iid);
@@ -83,16 +107,16 @@ bool IsHidden(ClassID cls, PMIID iid);
 
 // Host implementations register themselves into the host's own list.
 struct HostFactoryNode {
-    HostFactoryNode(ImplementationID i, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
+    HostFactoryNode(ImplementationID i, PMIID iid, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
     ImplementationEntry entry;
     HostFactoryNode* next;
 };
 HostFactoryNode*& HostFactoryListHead();
 
-#define HOST_IMPLEMENTATION(className, implementationID)                                               \
-    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                \
-        implementationID, &FactoryFunctions<className>::Create, &FactoryFunctions<className>::Destroy, \
-        &FactoryFunctions<className>::Size)
+#define HOST_IMPLEMENTATION(className, implementationID)                                                    \
+    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                     \
+        implementationID, FactoryFunctions<className>::InterfaceID(), &FactoryFunctions<className>::Create, \
+        &FactoryFunctions<className>::Destroy, &FactoryFunctions<className>::Size)
 
 // Host classes defined in code (widgets, session, application ...).
 struct HostClassNode {
