@@ -7,7 +7,7 @@
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
 #include "FileUtils.h"
-#include "HostRecorder.h"
+#include "HostTrace.h"
 #include "IDovaroUtils.h"
 #include "PlugIn.h"
 
@@ -42,7 +42,7 @@ class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
 public:
     explicit DovaroUtilsStandIn(IPMUnknown* boss)
         : CPMUnknown<IDovaroUtils>(boss), fSettings(BaseSettings::Load(ModuleFolder() + "data/calendar/")) {
-        if (!fSettings.problem.empty()) HostRecorder::Note("base: " + fSettings.problem);
+        if (!fSettings.problem.empty()) HostTrace::Note("base: " + fSettings.problem);
     }
 
     void GetCalendarDataFolder(PMString& folder) override {
@@ -51,8 +51,8 @@ public:
             IDFile seed(fSettings.calendarDataSeed);
             if (FileUtils::IsDirectory(seed)) {
                 CopyFolder(seed, data);
-                HostRecorder::Note("base: calendar data folder " + fSettings.calendarDataFolder + " made from " +
-                                   fSettings.calendarDataSeed);
+                HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder + " made from " +
+                                fSettings.calendarDataSeed);
             }
         }
         folder = PMString(fSettings.calendarDataFolder);
@@ -172,7 +172,7 @@ public:
     // clang-format on
 
 private:
-    void NotYet(const char* operation) { HostRecorder::Note(std::string("base: ") + operation + " is not served"); }
+    void NotYet(const char* operation) { HostTrace::Note(std::string("base: ") + operation + " is not served"); }
     BaseSettings fSettings;
 };
 CREATE_PMINTERFACE(DovaroUtilsStandIn, kDovaroUtilsStandInImpl);

@@ -4,7 +4,7 @@
 // a tag interface cannot take a label (a test switches it off that way).
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
-#include "HostRecorder.h"
+#include "HostTrace.h"
 #include "IDovaroPageItemLabelUtils.h"
 #include "PageItems.h"
 #include "PlugIn.h"
@@ -20,7 +20,7 @@ public:
     int32 Reserved5() override { return kFailure; }
 
     int32 SetPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) override {
-        HostRecorder::Note("base: SetPageItemLabel " + std::to_string(item.GetUID()) + " \"" +
+        HostTrace::Note("base: SetPageItemLabel " + std::to_string(item.GetUID()) + " \"" +
                            record.text.GetUTF8String() + "\"");
         InterfacePtr<IPageItemTag> tag(item, UseDefaultIID());
         if (!tag) return kFailure;

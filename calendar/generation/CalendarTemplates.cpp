@@ -460,7 +460,7 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
     const int32 callerKind = info.kind;
     int32 done = 0;
     for (const UIDRef& frame : frames) {
-        //KINDTEST info.kind = callerKind;
+        info.kind = callerKind;
         const int32 titleType = GetMonthTitleTypeLabel(frame);
         const int32 headerType = GetWeekHeaderTypeLabel(frame);
         PMString typeText, name, yearText, monthText;

@@ -215,9 +215,9 @@ void SetMonthRowHeights(IDataBase* database, UID table, PMReal frameHeight, PMRe
 // Scales the rows so that the table is 1 pt less high than the frame; does
 // nothing when the first column has no height.
 void SetEqualRowHeights(IDataBase* database, UID table, PMReal frameHeight);
-// The line calendar's column widths (positions 3, 4, 5) or row heights.
 // The picture layer: a frame of its own size anchored in every cell from
 // firstDayRow on (pass the generator's GetFirstDayRow()).
 void FillPictureCells(IDataBase* database, UID table, int32 firstDayRow = 0);
+// The line calendar's column widths (positions 3, 4, 5) or row heights.
 void SetLineTableSizes(IDataBase* database, UID table, int32 linePosition, PMReal width, PMReal height,
                        PMReal firstSize, PMReal secondSize);

@@ -14,6 +14,10 @@
 //   end
 //   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
 //   errors                           prints load errors (none: "no load errors")
+//
+// The exit code is 0 only when every line was understood, nothing failed
+// (load errors, failures of the scripted user, objects alive at the end) and
+// every queued answer (dialog scripts, alert and folder answers) was used.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -73,17 +77,28 @@ struct Step {
     int line;
 };
 
+// A dialog action with the right number of words ("check" with on or off);
+// checked when the script is read, so a wrong line fails even when its dialog
+// never opens.
+bool IsDialogStep(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    if (cmd == "type" || cmd == "pick") return w.size() == 3;
+    if (cmd == "check") return w.size() == 3 && (w[2] == "on" || w[2] == "off");
+    if (cmd == "press" || cmd == "show") return w.size() == 2;
+    return (cmd == "ok" || cmd == "cancel" || cmd == "close") && w.size() == 1;
+}
+
 void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
     for (const Step& s : steps) {
         const std::string& cmd = s.words[0];
         auto widget = [&](size_t i) { return WidgetID(i < s.words.size() ? Number(s.words[i]) : 0); };
-        if (cmd == "type" && s.words.size() >= 3)
+        if (cmd == "type")
             d.Type(widget(1), PMString(s.words[2]));
-        else if (cmd == "pick" && s.words.size() >= 3)
+        else if (cmd == "pick")
             d.Pick(widget(1), int32(std::atoi(s.words[2].c_str())));
         else if (cmd == "press")
             d.Press(widget(1));
-        else if (cmd == "check" && s.words.size() >= 3)
+        else if (cmd == "check")
             d.Check(widget(1), s.words[2] == "on");
         else if (cmd == "show")
             std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
@@ -93,8 +108,6 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
             d.Cancel();
         else if (cmd == "close")
             d.Close();
-        else
-            std::cout << "line " << s.line << ": unknown dialog action " << cmd << '\n';
     }
 }
 
@@ -134,13 +147,27 @@ int Run(HostSession& session, std::istream& in) {
         } else if (cmd == "folder" && w.size() >= 2) {
             ScriptedUser::QueueFolder(w[1] == "none" ? std::string() : w[1]);
         } else if (cmd == "dialog" && w.size() >= 3) {
+            const int start = lineNo;
             auto steps = std::make_shared<std::vector<Step>>();
+            bool ended = false;
             while (std::getline(in, line)) {
                 ++lineNo;
                 std::vector<std::string> sw = Words(line);
                 if (sw.empty() || sw[0][0] == '#') continue;
-                if (sw[0] == "end") break;
-                steps->push_back({sw, lineNo});
+                if (sw[0] == "end") {
+                    ended = true;
+                    break;
+                }
+                if (IsDialogStep(sw)) {
+                    steps->push_back({sw, lineNo});
+                } else {
+                    std::cout << "line " << lineNo << ": unknown dialog action " << sw[0] << '\n';
+                    ++problems;
+                }
+            }
+            if (!ended) {
+                std::cout << "line " << start << ": dialog without end\n";
+                ++problems;
             }
             ScriptedUser::QueueDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])),
                                       [steps](DialogScript& d) { RunDialogSteps(*steps, d); });
@@ -151,6 +178,17 @@ int Run(HostSession& session, std::istream& in) {
         for (const std::string& note : HostRecorder::Transcript())
             std::cout << "  " << note << '\n';
         HostRecorder::Transcript().clear();
+    }
+    for (const std::string& u : ScriptedUser::Unused()) {
+        std::cout << "never used: " << u << '\n';
+        ++problems;
+    }
+    session.Stop();
+    for (const std::string& note : HostRecorder::Transcript())
+        std::cout << "  " << note << '\n';
+    for (const std::string& e : session.StopErrors()) {
+        std::cout << "stop error: " << e << '\n';
+        ++problems;
     }
     for (const std::string& f : HostRecorder::Failures()) {
         std::cout << "failure: " << f << '\n';

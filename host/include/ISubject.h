@@ -1,5 +1,7 @@
 // Subjects and observers. A change is broadcast synchronously to the
-// observers attached for its protocol, and only to them.
+// observers attached for its protocol, and only to them. An observer must
+// detach before its object goes; one that goes while attached is detached by
+// the subject and reported as a failure.
 #pragma once
 
 #include "CPMUnknown.h"

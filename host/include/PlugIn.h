@@ -4,6 +4,8 @@
 // plug-in object, which registers every node of the list.
 #pragma once
 
+#include <type_traits>
+
 #include "CPMUnknown.h"
 
 typedef IPMUnknown* (*ImplCreateFn)(IPMUnknown* boss);
@@ -12,7 +14,9 @@ typedef size_t (*ImplSizeFn)();
 
 class IImplementationRegistry {
 public:
-    virtual void RegisterImplementation(ImplementationID id, ImplCreateFn create, ImplDestroyFn destroy,
+    // iid: the interface the implementation provides (its kDefaultIID), which
+    // the host checks against every class entry that binds it.
+    virtual void RegisterImplementation(ImplementationID id, PMIID iid, ImplCreateFn create, ImplDestroyFn destroy,
                                         ImplSizeFn size) = 0;
 
 protected:
@@ -30,8 +34,9 @@ public:
 };
 
 struct FactoryNode {
-    FactoryNode(ImplementationID i, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
+    FactoryNode(ImplementationID i, PMIID iid, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
     ImplementationID id;
+    PMIID iid;  // the interface the implementation provides
     ImplCreateFn create;
     ImplDestroyFn destroy;
     ImplSizeFn size;
@@ -45,24 +50,39 @@ inline FactoryNode*& FactoryNodeListHead() {
     return head;
 }
 
-inline FactoryNode::FactoryNode(ImplementationID i, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s)
-    : id(i), create(c), destroy(d), size(s), next(FactoryNodeListHead()) {
+inline FactoryNode::FactoryNode(ImplementationID i, PMIID provided, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s)
+    : id(i), iid(provided), create(c), destroy(d), size(s), next(FactoryNodeListHead()) {
     FactoryNodeListHead() = this;
 }
+
+// The interface an implementation class provides: its kDefaultIID, found
+// through its interface. An implementation that a class binds under another
+// IID (an observer under the plug-in's own observer IID) declares that IID as
+// its own kDefaultIID. A class without one (none, or an ambiguous one) gives
+// kInvalidInterfaceID, which the host reports when a class binds it.
+template <class C, class = void>
+struct ImplementedInterface {
+    static constexpr PMIID value = kInvalidInterfaceID;
+};
+template <class C>
+struct ImplementedInterface<C, std::void_t<decltype(C::kDefaultIID)>> {
+    static constexpr PMIID value = C::kDefaultIID;
+};
 
 template <class C>
 struct FactoryFunctions {
     static IPMUnknown* Create(IPMUnknown* boss) { return new C(boss); }
     static void Destroy(IPMUnknown* impl) { delete impl; }
     static size_t Size() { return sizeof(C); }
+    static constexpr PMIID InterfaceID() { return ImplementedInterface<C>::value; }
 };
 
 #define DOVARO_CONCAT2(a, b) a##b
 #define DOVARO_CONCAT(a, b) DOVARO_CONCAT2(a, b)
-#define CREATE_PMINTERFACE(className, implementationID)                                                                \
-    static FactoryNode DOVARO_CONCAT(gFactoryNode_, className)(implementationID, &FactoryFunctions<className>::Create, \
-                                                               &FactoryFunctions<className>::Destroy,                  \
-                                                               &FactoryFunctions<className>::Size)
+#define CREATE_PMINTERFACE(className, implementationID)                                                     \
+    static FactoryNode DOVARO_CONCAT(gFactoryNode_, className)(                                             \
+        implementationID, FactoryFunctions<className>::InterfaceID(), &FactoryFunctions<className>::Create, \
+        &FactoryFunctions<className>::Destroy, &FactoryFunctions<className>::Size)
 
 // The plug-in object a library hands out through GetPlugIn.
 class PlugIn : public IPlugIn {
@@ -74,7 +94,7 @@ public:
     const char* GetResourceFolder() const override { return fResourceFolder; }
     void RegisterImplementations(IImplementationRegistry* registry) override {
         for (FactoryNode* n = FactoryNodeListHead(); n; n = n->next)
-            registry->RegisterImplementation(n->id, n->create, n->destroy, n->size);
+            registry->RegisterImplementation(n->id, n->iid, n->create, n->destroy, n->size);
     }
 
 private:

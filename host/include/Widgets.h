@@ -10,6 +10,8 @@ class IControlView : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ICONTROLVIEW;
     virtual WidgetID GetWidgetID() const = 0;
+    // In an open dialog (or a shown panel), showing runs the AutoAttach of the
+    // widget's observer and its visible descendants', hiding their AutoDetach.
     virtual void Show(bool16 doShow = kTrue) = 0;
     virtual void Hide() = 0;
     virtual void SetRsrcID(RsrcID id) = 0;  // the picture shown

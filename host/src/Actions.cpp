@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "HostQuery.h"
 #include "HostRecorder.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
@@ -61,7 +62,7 @@ int16 Invoke(ActionID action, int16 initialState) {
     if (!entry) return -1;
     HostObject*& obj = Components()[entry->component];
     if (!obj) obj = Registry::NewObject(entry->component);
-    InterfacePtr<IActionComponent> component(obj, IID_IACTIONCOMPONENT);
+    auto component = HostQuery<IActionComponent>(obj);
     if (!component) return -1;
     ISession* session = GetExecutionContextSession();
     IActiveContext* context = session ? session->GetActiveContext() : nil;

@@ -1,14 +1,18 @@
-// Dialogs: the dialog manager, dialog windows built from 'VIEW' resources,
-// the controller and observer bases, and the scripted user's dialog actions.
+// Dialogs: the dialog manager, dialog windows built from checked 'VIEW'
+// records, and the controller and observer bases.
+#include <algorithm>
 #include <cstdio>
 
 #include "DialogScript.h"
+#include "DialogsInternal.h"
 #include "HostImplIDs.h"
+#include "HostQuery.h"
 #include "HostRecorder.h"
-#include "Registry.h"
 #include "Resources.h"
 #include "ScriptedUser.h"
 #include "SessionInternal.h"
+#include "ViewBuilder.h"
+#include "WidgetTree.h"
 
 namespace {
 
@@ -35,19 +39,14 @@ private:
 HOST_IMPLEMENTATION(WindowImpl, kWindowImpl);
 
 class DialogImpl;
+std::vector<DialogImpl*>& AllDialogs() {
+    static std::vector<DialogImpl*> dialogs;
+    return dialogs;
+}
+// The windows the dialog manager made, each with one reference.
 std::vector<HostObject*>& DialogWindows() {
     static std::vector<HostObject*> windows;
     return windows;
-}
-
-void ForEachDescendant(IControlView* view, const std::function<void(IControlView*)>& fn) {
-    InterfacePtr<IPanelControlData> panel(view, IID_IPANELCONTROLDATA);
-    if (!panel) return;
-    for (int32 i = 0; i < panel->Length(); ++i) {
-        IControlView* child = panel->GetWidget(i);
-        fn(child);
-        ForEachDescendant(child, fn);
-    }
 }
 
 IActiveContext* CurrentContext() {
@@ -57,12 +56,11 @@ IActiveContext* CurrentContext() {
 
 class DialogImpl : public CPMUnknown<IDialog> {
 public:
-    explicit DialogImpl(IPMUnknown* boss) : CPMUnknown<IDialog>(boss) {}
+    explicit DialogImpl(IPMUnknown* boss) : CPMUnknown<IDialog>(boss) { AllDialogs().push_back(this); }
     ~DialogImpl() override {
-        if (fPanel) {
-            InterfacePtr<IWidgetParent> parent(fPanel, IID_IWIDGETPARENT);
-            if (parent) parent->SetParent(nil);
-        }
+        AllDialogs().erase(std::remove(AllDialogs().begin(), AllDialogs().end(), this), AllDialogs().end());
+        if (fPanel)
+            if (auto parent = HostQuery<IWidgetParent>(fPanel)) parent->SetParent(nil);
     }
 
     void Setup(IControlView* panel, DialogType type, PluginID plugin, RsrcID rsrc) {
@@ -70,10 +68,11 @@ public:
         fType = type;
         fPlugin = plugin;
         fRsrc = rsrc;
-        InterfacePtr<IWidgetParent> parent(panel, IID_IWIDGETPARENT);
-        if (parent) parent->SetParent(fBoss);
+        if (auto parent = HostQuery<IWidgetParent>(panel)) parent->SetParent(fBoss);
     }
 
+    // The opening order: the controller initialises the fields, then the
+    // dialog's observer attaches, then those of its visible widgets.
     void Open(IWindow*, bool16) override {
         if (fOpen) return;
         fOpen = kTrue;
@@ -84,44 +83,34 @@ public:
         r.depth = gModalDepth;
         fRecord = HostRecorder::Dialogs().size();
         HostRecorder::Dialogs().push_back(r);
-        HostRecorder::Note("dialog " + Hex(fPlugin.Get()) + " " + std::to_string(fRsrc) + " opened");
-        InterfacePtr<IDialogController> controller(fPanel, IID_IDIALOGCONTROLLER);
-        if (controller) controller->InitializeDialogFields(CurrentContext());
-        InterfacePtr<IObserver> observer(fPanel, IID_IOBSERVER);
-        if (observer) observer->AutoAttach();
-        ForEachDescendant(fPanel, [](IControlView* child) {
-            InterfacePtr<IObserver> o(child, IID_IOBSERVER);
-            if (o) o->AutoAttach();
-        });
+        HostRecorder::Note(Name() + " opened");
+        if (auto controller = HostQuery<IDialogController>(fPanel))
+            controller->InitializeDialogFields(CurrentContext());
+        WidgetTree::SetLive(fBoss, true);
+        if (fPanel->IsVisible()) WidgetTree::AttachObservers(fPanel);
     }
 
     void Close() override {
         if (!fOpen) return;
         fOpen = kFalse;
         fClosePending = false;
-        ForEachDescendant(fPanel, [](IControlView* child) {
-            InterfacePtr<IObserver> o(child, IID_IOBSERVER);
-            if (o) o->AutoDetach();
-        });
-        InterfacePtr<IObserver> observer(fPanel, IID_IOBSERVER);
-        if (observer) observer->AutoDetach();
-        InterfacePtr<IDialogController> controller(fPanel, IID_IDIALOGCONTROLLER);
-        if (controller) controller->ClosingDialog();
-        HostRecorder::Note("dialog " + Hex(fPlugin.Get()) + " " + std::to_string(fRsrc) + " closed");
+        if (fPanel->IsVisible()) WidgetTree::DetachObservers(fPanel);
+        WidgetTree::SetLive(fBoss, false);
+        if (auto controller = HostQuery<IDialogController>(fPanel)) controller->ClosingDialog();
+        HostRecorder::Note(Name() + " closed");
     }
 
     void WaitForDialog(bool16) override {
         if (!fOpen || fType != kMovableModal) return;
-        const std::string name = "dialog " + Hex(fPlugin.Get()) + " " + std::to_string(fRsrc);
         ScriptedUser::DialogAction action;
         ++gModalDepth;
         if (!ScriptedUser::TakeDialog(fPlugin, fRsrc, action)) {
-            HostRecorder::AddFailure(name + " opened without a script");
+            HostRecorder::AddFailure(Name() + " opened without a script");
         } else {
             DialogScript script(this);
             action(script);
             ProcessPendingClose();
-            if (fOpen) HostRecorder::AddFailure(name + " left open by its script");
+            if (fOpen) HostRecorder::AddFailure(Name() + " left open by its script");
         }
         if (fOpen) Cancel();
         --gModalDepth;
@@ -132,13 +121,13 @@ public:
     DialogType GetDialogType() const override { return fType; }
 
     // Host side
+    bool IsDialog(const IPMUnknown* dialog) const { return static_cast<const IDialog*>(this) == dialog; }
     void RequestClose() { fClosePending = true; }
     void ProcessPendingClose() {
         if (fClosePending) Close();
     }
     void Cancel() {
-        InterfacePtr<IDialogController> controller(fPanel, IID_IDIALOGCONTROLLER);
-        if (controller) controller->UserCancelled();
+        if (auto controller = HostQuery<IDialogController>(fPanel)) controller->UserCancelled();
         Close();
     }
     void ValidationFailed(WidgetID id) {
@@ -150,6 +139,8 @@ public:
     WidgetID LastFailure() const { return fLastFailure; }
 
 private:
+    std::string Name() const { return "dialog " + Hex(fPlugin.Get()) + " " + std::to_string(fRsrc); }
+
     InterfacePtr<IControlView> fPanel;
     DialogType fType = kMovableModal;
     PluginID fPlugin;
@@ -161,80 +152,23 @@ private:
 };
 HOST_IMPLEMENTATION(DialogImpl, kDialogImpl);
 
-DialogImpl* DialogOfPanelObject(const IPMUnknown* panelObject) {
-    InterfacePtr<IWidgetParent> parent(panelObject, IID_IWIDGETPARENT);
-    if (!parent) return nil;
-    InterfacePtr<IDialog> dialog(static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)));
-    return static_cast<DialogImpl*>(dialog.get());
+// One of the dialog manager's dialogs, or nil.
+DialogImpl* FindDialog(const IPMUnknown* dialog) {
+    if (!dialog) return nil;
+    for (DialogImpl* d : AllDialogs())
+        if (d->IsDialog(dialog)) return d;
+    return nil;
 }
 
-// --- building widgets from a view resource -----------------------------------
-
-ClassID ClassForKind(const std::string& kind) {
-    if (kind == "dialog") return kDialogBoss;
-    if (kind == "button") return kButtonWidgetBoss;
-    if (kind == "statictext") return kStaticTextWidgetBoss;
-    if (kind == "editbox") return kEditBoxWidgetBoss;
-    if (kind == "numberbox") return kNumberEditBoxWidgetBoss;
-    if (kind == "dropdown") return kDropDownListWidgetBoss;
-    if (kind == "checkbox") return kCheckBoxWidgetBoss;
-    if (kind == "radio") return kRadioButtonWidgetBoss;
-    return kGenericPanelWidgetBoss;  // "panel", "group"
-}
-
-PMString Utf8(const nlohmann::json& v) { return PMString(v.get<std::string>()); }
-
-IControlView* BuildWidget(const nlohmann::json& w, PluginID plugin, const std::string& where) {
-    const std::string kind = w.value("kind", std::string("panel"));
-    ClassID cls = ClassForKind(kind);
-    if (w.contains("class") && !Resources::ParseClass(w["class"], cls)) {
-        HostRecorder::AddFailure(where + ": unknown widget class " + w["class"].dump());
-        return nil;
+// The dialog whose window holds the object (a dialog's panel), or nil.
+DialogImpl* DialogAbove(const IPMUnknown* obj) {
+    const HostObject* o = HostObjectOf(obj);
+    for (int32 depth = 0; o && depth < 10000; ++depth) {
+        if (IPMUnknown* dialog = o->Find(IID_IDIALOG)) return FindDialog(dialog);
+        IPMUnknown* parent = o->Find(IID_IWIDGETPARENT);
+        o = parent ? HostObjectOf(static_cast<IWidgetParent*>(parent)->GetParent()) : nil;
     }
-    HostObject* obj = Registry::NewObject(cls);
-    if (!obj) return nil;
-    InterfacePtr<IControlView> view(static_cast<IControlView*>(obj->QueryInterface(IID_ICONTROLVIEW)));
-    obj->Release();
-    if (!view) return nil;
-    uint32 n = 0;
-    if (w.contains("id") && Resources::ParseNumber(w["id"], n)) view->SetWidgetID(WidgetID(n));
-    view->SetRsrcPluginID(plugin);
-    if (w.contains("frame") && w["frame"].is_array() && w["frame"].size() == 4)
-        view->SetFrame(PMRect(w["frame"][0], w["frame"][1], w["frame"][2], w["frame"][3]), kFalse);
-    if (w.contains("picture") && Resources::ParseNumber(w["picture"], n)) view->SetRsrcID(RsrcID(n));
-    if (w.contains("entries")) {
-        InterfacePtr<IStringListControlData> list(view, IID_ISTRINGLISTCONTROLDATA);
-        if (list)
-            for (const auto& e : w["entries"])
-                list->AddString(Utf8(e), IStringListControlData::kEnd, kFalse, kFalse);
-    }
-    if (w.contains("selected")) {
-        InterfacePtr<IDropDownListController> dd(view, IID_IDROPDOWNLISTCONTROLLER);
-        if (dd) dd->Select(w["selected"].get<int32>(), kFalse, kFalse);
-    }
-    if (w.contains("text")) {
-        InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA);
-        if (text) text->SetString(Utf8(w["text"]), kFalse, kFalse);
-    }
-    if (w.value("checked", false)) {
-        InterfacePtr<ITriStateControlData> tri(view, IID_ITRISTATECONTROLDATA);
-        if (tri) tri->Select(kFalse, kFalse);
-    }
-    if (w.contains("min") && w.contains("max")) {
-        InterfacePtr<ITextValue> value(view, IID_ITEXTVALUE);
-        if (value) value->SetRange(w["min"].get<double>(), w["max"].get<double>(), kTrue);
-    }
-    if (!w.value("enabled", true)) view->Disable(kFalse);
-    if (!w.value("visible", true)) view->Hide();
-    if (w.contains("children")) {
-        InterfacePtr<IPanelControlData> panel(view, IID_IPANELCONTROLDATA);
-        if (panel)
-            for (const auto& c : w["children"]) {
-                InterfacePtr<IControlView> child(BuildWidget(c, plugin, where));
-                if (child) panel->AddWidget(child, -1, kFalse);
-            }
-    }
-    return view.forget();
+    return nil;
 }
 
 class DialogMgrImpl : public CPMUnknown<IDialogMgr> {
@@ -243,28 +177,31 @@ public:
     IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type) override {
         ReleaseClosedDialogs();
         if (spec.fType != kViewRsrcType) return nil;
-        const nlohmann::json* view = Resources::FindView(spec.fPlugin, spec.fID);
+        const ViewRecord* view = Resources::FindView(spec.fPlugin, spec.fID);
         if (!view) return nil;
         const std::string where = "view " + Hex(spec.fPlugin.Get()) + " " + std::to_string(spec.fID);
-        InterfacePtr<IControlView> panel(BuildWidget(*view, spec.fPlugin, where));
+        InterfacePtr<IControlView> panel(ViewBuilder::Build(view->root, spec.fPlugin, where));
         if (!panel) return nil;
         HostObject* window = Registry::NewObject(kDialogWindowBoss);
-        DialogImpl* dialog = static_cast<DialogImpl*>(static_cast<IDialog*>(window->Find(IID_IDIALOG)));
-        dialog->Setup(panel.forget(), type, spec.fPlugin, spec.fID);
-        if (view->contains("title")) {
-            IWindow* w = static_cast<IWindow*>(window->Find(IID_IWINDOW));
-            w->SetTitle(Utf8((*view)["title"]));
+        DialogImpl* dialog = window ? FindDialog(window->Find(IID_IDIALOG)) : nil;
+        if (!dialog) {
+            if (window) window->Release();
+            return nil;
         }
+        dialog->Setup(panel.forget(), type, spec.fPlugin, spec.fID);
+        if (view->root.title)
+            if (auto w = HostQuery<IWindow>(window)) w->SetTitle(PMString(*view->root.title));
         DialogWindows().push_back(window);
         SessionTeardown::Add(&DialogMgrImpl::CloseAll);
         return dialog;
     }
 
     static void ReleaseClosedDialogs() {
+        if (gModalDepth != 0) return;
         auto& windows = DialogWindows();
         for (size_t i = 0; i < windows.size();) {
-            IDialog* d = static_cast<IDialog*>(windows[i]->Find(IID_IDIALOG));
-            if (!d->IsOpen() && gModalDepth == 0) {
+            DialogImpl* d = FindDialog(windows[i]->Find(IID_IDIALOG));
+            if (!d || !d->IsOpen()) {
                 HostObject* w = windows[i];
                 windows.erase(windows.begin() + long(i));
                 w->Release();
@@ -280,7 +217,7 @@ public:
         auto windows = DialogWindows();
         DialogWindows().clear();
         for (HostObject* w : windows) {
-            static_cast<IDialog*>(w->Find(IID_IDIALOG))->Close();
+            if (DialogImpl* d = FindDialog(w->Find(IID_IDIALOG))) d->Close();
             w->Release();
         }
         gModalDepth = 0;
@@ -312,7 +249,24 @@ HostClassNode gDialogClass(kDialogBoss, "kDialogBoss", kInvalidClass,
 
 }  // namespace
 
+namespace DialogControl {
+bool IsHostDialog(const IDialog* dialog) { return FindDialog(dialog) != nil; }
+void AfterUserAction(IDialog* dialog) {
+    if (DialogImpl* d = FindDialog(dialog)) d->ProcessPendingClose();
+}
+void CloseBox(IDialog* dialog) {
+    DialogImpl* d = FindDialog(dialog);
+    if (d && d->IsOpen()) d->Cancel();
+}
+WidgetID LastValidationFailure(const IDialog* dialog) {
+    DialogImpl* d = FindDialog(dialog);
+    return d ? d->LastFailure() : kInvalidWidgetID;
+}
+}  // namespace DialogControl
+
 // --- controller base ----------------------------------------------------------
+// These helpers act for the plug-in's code, so they look up through
+// QueryInterface, as the plug-in would.
 
 IControlView* CDialogController::FindDialogWidget(const WidgetID& id, IPanelControlData* panel) const {
     if (panel) return panel->FindWidget(id, 9999);
@@ -372,6 +326,8 @@ IDropDownListController* CDialogController::QueryDropDownController(const Widget
 }
 
 // --- observer base ----------------------------------------------------------
+// Attaching and detaching act for the plug-in's code (QueryInterface); the
+// OK and Cancel handling in Update is the dialog mechanism itself.
 
 IPanelControlData* CDialogObserver::QueryPanelControlData() const {
     return static_cast<IPanelControlData*>(QueryInterface(IID_IPANELCONTROLDATA));
@@ -401,14 +357,15 @@ void CDialogObserver::AutoDetach() {
     DetachFromWidget(kCancelButton_WidgetID, IID_IBOOLEANCONTROLDATA, panel);
 }
 
+// The dialog mechanism itself, so it looks up through the host's wiring.
 void CDialogObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void*) {
     if (theChange != kTrueStateMessage || protocol != IID_IBOOLEANCONTROLDATA) return;
-    InterfacePtr<IControlView> view(theSubject, IID_ICONTROLVIEW);
+    auto view = HostQuery<IControlView>(theSubject);
     if (!view) return;
     const WidgetID id = view->GetWidgetID();
     if (id != kOKButtonWidgetID && id != kCancelButton_WidgetID) return;
-    DialogImpl* dialog = DialogOfPanelObject(this);
-    InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
+    DialogImpl* dialog = DialogAbove(this);
+    auto controller = HostQuery<IDialogController>(this);
     if (id == kOKButtonWidgetID) {
         if (controller) {
             WidgetID invalid = controller->ValidateDialogFields(CurrentContext());
@@ -422,113 +379,4 @@ void CDialogObserver::Update(const ClassID& theChange, ISubject* theSubject, con
         controller->UserCancelled();
     }
     if (dialog) dialog->RequestClose();
-}
-
-// --- scripted user in a dialog -------------------------------------------------
-
-DialogScript::DialogScript(IDialog* dialog) : fDialog(dialog) {}
-
-IControlView* DialogScript::Panel() const { return fDialog ? fDialog->GetDialogPanel() : nil; }
-bool DialogScript::IsOpen() const { return fDialog && fDialog->IsOpen(); }
-
-void DialogScript::Fail(const char* what, const WidgetID& id) const {
-    HostRecorder::AddFailure(std::string(what) + " widget " + Hex(id.Get()));
-}
-
-IControlView* DialogScript::Widget(const WidgetID& id) const {
-    InterfacePtr<IPanelControlData> panel(Panel(), IID_IPANELCONTROLDATA);
-    IControlView* v = panel ? panel->FindWidget(id, 9999) : nil;
-    if (!v) Fail("script names a missing", id);
-    return v;
-}
-
-bool DialogScript::Has(const WidgetID& id) const {
-    InterfacePtr<IPanelControlData> panel(Panel(), IID_IPANELCONTROLDATA);
-    return panel && panel->FindWidget(id, 9999);
-}
-
-PMString DialogScript::Text(const WidgetID& id) const {
-    InterfacePtr<ITextControlData> t(Widget(id), IID_ITEXTCONTROLDATA);
-    return t ? t->GetString() : PMString();
-}
-
-bool DialogScript::IsChecked(const WidgetID& id) const {
-    InterfacePtr<ITriStateControlData> t(Widget(id), IID_ITRISTATECONTROLDATA);
-    return t && t->IsSelected();
-}
-
-int32 DialogScript::Selected(const WidgetID& id) const {
-    InterfacePtr<IDropDownListController> d(Widget(id), IID_IDROPDOWNLISTCONTROLLER);
-    return d ? d->GetSelected() : -1;
-}
-
-std::vector<PMString> DialogScript::Entries(const WidgetID& id) const {
-    std::vector<PMString> result;
-    InterfacePtr<IStringListControlData> l(Widget(id), IID_ISTRINGLISTCONTROLDATA);
-    if (l)
-        for (int32 i = 0; i < l->Length(); ++i)
-            result.push_back(l->GetString(i).Displayed());
-    return result;
-}
-
-bool DialogScript::IsEnabled(const WidgetID& id) const {
-    IControlView* v = Widget(id);
-    return v && v->IsEnabled();
-}
-
-bool DialogScript::IsVisible(const WidgetID& id) const {
-    IControlView* v = Widget(id);
-    return v && v->IsVisible();
-}
-
-PMString DialogScript::Title() const {
-    InterfacePtr<IWindow> w(fDialog, IID_IWINDOW);
-    return w ? w->GetTitle() : PMString();
-}
-
-WidgetID DialogScript::LastValidationFailure() const {
-    return fDialog ? static_cast<DialogImpl*>(fDialog)->LastFailure() : kInvalidWidgetID;
-}
-
-void DialogScript::Type(const WidgetID& id, const PMString& text) {
-    if (!IsOpen()) return Fail("typing after close into", id);
-    InterfacePtr<ITextControlData> t(Widget(id), IID_ITEXTCONTROLDATA);
-    if (!t) return;
-    PMString typed = text;
-    typed.SetTranslatable(kFalse);
-    t->SetString(typed, kTrue, kTrue);
-    static_cast<DialogImpl*>(fDialog)->ProcessPendingClose();
-}
-
-void DialogScript::Pick(const WidgetID& id, int32 index) {
-    if (!IsOpen()) return Fail("picking after close in", id);
-    InterfacePtr<IDropDownListController> d(Widget(id), IID_IDROPDOWNLISTCONTROLLER);
-    if (!d) return;
-    d->Select(index, kTrue, kTrue);
-    static_cast<DialogImpl*>(fDialog)->ProcessPendingClose();
-}
-
-void DialogScript::Press(const WidgetID& id) {
-    if (!IsOpen()) return Fail("pressing after close", id);
-    IControlView* v = Widget(id);
-    if (!v) return;
-    InterfacePtr<ISubject> subject(v, IID_ISUBJECT);
-    if (subject) {
-        subject->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, v);
-        if (IsOpen()) subject->Change(kTrueStateMessage, IID_ITRISTATECONTROLDATA, v);
-    }
-    static_cast<DialogImpl*>(fDialog)->ProcessPendingClose();
-}
-
-void DialogScript::Check(const WidgetID& id, bool on) {
-    if (!IsOpen()) return Fail("checking after close", id);
-    InterfacePtr<ITriStateControlData> t(Widget(id), IID_ITRISTATECONTROLDATA);
-    if (!t) return;
-    t->SetState(on ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, kTrue, kTrue);
-    static_cast<DialogImpl*>(fDialog)->ProcessPendingClose();
-}
-
-void DialogScript::Close() {
-    if (!IsOpen()) return;
-    static_cast<DialogImpl*>(fDialog)->Cancel();
 }

@@ -1,9 +1,7 @@
-#include <deque>
-#include <map>
-
 #include "CAlert.h"
 #include "FileUtils.h"
 #include "HostRecorder.h"
+#include "HostTrace.h"
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
 #include "ScriptedUser.h"
@@ -14,22 +12,13 @@ struct Store {
     std::vector<ProgressRecord> progress;
     std::vector<DialogRecord> dialogs;
     std::vector<ChooserRecord> choosers;
+    std::vector<SubjectRecord> subjects;
     std::vector<std::string> failures;
     std::vector<std::string> transcript;
 };
 Store& S() {
     static Store s;
     return s;
-}
-
-struct Queues {
-    std::map<std::pair<uint32, int32>, std::deque<ScriptedUser::DialogAction>> dialogs;
-    std::deque<int16> alerts;
-    std::deque<std::string> folders;
-};
-Queues& Q() {
-    static Queues q;
-    return q;
 }
 }  // namespace
 
@@ -39,6 +28,7 @@ std::vector<AlertRecord>& Alerts() { return S().alerts; }
 std::vector<ProgressRecord>& ProgressBars() { return S().progress; }
 std::vector<DialogRecord>& Dialogs() { return S().dialogs; }
 std::vector<ChooserRecord>& Choosers() { return S().choosers; }
+std::vector<SubjectRecord>& Subjects() { return S().subjects; }
 std::vector<std::string>& Failures() { return S().failures; }
 void AddFailure(const std::string& what) {
     S().failures.push_back(what);
@@ -48,40 +38,7 @@ std::vector<std::string>& Transcript() { return S().transcript; }
 void Note(const std::string& line) { S().transcript.push_back(line); }
 }  // namespace HostRecorder
 
-namespace ScriptedUser {
-void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
-    Q().dialogs[{plugin.Get(), resource}].push_back(std::move(action));
-}
-void QueueAlert(int16 answer) { Q().alerts.push_back(answer); }
-void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
-void Clear() { Q() = Queues(); }
-int32 PendingDialogs() {
-    int32 n = 0;
-    for (const auto& q : Q().dialogs)
-        n += int32(q.second.size());
-    return n;
-}
-int32 PendingAlerts() { return int32(Q().alerts.size()); }
-bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action) {
-    auto it = Q().dialogs.find({plugin.Get(), resource});
-    if (it == Q().dialogs.end() || it->second.empty()) return false;
-    action = std::move(it->second.front());
-    it->second.pop_front();
-    return true;
-}
-bool TakeAlert(int16& answer) {
-    if (Q().alerts.empty()) return false;
-    answer = Q().alerts.front();
-    Q().alerts.pop_front();
-    return true;
-}
-bool TakeFolder(std::string& folder) {
-    if (Q().folders.empty()) return false;
-    folder = Q().folders.front();
-    Q().folders.pop_front();
-    return true;
-}
-}  // namespace ScriptedUser
+void HostTrace::Note(const std::string& line) { HostRecorder::Note(line); }
 
 int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
                          const PMString& button3, int16 defaultButton, int16 icon) {

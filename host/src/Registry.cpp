@@ -16,6 +16,7 @@ struct PendingAddIn {
 std::vector<PendingAddIn> gAddIns;
 std::set<std::pair<uint32, uint32>> gHidden;
 std::set<std::tuple<const IDataBase*, UID, uint32>> gHiddenOnObjects;
+std::map<ClassID, int32> gLive;
 
 std::string Hex(uint32 v) {
     char buf[16];
@@ -29,9 +30,10 @@ HostFactoryNode*& HostFactoryListHead() {
     return head;
 }
 
-HostFactoryNode::HostFactoryNode(ImplementationID i, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s)
+HostFactoryNode::HostFactoryNode(ImplementationID i, PMIID iid, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s)
     : next(HostFactoryListHead()) {
     entry.id = i;
+    entry.iid = iid;
     entry.create = c;
     entry.destroy = d;
     entry.size = s;
@@ -65,11 +67,25 @@ HostAddInNode::HostAddInNode(ClassID c, std::vector<std::pair<PMIID, Implementat
 
 // --- objects ---------------------------------------------------------------
 
-HostObject::HostObject(ClassID cls, IDataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) {}
+HostObject::HostObject(ClassID cls, IDataBase* db, UID uid) : fClass(cls), fDB(db), fUID(uid) { ++gLive[cls]; }
 
 HostObject::~HostObject() {
+    // Watchers first, while every implementation is still whole.
+    std::vector<IObjectWatcher*> watchers;
+    watchers.swap(fWatchers);
+    for (IObjectWatcher* w : watchers)
+        w->ObjectGoing(this);
     for (auto it = fEntries.rbegin(); it != fEntries.rend(); ++it)
         it->destroy(it->impl);
+    if (--gLive[fClass] == 0) gLive.erase(fClass);
+}
+
+void HostObject::Watch(IObjectWatcher* watcher) const {
+    if (std::find(fWatchers.begin(), fWatchers.end(), watcher) == fWatchers.end()) fWatchers.push_back(watcher);
+}
+
+void HostObject::Unwatch(IObjectWatcher* watcher) const {
+    fWatchers.erase(std::remove(fWatchers.begin(), fWatchers.end(), watcher), fWatchers.end());
 }
 
 IPMUnknown* HostObject::QueryInterface(PMIID iid) const {
@@ -77,13 +93,13 @@ IPMUnknown* HostObject::QueryInterface(PMIID iid) const {
         AddRef();
         return const_cast<HostObject*>(this);
     }
+    if (Registry::IsHidden(fClass, iid) || (fUID != kInvalidUID && Registry::IsHidden(fDB, fUID, iid))) return nil;
     IPMUnknown* impl = Find(iid);
     if (impl) AddRef();
     return impl;
 }
 
 IPMUnknown* HostObject::Find(PMIID iid) const {
-    if (Registry::IsHidden(fClass, iid) || (fUID != kInvalidUID && Registry::IsHidden(fDB, fUID, iid))) return nil;
     for (const Entry& e : fEntries)
         if (e.iid == iid) return e.impl;
     return nil;
@@ -193,10 +209,15 @@ void ResolveAddIns(std::vector<std::string>& errors) {
     }
     gAddIns.clear();
     for (const auto& c : gClasses)
-        for (const auto& p : c.second.interfaces)
-            if (!gImpls.count(p.second))
+        for (const auto& p : c.second.interfaces) {
+            auto impl = gImpls.find(p.second);
+            if (impl == gImpls.end())
                 errors.push_back("class " + Hex(c.first.Get()) + " names unknown implementation " +
                                  Hex(p.second.Get()));
+            else if (impl->second.iid != p.first)
+                errors.push_back("class " + Hex(c.first.Get()) + " binds implementation " + Hex(p.second.Get()) +
+                                 " of interface " + Hex(impl->second.iid.Get()) + " under " + Hex(p.first.Get()));
+        }
 }
 
 const ClassDefinition* FindClass(ClassID id) {
@@ -240,6 +261,13 @@ HostObject* NewObject(ClassID cls, IDataBase* db, UID uid) {
         obj->Add(p.first, e->create(obj), e->destroy);
     }
     return obj;
+}
+
+std::map<ClassID, int32> LiveObjects() { return gLive; }
+
+std::string ClassName(ClassID cls) {
+    const ClassDefinition* def = FindClass(cls);
+    return def && !def->name.empty() ? def->name : Hex(cls.Get());
 }
 
 void HideInterface(ClassID cls, PMIID iid) { gHidden.insert({cls.Get(), iid.Get()}); }

@@ -13,6 +13,7 @@
 
 struct ImplementationEntry {
     ImplementationID id;
+    PMIID iid;  // the interface the implementation provides
     ImplCreateFn create = nil;
     ImplDestroyFn destroy = nil;
     ImplSizeFn size = nil;
@@ -25,6 +26,18 @@ struct ClassDefinition {
     ClassID parent;  // kInvalidClass for none
     std::vector<std::pair<PMIID, ImplementationID>> interfaces;
     PluginID owner;
+};
+
+class HostObject;
+
+// Told when an object starts to go, before its implementations are destroyed
+// (a subject drops the observers that the object carries).
+class IObjectWatcher {
+public:
+    virtual void ObjectGoing(const HostObject* obj) = 0;
+
+protected:
+    ~IObjectWatcher() {}
 };
 
 class HostObject final : public IPMUnknown {
@@ -40,9 +53,13 @@ public:
     IDataBase* GetDataBase() const { return fDB; }
     UID GetUID() const { return fUID; }
     int32 RefCount() const { return fRefCount; }
-    // The implementation under iid without a reference, or nil.
+    // The implementation under iid without a reference, or nil. Host wiring
+    // only: unlike QueryInterface it ignores the interface-hiding switch.
     IPMUnknown* Find(PMIID iid) const;
     void Add(PMIID iid, IPMUnknown* impl, ImplDestroyFn destroy);
+    // A watcher is told once when the object goes, unless it stops watching.
+    void Watch(IObjectWatcher* watcher) const;
+    void Unwatch(IObjectWatcher* watcher) const;
 
 private:
     ~HostObject() override;
@@ -57,6 +74,7 @@ private:
     mutable int32 fRefCount = 1;
     mutable bool fDestroying = false;
     std::vector<Entry> fEntries;
+    mutable std::vector<IObjectWatcher*> fWatchers;
 };
 
 // The object that carries obj, or nil (no reference added).
@@ -79,9 +97,15 @@ const std::map<ClassID, ClassDefinition>& Classes();
 std::vector<std::pair<PMIID, ImplementationID>> FlattenedInterfaces(ClassID id);
 // Creates an object of the class with one reference; nil for an unknown class.
 HostObject* NewObject(ClassID cls, IDataBase* db = nil, UID uid = kInvalidUID);
+// Objects alive now, per class (kept across sessions: an object that outlives
+// its session stays counted until it goes).
+std::map<ClassID, int32> LiveObjects();
+// The class's name, or its number in hex when it has none or is unknown.
+std::string ClassName(ClassID cls);
 
 // Failure switches: hide an interface of every object of a class, or of all
-// objects (kInvalidClass), from QueryInterface.
+// objects (kInvalidClass), from QueryInterface, that is from what plug-in
+// code sees. The host's own wiring looks up through HostQuery (HostQuery.h).
 void HideInterface(ClassID cls, PMIID iid);
 // ... or of the one persistent object db/uid.
 void HideInterface(const IDataBase* db, UID uid, PMIID iid);
@@ -92,16 +116,16 @@ bool IsHidden(const IDataBase* db, UID uid, PMIID iid);
 
 // Host implementations register themselves into the host's own list.
 struct HostFactoryNode {
-    HostFactoryNode(ImplementationID i, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
+    HostFactoryNode(ImplementationID i, PMIID iid, ImplCreateFn c, ImplDestroyFn d, ImplSizeFn s);
     ImplementationEntry entry;
     HostFactoryNode* next;
 };
 HostFactoryNode*& HostFactoryListHead();
 
-#define HOST_IMPLEMENTATION(className, implementationID)                                               \
-    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                \
-        implementationID, &FactoryFunctions<className>::Create, &FactoryFunctions<className>::Destroy, \
-        &FactoryFunctions<className>::Size)
+#define HOST_IMPLEMENTATION(className, implementationID)                                                    \
+    static HostFactoryNode DOVARO_CONCAT(gHostFactoryNode_, className)(                                     \
+        implementationID, FactoryFunctions<className>::InterfaceID(), &FactoryFunctions<className>::Create, \
+        &FactoryFunctions<className>::Destroy, &FactoryFunctions<className>::Size)
 
 // Host classes defined in code (widgets, session, application ...).
 struct HostClassNode {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "HostImplIDs.h"
+#include "HostQuery.h"
 #include "HostRecorder.h"
 #include "HostSession.h"
 #include "PMString.h"
@@ -25,8 +26,7 @@ public:
         return gContextObject ? static_cast<IActiveContext*>(gContextObject->Find(IID_IACTIVECONTEXT)) : nil;
     }
     IApplication* QueryApplication() const override {
-        return gApplicationObject ? static_cast<IApplication*>(gApplicationObject->QueryInterface(IID_IAPPLICATION))
-                                  : nil;
+        return gApplicationObject ? HostQuery<IApplication>(gApplicationObject).forget() : nil;
     }
 };
 HOST_IMPLEMENTATION(SessionImpl, kSessionImpl);
@@ -57,10 +57,11 @@ HostClassNode gContextClass(kActiveContextBoss, "kActiveContextBoss", kInvalidCl
 class Registrar : public IImplementationRegistry {
 public:
     Registrar(LoadedPlugin& plugin, std::vector<std::string>& errors) : fPlugin(plugin), fErrors(errors) {}
-    void RegisterImplementation(ImplementationID id, ImplCreateFn create, ImplDestroyFn destroy,
+    void RegisterImplementation(ImplementationID id, PMIID iid, ImplCreateFn create, ImplDestroyFn destroy,
                                 ImplSizeFn size) override {
         ImplementationEntry e;
         e.id = id;
+        e.iid = iid;
         e.create = create;
         e.destroy = destroy;
         e.size = size;
@@ -91,6 +92,7 @@ HostSession* HostSession::Current() { return gCurrent; }
 
 HostSession::HostSession(const HostOptions& options) : fOptions(options) {
     gCurrent = this;
+    // 1. The host's own implementations and classes.
     Registry::Clear();
     Resources::Clear();
     Translation::Clear();
@@ -110,6 +112,7 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
     for (HostAddInNode* n = HostAddInListHead(); n; n = n->next)
         Registry::AddIn(n->cls, n->interfaces, PluginID());
 
+    // 2. Each plug-in: implementations, then its resource files.
     std::vector<std::string> files;
     if (!fOptions.pluginFolder.empty()) {
         if (DIR* dir = opendir(fOptions.pluginFolder.c_str())) {
@@ -130,10 +133,12 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
     for (IPlugIn* p : fOptions.inProcessPlugins)
         RegisterPlugin(p, "");
 
-    Registry::ResolveAddIns(fErrors);
+    // 3. Resolving, now that every plug-in is in.
+    Resources::Resolve(fPlugins, fErrors);
+    // 4. The utilities, then the session, application and context.
+    gUtilsObject = Registry::NewObject(kUtilsBoss);
     gSessionObject = Registry::NewObject(kSessionBoss);
     gApplicationObject = Registry::NewObject(kApplicationBoss);
-    gUtilsObject = Registry::NewObject(kUtilsBoss);
     gContextObject = Registry::NewObject(kActiveContextBoss);
 }
 
@@ -167,22 +172,40 @@ void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
     info.file = file;
     Registrar registrar(info, fErrors);
     plugin->RegisterImplementations(&registrar);
-    if (!fOptions.resourceFolder.empty())
-        Resources::LoadPluginResources(fOptions.resourceFolder + "/" + plugin->GetResourceFolder(), info, fErrors);
+    if (!fOptions.resourceFolder.empty()) {
+        std::string folder = fOptions.resourceFolder;
+        if (folder.back() != '/') folder += '/';
+        Resources::ReadPluginResources(folder + plugin->GetResourceFolder(), info, fErrors);
+    }
     fPlugins.push_back(info);
 }
 
-HostSession::~HostSession() {
+HostSession::~HostSession() { Stop(); }
+
+void HostSession::Stop() {
+    if (fStopped) return;
+    fStopped = true;
+    // 1. The application and the context, with what they still show.
     SessionTeardown::RunAll();
-    ReleaseObject(gContextObject);
-    ReleaseObject(gUtilsObject);
     ReleaseObject(gApplicationObject);
+    ReleaseObject(gContextObject);
     ReleaseObject(gSessionObject);
+    // 2. The utilities.
+    ReleaseObject(gUtilsObject);
+    // 3. No object may outlive the session: its code may go with its library.
+    for (const auto& live : Registry::LiveObjects())
+        fStopErrors.push_back(std::to_string(live.second) + " object(s) of class " + Registry::ClassName(live.first) +
+                              " still alive at the end of the session");
+    // 4. Registries, then the libraries, last loaded first.
     Registry::Clear();
     Resources::Clear();
     Translation::Clear();
-    for (auto it = fHandles.rbegin(); it != fHandles.rend(); ++it)
-        dlclose(*it);
+    if (fStopErrors.empty())
+        for (auto it = fHandles.rbegin(); it != fHandles.rend(); ++it)
+            dlclose(*it);
+    else
+        fStopErrors.push_back("plug-in libraries stay loaded for the objects still alive");
+    fHandles.clear();
     gCurrent = nil;
 }
 

@@ -2,31 +2,55 @@
 #include "Widgets.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
 
 #include "CPMUnknown.h"
 #include "HostImplIDs.h"
+#include "HostQuery.h"
+#include "HostRecorder.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "Registry.h"
+#include "WidgetTree.h"
 
 namespace {
 
+std::string Hex(uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return buf;
+}
+
 void Broadcast(const IPMUnknown* self, ClassID change, PMIID protocol, void* changedBy) {
-    InterfacePtr<ISubject> subject(self, IID_ISUBJECT);
-    if (subject) subject->Change(change, protocol, changedBy);
+    if (auto subject = HostQuery<ISubject>(self)) subject->Change(change, protocol, changedBy);
 }
 
 void InvalidateView(const IPMUnknown* self) {
-    InterfacePtr<IControlView> view(self, IID_ICONTROLVIEW);
-    if (view) view->Invalidate();
+    if (auto view = HostQuery<IControlView>(self)) view->Invalidate();
+}
+
+std::set<const HostObject*>& LiveTops() {
+    static std::set<const HostObject*> tops;
+    return tops;
 }
 
 class ControlViewImpl : public CPMUnknown<IControlView> {
 public:
     explicit ControlViewImpl(IPMUnknown* boss) : CPMUnknown<IControlView>(boss) {}
     WidgetID GetWidgetID() const override { return fID; }
-    void Show(bool16 doShow) override { fVisible = doShow; }
-    void Hide() override { fVisible = kFalse; }
+    void Show(bool16 doShow) override {
+        if (!doShow) return Hide();
+        if (fVisible) return;
+        fVisible = kTrue;
+        if (WidgetTree::IsShown(this)) WidgetTree::AttachObservers(this);
+    }
+    void Hide() override {
+        if (!fVisible) return;
+        if (WidgetTree::IsShown(this)) WidgetTree::DetachObservers(this);
+        fVisible = kFalse;
+    }
     void SetRsrcID(RsrcID id) override {
         fRsrc = id;
         ++fInvalidates;
@@ -61,20 +85,32 @@ private:
 };
 HOST_IMPLEMENTATION(ControlViewImpl, kControlViewImpl);
 
-class SubjectImpl : public CPMUnknown<ISubject> {
+// A subject keeps raw pointers to its observers, so it watches the object of
+// each one: an observer whose object goes while still attached is detached
+// and reported, instead of being told later through a dangling pointer.
+class SubjectImpl : public CPMUnknown<ISubject>, private IObjectWatcher {
 public:
-    explicit SubjectImpl(IPMUnknown* boss) : CPMUnknown<ISubject>(boss) {}
+    explicit SubjectImpl(IPMUnknown* boss) : CPMUnknown<ISubject>(boss), fSelf(HostObjectOf(boss)) {}
+    ~SubjectImpl() override {
+        for (const auto& w : fWatched)
+            w.first->Unwatch(this);
+    }
     void AttachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID) override {
         if (!observer || IsAttached(observer, protocol, observerIID)) return;
-        fObservers.push_back({observer, protocol, observerIID});
+        Entry e{observer, HostObjectOf(observer), protocol, observerIID, ++fSerial};
+        fObservers.push_back(e);
+        if (e.owner && e.owner != fSelf && fWatched[e.owner]++ == 0) e.owner->Watch(this);
+        Record(SubjectRecord::kAttach, &e);
     }
     void DetachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID) override {
-        fObservers.erase(std::remove_if(fObservers.begin(), fObservers.end(),
-                                        [&](const Entry& e) {
-                                            return e.observer == observer && e.protocol == protocol &&
-                                                   e.observerIID == observerIID;
-                                        }),
-                         fObservers.end());
+        for (size_t i = 0; i < fObservers.size(); ++i) {
+            const Entry e = fObservers[i];
+            if (e.observer != observer || e.protocol != protocol || e.observerIID != observerIID) continue;
+            fObservers.erase(fObservers.begin() + long(i));
+            Unwatch(e.owner);
+            Record(SubjectRecord::kDetach, &e);
+            return;
+        }
     }
     bool16 IsAttached(IObserver* observer, const PMIID& protocol, const PMIID& observerIID) const override {
         return std::any_of(fObservers.begin(), fObservers.end(), [&](const Entry& e) {
@@ -83,12 +119,17 @@ public:
     }
     void Change(const ClassID& theChange, const PMIID& protocol, void* changedBy) override {
         if (!fNotify) return;
-        // Observers may attach or detach while they are told; each one still
-        // attached is told once.
+        SubjectRecord r = Describe(SubjectRecord::kBroadcast, nil);
+        r.protocol = protocol;
+        r.change = theChange;
+        r.changedBy = changedBy;
+        HostRecorder::Subjects().push_back(r);
+        // Observers may attach or detach (or go) while they are told; each one
+        // still attached is told once.
         std::vector<Entry> copy = fObservers;
-        InterfacePtr<ISubject> keepAlive(this, IID_ISUBJECT);
+        InterfacePtr<ISubject> keepAlive = HostQuery<ISubject>(this);
         for (const Entry& e : copy) {
-            if (e.protocol != protocol || !IsAttached(e.observer, e.protocol, e.observerIID)) continue;
+            if (e.protocol != protocol || !StillAttached(e.serial)) continue;
             if (e.observer->IsEnabled()) e.observer->Update(theChange, this, protocol, changedBy);
         }
     }
@@ -98,10 +139,66 @@ public:
 private:
     struct Entry {
         IObserver* observer;
+        const HostObject* owner;  // nil when the observer is no host object's
         PMIID protocol;
         PMIID observerIID;
+        uint64 serial;
     };
+
+    void ObjectGoing(const HostObject* obj) override {
+        fWatched.erase(obj);  // the object drops its watchers itself
+        std::vector<Entry> gone;
+        for (size_t i = 0; i < fObservers.size();)
+            if (fObservers[i].owner == obj) {
+                gone.push_back(fObservers[i]);
+                fObservers.erase(fObservers.begin() + long(i));
+            } else {
+                ++i;
+            }
+        for (const Entry& e : gone) {
+            SubjectRecord r = Record(SubjectRecord::kDetach, &e, true);
+            std::string what = "observer " + Registry::ClassName(r.observerClass) + " (" + Hex(e.observerIID.Get()) +
+                               ") destroyed while attached to " + Registry::ClassName(r.subjectClass);
+            if (r.subjectWidget != kInvalidWidgetID) what += " widget " + Hex(r.subjectWidget.Get());
+            HostRecorder::AddFailure(what + " on protocol " + Hex(e.protocol.Get()));
+        }
+    }
+    void Unwatch(const HostObject* owner) {
+        if (!owner || owner == fSelf) return;
+        auto it = fWatched.find(owner);
+        if (it == fWatched.end() || --it->second > 0) return;
+        fWatched.erase(it);
+        owner->Unwatch(this);
+    }
+    bool StillAttached(uint64 serial) const {
+        return std::any_of(fObservers.begin(), fObservers.end(), [&](const Entry& e) { return e.serial == serial; });
+    }
+    SubjectRecord Describe(SubjectRecord::Kind kind, const Entry* e) const {
+        SubjectRecord r;
+        r.kind = kind;
+        r.subject = fSelf;
+        r.subjectClass = fSelf ? fSelf->GetClassID() : kInvalidClass;
+        if (IPMUnknown* view = fSelf ? fSelf->Find(IID_ICONTROLVIEW) : nil)
+            r.subjectWidget = static_cast<IControlView*>(view)->GetWidgetID();
+        if (e) {
+            r.observer = e->owner;
+            r.observerClass = e->owner ? e->owner->GetClassID() : kInvalidClass;
+            r.protocol = e->protocol;
+            r.observerIID = e->observerIID;
+        }
+        return r;
+    }
+    SubjectRecord Record(SubjectRecord::Kind kind, const Entry* e, bool gone = false) {
+        SubjectRecord r = Describe(kind, e);
+        r.observerGone = gone;
+        HostRecorder::Subjects().push_back(r);
+        return r;
+    }
+
+    const HostObject* fSelf;
     std::vector<Entry> fObservers;
+    std::map<const HostObject*, int32> fWatched;  // observers' objects, with their number of entries
+    uint64 fSerial = 0;
     bool16 fNotify = kTrue;
 };
 HOST_IMPLEMENTATION(SubjectImpl, kSubjectImpl);
@@ -115,7 +212,7 @@ public:
             if (child->GetWidgetID() == id) return child;
         if (depth <= 0) return nil;
         for (IControlView* child : fChildren) {
-            InterfacePtr<IPanelControlData> sub(child, IID_IPANELCONTROLDATA);
+            auto sub = HostQuery<IPanelControlData>(child, IID_IPANELCONTROLDATA);
             if (!sub) continue;
             if (IControlView* found = sub->FindWidget(id, depth - 1)) return found;
         }
@@ -128,14 +225,14 @@ public:
             fChildren.push_back(view);
         else
             fChildren.insert(fChildren.begin() + at, view);
-        InterfacePtr<IWidgetParent> parent(view, IID_IWIDGETPARENT);
+        auto parent = HostQuery<IWidgetParent>(view, IID_IWIDGETPARENT);
         if (parent) parent->SetParent(fBoss);
     }
     void RemoveWidget(IControlView* view, bool16 invalidate) override {
         auto it = std::find(fChildren.begin(), fChildren.end(), view);
         if (it == fChildren.end()) return;
         fChildren.erase(it);
-        InterfacePtr<IWidgetParent> parent(view, IID_IWIDGETPARENT);
+        auto parent = HostQuery<IWidgetParent>(view, IID_IWIDGETPARENT);
         if (parent) parent->SetParent(nil);
         view->Release();
     }
@@ -143,7 +240,7 @@ public:
         std::vector<IControlView*> children;
         children.swap(fChildren);
         for (IControlView* child : children) {
-            InterfacePtr<IWidgetParent> parent(child, IID_IWIDGETPARENT);
+            auto parent = HostQuery<IWidgetParent>(child, IID_IWIDGETPARENT);
             if (parent) parent->SetParent(nil);
             child->Release();
         }
@@ -168,7 +265,7 @@ public:
     IPMUnknown* QueryParentFor(const PMIID& iid) const override {
         for (IPMUnknown* p = fParent; p;) {
             if (IPMUnknown* found = p->QueryInterface(iid)) return found;
-            InterfacePtr<IWidgetParent> up(p, IID_IWIDGETPARENT);
+            auto up = HostQuery<IWidgetParent>(p, IID_IWIDGETPARENT);
             p = up ? up->GetParent() : nil;
         }
         return nil;
@@ -285,7 +382,7 @@ public:
 
 private:
     int32 ListLength() const {
-        InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
+        auto list = HostQuery<IStringListControlData>(this, IID_ISTRINGLISTCONTROLDATA);
         return list ? list->Length() : 0;
     }
     int32 fSelected = -1;
@@ -298,8 +395,8 @@ class DropDownTextControlDataImpl : public CPMUnknown<ITextControlData> {
 public:
     explicit DropDownTextControlDataImpl(IPMUnknown* boss) : CPMUnknown<ITextControlData>(boss) {}
     void SetString(const PMString& text, bool16 invalidate, bool16 notify) override {
-        InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
-        InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);
+        auto list = HostQuery<IStringListControlData>(this, IID_ISTRINGLISTCONTROLDATA);
+        auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
         fTyped = text.Displayed();
         fTyped.SetTranslated(kTrue);
         int32 index = list ? list->GetIndex(fTyped) : -1;
@@ -307,8 +404,8 @@ public:
         if (notify) Broadcast(this, kTextChangedMessage, IID_ITEXTCONTROLDATA, this);
     }
     PMString GetString() const override {
-        InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
-        InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);
+        auto list = HostQuery<IStringListControlData>(this, IID_ISTRINGLISTCONTROLDATA);
+        auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
         int32 index = controller ? controller->GetSelected() : -1;
         if (list && index >= 0) {
             PMString shown = list->GetString(index).Displayed();
@@ -327,7 +424,7 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
 public:
     explicit TextValueImpl(IPMUnknown* boss) : CPMUnknown<ITextValue>(boss) {}
     void SetTextValue(PMReal value, bool16 invalidate, bool16 notify) override {
-        InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+        auto text = HostQuery<ITextControlData>(this, IID_ITEXTCONTROLDATA);
         if (!text) return;
         PMString s;
         s.AppendNumber(value, 3);
@@ -335,7 +432,7 @@ public:
         text->SetString(s, invalidate, notify);
     }
     PMReal GetTextValue(bool16* valid) const override {
-        InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+        auto text = HostQuery<ITextControlData>(this, IID_ITEXTCONTROLDATA);
         int32 error = 1;
         PMReal v = text ? text->GetString().GetAsDouble(&error) : 0.0;
         if (valid) *valid = error == 0 ? kTrue : kFalse;
@@ -392,3 +489,47 @@ HostClassNode gRadioClass(kRadioButtonWidgetBoss, "kRadioButtonWidgetBoss", kInv
                                 {IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
 
 }  // namespace
+
+namespace WidgetTree {
+
+void SetLive(const IPMUnknown* top, bool live) {
+    const HostObject* obj = HostObjectOf(top);
+    if (!obj) return;
+    if (live)
+        LiveTops().insert(obj);
+    else
+        LiveTops().erase(obj);
+}
+
+bool IsShown(const IPMUnknown* widget) {
+    const HostObject* obj = HostObjectOf(widget);
+    for (int32 depth = 0; obj && depth < 10000; ++depth) {
+        if (LiveTops().count(obj)) return true;
+        if (IPMUnknown* view = obj->Find(IID_ICONTROLVIEW))
+            if (!static_cast<IControlView*>(view)->IsVisible()) return false;
+        IPMUnknown* parent = obj->Find(IID_IWIDGETPARENT);
+        obj = parent ? HostObjectOf(static_cast<IWidgetParent*>(parent)->GetParent()) : nil;
+    }
+    return false;
+}
+
+void AttachObservers(const IPMUnknown* widget) {
+    if (auto observer = HostQuery<IObserver>(widget, IID_IOBSERVER)) observer->AutoAttach();
+    // An observer may add or remove widgets while it attaches.
+    if (auto panel = HostQuery<IPanelControlData>(widget))
+        for (int32 i = 0; i < panel->Length(); ++i) {
+            IControlView* child = panel->GetWidget(i);
+            if (child && child->IsVisible()) AttachObservers(child);
+        }
+}
+
+void DetachObservers(const IPMUnknown* widget) {
+    if (auto panel = HostQuery<IPanelControlData>(widget))
+        for (int32 i = 0; i < panel->Length(); ++i) {
+            IControlView* child = panel->GetWidget(i);
+            if (child && child->IsVisible()) DetachObservers(child);
+        }
+    if (auto observer = HostQuery<IObserver>(widget, IID_IOBSERVER)) observer->AutoDetach();
+}
+
+}  // namespace WidgetTree

@@ -128,9 +128,12 @@ TEST_F(Geometry, AFrameInAGroupInAGroupIsFoundAndPlaced) {
     EXPECT_EQ(FindPageOfItem(UIDRef(db, kInvalidUID)).GetDataBase(), nil);
     CalendarFrameMap frames;
     CollectPageFrames(spread, 1, db, frames);
+    // A group stands where its frontmost item stood: the outer group comes
+    // after the loose frame.
     ASSERT_EQ(frames.size(), 4u);
-    EXPECT_EQ(frames[0], inner);
-    EXPECT_EQ(frames[3], outside);
+    EXPECT_EQ(frames[0], outside);
+    EXPECT_EQ(frames[1], inner);
+    EXPECT_EQ(frames[2], other);
 }
 
 TEST_F(Geometry, DocumentFramesComePageByPageWithRunningKeys) {

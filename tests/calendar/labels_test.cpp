@@ -103,6 +103,7 @@ TEST_F(Labels, WriteFrameLabelsWritesWhatIsGivenAndSendsItsRecord) {
     EXPECT_EQ(tag.text, " -  Main");
     EXPECT_EQ(tag.size, 10);
     EXPECT_EQ(tag.flag, 1);
+    EXPECT_NE(tag.colour, kInvalidUID);
     EXPECT_EQ(tag.colour, Colour36());
     EXPECT_EQ(tag.position, 0);
     EXPECT_EQ(tag.index, 3);

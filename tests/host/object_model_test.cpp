@@ -11,6 +11,7 @@
 #include "Widgets.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +135,76 @@ TEST(ObjectModel, BroadcastReachesOnlyObserversOfItsProtocol) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], std::make_pair(kFalseStateMessage.Get(), IID_IBOOLEANCONTROLDATA.Get()));
     subject->DetachObserver(observer, IID_IBOOLEANCONTROLDATA);
+}
+
+// The subject watches the observer's object: one that goes while attached is
+// detached and reported, and later broadcasts do not reach it.
+TEST(ObjectModel, ObserverDestroyedWhileAttachedIsDetachedAndReported) {
+    TempFolder resources;
+    TestHost host(ObjectModelTest::Options(resources));
+    InterfacePtr<ISubject> button(static_cast<ISubject*>(CreateObject(kButtonWidgetBoss, IID_ISUBJECT)));
+    InterfacePtr<IControlView>(button, IID_ICONTROLVIEW)->SetWidgetID(WidgetID(0x7D0201));
+    InterfacePtr<IObserver> observer(static_cast<IObserver*>(CreateObject(ClassID(0x7D0101), IID_IOBSERVER)));
+    button->AttachObserver(observer, IID_IBOOLEANCONTROLDATA);
+    button->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, nil);
+    EXPECT_EQ(static_cast<Listener*>(observer.get())->changes.size(), 1u);
+    IObserver* gone = observer.get();
+    observer.reset();  // its object goes while attached
+    ASSERT_EQ(HostRecorder::Failures().size(), 1u);
+    EXPECT_EQ(HostRecorder::Failures()[0],
+              "observer kListeningButtonBoss (0x11A) destroyed while attached to kButtonWidgetBoss widget 0x7D0201 "
+              "on protocol 0x602");
+    EXPECT_FALSE(button->IsAttached(gone, IID_IBOOLEANCONTROLDATA));
+    button->Change(kFalseStateMessage, IID_IBOOLEANCONTROLDATA, nil);  // no one left to tell
+    const auto& log = HostRecorder::Subjects();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].kind, SubjectRecord::kAttach);
+    EXPECT_EQ(log[0].observerClass, ClassID(0x7D0101));
+    EXPECT_EQ(log[1].kind, SubjectRecord::kBroadcast);
+    EXPECT_EQ(log[2].kind, SubjectRecord::kDetach);
+    EXPECT_TRUE(log[2].observerGone);
+    EXPECT_EQ(log[3].change, kFalseStateMessage);
+    HostRecorder::Failures().clear();
+}
+
+// Attach, detach and broadcasts are recorded in order, with the subject's
+// widget, the protocol and the change.
+TEST(ObjectModel, SubjectsRecordAttachDetachAndBroadcasts) {
+    TempFolder resources;
+    TestHost host(ObjectModelTest::Options(resources));
+    InterfacePtr<ISubject> subject(static_cast<ISubject*>(CreateObject(ClassID(0x7D0101), IID_ISUBJECT)));
+    InterfacePtr<IControlView>(subject, IID_ICONTROLVIEW)->SetWidgetID(WidgetID(0x7D0202));
+    InterfacePtr<IObserver> observer(subject, IID_IOBSERVER);
+    subject->AttachObserver(observer, IID_ITRISTATECONTROLDATA);
+    InterfacePtr<ITriStateControlData>(subject, IID_ITRISTATECONTROLDATA)->Select(kTrue, kTrue);
+    subject->SetNotificationEnabled(kFalse);
+    subject->Change(kFalseStateMessage, IID_ITRISTATECONTROLDATA, nil);  // switched off: nothing goes out
+    subject->SetNotificationEnabled(kTrue);
+    subject->DetachObserver(observer, IID_ITRISTATECONTROLDATA);
+    std::vector<std::tuple<int, uint32, uint32, uint32>> seen;
+    for (const SubjectRecord& r : HostRecorder::Subjects()) {
+        EXPECT_EQ(r.subjectWidget, WidgetID(0x7D0202));
+        seen.emplace_back(r.kind, r.protocol.Get(), r.change.Get(), r.observerIID.Get());
+    }
+    const std::vector<std::tuple<int, uint32, uint32, uint32>> expected = {
+        {SubjectRecord::kAttach, 0x62B, 0, 0x11A},
+        {SubjectRecord::kBroadcast, 0x62B, 0x768, 0},
+        {SubjectRecord::kDetach, 0x62B, 0, 0x11A},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+// The session ends in its fixed order and names the classes of objects that
+// are still alive before it unloads anything.
+TEST(ObjectModel, ObjectAliveAtTheEndOfTheSessionIsAStopError) {
+    HostSession session{HostOptions()};
+    InterfacePtr<IControlView> kept(static_cast<IControlView*>(CreateObject(kButtonWidgetBoss, IID_ICONTROLVIEW)));
+    ASSERT_TRUE(kept);
+    session.Stop();
+    ASSERT_EQ(session.StopErrors().size(), 2u);
+    EXPECT_EQ(session.StopErrors()[0], "1 object(s) of class kButtonWidgetBoss still alive at the end of the session");
+    EXPECT_EQ(GetExecutionContextSession(), nullptr);
+    kept.reset();  // its code is still there
 }
 
 TEST(ObjectModel, HiddenInterfaceAnswersNil) {

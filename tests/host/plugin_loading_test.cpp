@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "FileUtils.h"
@@ -20,6 +21,26 @@ TEST(PluginLoading, AllFourLibrariesLoadAndRegister) {
     for (const LoadedPlugin& p : host.Session().Plugins())
         names.push_back(p.name);
     EXPECT_EQ(names, (std::vector<std::string>{"DovaroBase", "DovaroCalendar", "DovaroLabel", "DovaroOrder"}));
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    EXPECT_TRUE(utils);
+}
+
+// A bad resource file of one plug-in is a load error naming the plug-in and
+// the file; the other plug-ins, and the plug-in's other files, still load.
+TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
+    TempFolder resources;
+    std::filesystem::copy(DOVARO_PLUGIN_DIR "/resources", resources.Path(), std::filesystem::copy_options::recursive);
+    std::ofstream(resources.Path() + "calendar/classes.json") << R"({"classes": [{"id": "0x1BF5ZZ"}]})";
+    HostOptions options = TestHost::BuiltPlugins();
+    options.resourceFolder = resources.Path();
+    TestHost host(options);
+    const auto& errors = host.Session().LoadErrors();
+    ASSERT_EQ(errors.size(), 1u) << TestHost::Join(errors);
+    const std::string file = resources.Path() + "calendar/classes.json";
+    EXPECT_EQ(errors[0], "DovaroCalendar: " + file + ": classes[0].id: not a number from 0 to 0xFFFFFFFF");
+    ASSERT_EQ(host.Session().Plugins().size(), 4u);
+    EXPECT_EQ(host.Session().Plugins()[1].name, "DovaroCalendar");
+    EXPECT_GT(host.Session().Plugins()[1].strings, 0);
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);
 }

@@ -1,6 +1,8 @@
 // A host session for one test: scripted user, recorders and switches start
-// empty; at the end the test fails if a dialog or chooser ran unscripted or a
-// script left its dialog open.
+// empty; at the end the session stops, and the test fails if a dialog or
+// chooser ran unscripted, a script left its dialog open or acted on a widget
+// out of reach, an observer went while attached, a queued answer was never
+// used, or an object outlived the session.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,18 +25,21 @@ public:
         fSession = std::make_unique<HostSession>(options);
     }
     ~TestHost() {
-        EXPECT_TRUE(HostRecorder::Failures().empty()) << "scripted user: " << Failures();
-        EXPECT_EQ(ScriptedUser::PendingDialogs(), 0) << "queued dialog scripts were not used";
+        fSession->Stop();
+        EXPECT_TRUE(HostRecorder::Failures().empty()) << "failures: " << Failures();
+        EXPECT_TRUE(ScriptedUser::Unused().empty()) << "queued answers not used: " << Join(ScriptedUser::Unused());
+        EXPECT_TRUE(fSession->StopErrors().empty()) << Join(fSession->StopErrors());
         fSession.reset();
         ScriptedUser::Clear();
         ResetFileSwitches();
         HostClock::Reset();
     }
     HostSession& Session() { return *fSession; }
-    static std::string Failures() {
+    static std::string Failures() { return Join(HostRecorder::Failures()); }
+    static std::string Join(const std::vector<std::string>& lines) {
         std::string all;
-        for (const std::string& f : HostRecorder::Failures())
-            all += f + "; ";
+        for (const std::string& l : lines)
+            all += l + "; ";
         return all;
     }
 

@@ -1,5 +1,6 @@
-// What the host saw: alerts, progress bars, dialogs, choosers and failures of
-// the scripted user. Emptied when a session starts.
+// What the host saw: alerts, progress bars, dialogs, choosers, subjects'
+// attach, detach and broadcasts, and failures of the scripted user and of the
+// object model. Emptied when a session starts.
 #pragma once
 
 #include <string>
@@ -32,6 +33,23 @@ struct DialogRecord {
     WidgetID focusedAfterFailedValidation;
 };
 
+// One step in the life of a subject's observers. Objects are given by their
+// identity and class; a widget subject also by its widget ID.
+struct SubjectRecord {
+    enum Kind { kAttach, kDetach, kBroadcast };
+    Kind kind = kAttach;
+    const void* subject = nullptr;  // the object carrying the subject
+    ClassID subjectClass;
+    WidgetID subjectWidget;          // kInvalidWidgetID when the subject is no widget
+    const void* observer = nullptr;  // attach and detach: the object carrying the observer
+    ClassID observerClass;
+    PMIID protocol;
+    PMIID observerIID;          // attach and detach
+    ClassID change;             // broadcast
+    void* changedBy = nullptr;  // broadcast
+    bool observerGone = false;  // a detach because the observer went while attached (a failure too)
+};
+
 struct ChooserRecord {
     std::string kind;  // "folder"
     PMString title;
@@ -44,7 +62,9 @@ std::vector<AlertRecord>& Alerts();
 std::vector<ProgressRecord>& ProgressBars();
 std::vector<DialogRecord>& Dialogs();
 std::vector<ChooserRecord>& Choosers();
-// Failures of a script: an unscripted dialog or chooser, a dialog left open.
+std::vector<SubjectRecord>& Subjects();
+// Failures: an unscripted dialog or chooser, a dialog left open, a script
+// acting on a disabled or hidden widget, an observer destroyed while attached.
 std::vector<std::string>& Failures();
 void AddFailure(const std::string& what);
 // Lines that the driver prints (optional; anything may add to it).

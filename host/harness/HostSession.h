@@ -2,6 +2,23 @@
 // objects linked into the calling program), reads their resources, and makes
 // the session, the application and the utilities object. One session at a
 // time; the driver and the tests use it the same way.
+//
+// Start, in this order:
+//   1. the host's own implementations and classes;
+//   2. each plug-in (the plug-in folder's libraries in name order, further
+//      library files, then in-process plug-ins): its implementations are
+//      registered and its resource files read and checked;
+//   3. resolving, once every plug-in is in: classes defined, add-ins applied,
+//      class names resolved, interface IDs checked, menus and views kept;
+//   4. the utilities object, then the session, application and context.
+// Stop (Stop, or the destructor) goes the other way:
+//   1. the application and the context: dialogs still open are closed, menu
+//      components released, then the application, context and session go;
+//   2. the utilities object, with the plug-ins' utilities;
+//   3. objects: every object still alive is a stop error, named by class;
+//   4. the registries are emptied and the libraries unloaded, last loaded
+//      first (all stay loaded when objects outlived the session, whose code
+//      would otherwise be gone).
 #pragma once
 
 #include <string>
@@ -43,7 +60,13 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     static HostSession* Current();
+    // Problems of the start, each naming its plug-in (and file).
     const std::vector<std::string>& LoadErrors() const { return fErrors; }
+    // Ends the session (see above); a second call does nothing.
+    void Stop();
+    bool Stopped() const { return fStopped; }
+    // Problems of the stop: objects still alive.
+    const std::vector<std::string>& StopErrors() const { return fStopErrors; }
     const std::vector<LoadedPlugin>& Plugins() const { return fPlugins; }
     const HostOptions& Options() const { return fOptions; }
     // Switch for tests: GetExecutionContextSession gives nil while off.
@@ -56,7 +79,9 @@ private:
 
     HostOptions fOptions;
     std::vector<std::string> fErrors;
+    std::vector<std::string> fStopErrors;
     std::vector<LoadedPlugin> fPlugins;
     std::vector<void*> fHandles;
     bool fSessionAvailable = true;
+    bool fStopped = false;
 };

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PMString.h"
 
@@ -19,6 +20,10 @@ void QueueFolder(const std::string& folder);  // "" answers "none chosen"
 void Clear();
 int32 PendingDialogs();
 int32 PendingAlerts();
+int32 PendingFolders();
+// Every queued answer not used yet, in words ("dialog 0x1BF500 1610",
+// "alert answer 2", "folder answer /tmp/x").
+std::vector<std::string> Unused();
 
 // Used by the host.
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action);

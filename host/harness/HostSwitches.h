@@ -1,5 +1,6 @@
 // Failure switches of the object model, for tests. Cleared when a session
-// starts.
+// starts. A hidden interface is missing from what plug-in code finds through
+// QueryInterface; the host's own wiring and the scripted user still reach it.
 #pragma once
 
 #include "HostTypes.h"

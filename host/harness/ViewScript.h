@@ -1,0 +1,57 @@
+// What the scripted user does in a tree of widgets: a dialog's panel, a
+// palette panel, a tree row. It reads every widget (text, state, selection,
+// entries, enabled, visible) and acts as a user would: typing, picking,
+// pressing and checking notify the widget's observers. An action on a widget
+// that is missing, or disabled or hidden (itself or a widget above it), is
+// refused and recorded as a failure. The host's own lookups are used, so the
+// interface-hiding switch never stops the user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "InterfacePtr.h"
+#include "Widgets.h"
+
+class ViewScript {
+public:
+    explicit ViewScript(IControlView* root);
+    virtual ~ViewScript();
+    ViewScript(const ViewScript&) = delete;
+    ViewScript& operator=(const ViewScript&) = delete;
+
+    IControlView* Root() const { return fRoot.get(); }
+    // An interface of the root's object (a dialog's data interface, ...).
+    template <class T>
+    InterfacePtr<T> Query(PMIID iid = T::kDefaultIID) const {
+        return InterfacePtr<T>(static_cast<T*>(QueryRoot(iid)));
+    }
+    IPMUnknown* QueryRoot(PMIID iid) const;  // with a reference, or nil
+
+    // The widget below the root (at any depth); a missing one is a failure.
+    IControlView* Widget(const WidgetID& id) const;
+    bool Has(const WidgetID& id) const;
+    PMString Text(const WidgetID& id) const;
+    bool IsChecked(const WidgetID& id) const;
+    int32 Selected(const WidgetID& id) const;
+    std::vector<PMString> Entries(const WidgetID& id) const;  // as shown
+    bool IsEnabled(const WidgetID& id) const;
+    bool IsVisible(const WidgetID& id) const;
+
+    void Type(const WidgetID& id, const PMString& text);
+    void Pick(const WidgetID& id, int32 index);
+    void Press(const WidgetID& id);
+    void Check(const WidgetID& id, bool on);
+
+protected:
+    // False once the tree is off screen (a closed dialog): actions are refused.
+    virtual bool IsActive() const { return true; }
+    // Runs after each action (a dialog closes here when OK or Cancel asked).
+    virtual void AfterAction() {}
+    void Fail(const std::string& what, const WidgetID& id, const std::string& why = std::string()) const;
+
+private:
+    // The widget an action may reach, or nil (refused and recorded).
+    IControlView* Target(const char* action, const WidgetID& id) const;
+    InterfacePtr<IControlView> fRoot;
+};

@@ -1,0 +1,228 @@
+// The scripted user: its queues of answers, and its actions in a tree of
+// widgets (any root view) and in a dialog.
+#include <cstdio>
+#include <deque>
+#include <map>
+
+#include "DialogScript.h"
+#include "DialogsInternal.h"
+#include "HostQuery.h"
+#include "HostRecorder.h"
+#include "ScriptedUser.h"
+
+namespace {
+
+std::string Hex(uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return buf;
+}
+
+struct Queues {
+    std::map<std::pair<uint32, int32>, std::deque<ScriptedUser::DialogAction>> dialogs;
+    std::deque<int16> alerts;
+    std::deque<std::string> folders;
+};
+Queues& Q() {
+    static Queues q;
+    return q;
+}
+
+// Why a user could not act on the widget: "" when it can. A widget is out of
+// reach when it, or a widget above it up to the root, is hidden or disabled.
+std::string Unreachable(IControlView* widget, const IControlView* root) {
+    const HostObject* top = HostObjectOf(root);
+    const HostObject* obj = HostObjectOf(widget);
+    const IControlView* hidden = nil;
+    const IControlView* disabled = nil;
+    for (int32 depth = 0; obj && depth < 10000; ++depth) {
+        if (IPMUnknown* v = obj->Find(IID_ICONTROLVIEW)) {
+            const IControlView* view = static_cast<IControlView*>(v);
+            if (!hidden && !view->IsVisible()) hidden = view;
+            if (!disabled && !view->IsEnabled()) disabled = view;
+        }
+        if (obj == top) break;
+        IPMUnknown* parent = obj->Find(IID_IWIDGETPARENT);
+        obj = parent ? HostObjectOf(static_cast<IWidgetParent*>(parent)->GetParent()) : nil;
+    }
+    if (hidden) return hidden == widget ? "is hidden" : "is in a hidden panel";
+    if (disabled) return disabled == widget ? "is disabled" : "is in a disabled panel";
+    return "";
+}
+
+}  // namespace
+
+// --- queues --------------------------------------------------------------------
+
+namespace ScriptedUser {
+void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
+    Q().dialogs[{plugin.Get(), resource}].push_back(std::move(action));
+}
+void QueueAlert(int16 answer) { Q().alerts.push_back(answer); }
+void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
+void Clear() { Q() = Queues(); }
+int32 PendingDialogs() {
+    int32 n = 0;
+    for (const auto& q : Q().dialogs)
+        n += int32(q.second.size());
+    return n;
+}
+int32 PendingAlerts() { return int32(Q().alerts.size()); }
+int32 PendingFolders() { return int32(Q().folders.size()); }
+std::vector<std::string> Unused() {
+    std::vector<std::string> unused;
+    for (const auto& q : Q().dialogs)
+        for (size_t i = 0; i < q.second.size(); ++i)
+            unused.push_back("dialog " + Hex(q.first.first) + " " + std::to_string(q.first.second));
+    for (int16 a : Q().alerts)
+        unused.push_back("alert answer " + std::to_string(a));
+    for (const std::string& f : Q().folders)
+        unused.push_back("folder answer " + (f.empty() ? std::string("none") : f));
+    return unused;
+}
+bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action) {
+    auto it = Q().dialogs.find({plugin.Get(), resource});
+    if (it == Q().dialogs.end() || it->second.empty()) return false;
+    action = std::move(it->second.front());
+    it->second.pop_front();
+    if (it->second.empty()) Q().dialogs.erase(it);
+    return true;
+}
+bool TakeAlert(int16& answer) {
+    if (Q().alerts.empty()) return false;
+    answer = Q().alerts.front();
+    Q().alerts.pop_front();
+    return true;
+}
+bool TakeFolder(std::string& folder) {
+    if (Q().folders.empty()) return false;
+    folder = Q().folders.front();
+    Q().folders.pop_front();
+    return true;
+}
+}  // namespace ScriptedUser
+
+// --- any tree of widgets --------------------------------------------------------------
+
+ViewScript::ViewScript(IControlView* root) : fRoot(HostQuery<IControlView>(root)) {}
+ViewScript::~ViewScript() {}
+
+IPMUnknown* ViewScript::QueryRoot(PMIID iid) const { return HostQueryRaw(Root(), iid); }
+
+void ViewScript::Fail(const std::string& what, const WidgetID& id, const std::string& why) const {
+    HostRecorder::AddFailure(what + " widget " + Hex(id.Get()) + (why.empty() ? "" : " " + why));
+}
+
+IControlView* ViewScript::Widget(const WidgetID& id) const {
+    auto panel = HostQuery<IPanelControlData>(Root());
+    IControlView* v = panel ? panel->FindWidget(id, 9999) : nil;
+    if (!v) Fail("script names a missing", id);
+    return v;
+}
+
+bool ViewScript::Has(const WidgetID& id) const {
+    auto panel = HostQuery<IPanelControlData>(Root());
+    return panel && panel->FindWidget(id, 9999);
+}
+
+PMString ViewScript::Text(const WidgetID& id) const {
+    auto t = HostQuery<ITextControlData>(Widget(id));
+    return t ? t->GetString() : PMString();
+}
+
+bool ViewScript::IsChecked(const WidgetID& id) const {
+    auto t = HostQuery<ITriStateControlData>(Widget(id));
+    return t && t->IsSelected();
+}
+
+int32 ViewScript::Selected(const WidgetID& id) const {
+    auto d = HostQuery<IDropDownListController>(Widget(id));
+    return d ? d->GetSelected() : -1;
+}
+
+std::vector<PMString> ViewScript::Entries(const WidgetID& id) const {
+    std::vector<PMString> result;
+    if (auto l = HostQuery<IStringListControlData>(Widget(id)))
+        for (int32 i = 0; i < l->Length(); ++i)
+            result.push_back(l->GetString(i).Displayed());
+    return result;
+}
+
+bool ViewScript::IsEnabled(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    return v && v->IsEnabled();
+}
+
+bool ViewScript::IsVisible(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    return v && v->IsVisible();
+}
+
+IControlView* ViewScript::Target(const char* action, const WidgetID& id) const {
+    if (!IsActive()) {
+        Fail(std::string(action) + " after close:", id);
+        return nil;
+    }
+    IControlView* v = Widget(id);
+    if (!v) return nil;
+    const std::string why = Unreachable(v, Root());
+    if (!why.empty()) {
+        Fail(std::string(action) + " refused:", id, why);
+        return nil;
+    }
+    return v;
+}
+
+void ViewScript::Type(const WidgetID& id, const PMString& text) {
+    auto t = HostQuery<ITextControlData>(Target("typing", id));
+    if (!t) return;
+    PMString typed = text;
+    typed.SetTranslatable(kFalse);
+    t->SetString(typed, kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::Pick(const WidgetID& id, int32 index) {
+    auto d = HostQuery<IDropDownListController>(Target("picking", id));
+    if (!d) return;
+    d->Select(index, kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::Press(const WidgetID& id) {
+    IControlView* v = Target("pressing", id);
+    auto subject = HostQuery<ISubject>(v);
+    if (!subject) return;
+    subject->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, v);
+    if (IsActive()) subject->Change(kTrueStateMessage, IID_ITRISTATECONTROLDATA, v);
+    AfterAction();
+}
+
+void ViewScript::Check(const WidgetID& id, bool on) {
+    auto t = HostQuery<ITriStateControlData>(Target("checking", id));
+    if (!t) return;
+    t->SetState(on ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, kTrue, kTrue);
+    AfterAction();
+}
+
+// --- dialogs ----------------------------------------------------------------------------
+
+DialogScript::DialogScript(IDialog* dialog) : ViewScript(dialog ? dialog->GetDialogPanel() : nil), fDialog(dialog) {
+    if (dialog && !DialogControl::IsHostDialog(dialog))
+        HostRecorder::AddFailure("a script was given a dialog the host did not make");
+}
+
+bool DialogScript::IsOpen() const { return fDialog && fDialog->IsOpen(); }
+
+PMString DialogScript::Title() const {
+    auto w = HostQuery<IWindow>(fDialog);
+    return w ? w->GetTitle() : PMString();
+}
+
+WidgetID DialogScript::LastValidationFailure() const { return DialogControl::LastValidationFailure(fDialog); }
+
+void DialogScript::AfterAction() { DialogControl::AfterUserAction(fDialog); }
+
+void DialogScript::Close() {
+    if (IsOpen()) DialogControl::CloseBox(fDialog);
+}
