@@ -21,7 +21,7 @@ public:
 
     int32 SetPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) override {
         HostTrace::Note("base: SetPageItemLabel " + std::to_string(item.GetUID()) + " \"" +
-                           record.text.GetUTF8String() + "\"");
+                        record.text.GetUTF8String() + "\"");
         InterfacePtr<IPageItemTag> tag(item, UseDefaultIID());
         if (!tag) return kFailure;
         tag->SetTag(record.text, record.firstNumber, record.flag, record.firstUID, record.secondNumber,

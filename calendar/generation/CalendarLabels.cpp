@@ -138,9 +138,7 @@ void SetAnnotationNameLabel(const UIDRef& item, const PMString& name) {
     WriteText(item, kAnnotationNameLabelKey, name);
 }
 void SetYearLabel(const UIDRef& item, const PMString& year) { WriteText(item, kYearLabelKey, year); }
-void SetYearPropertyLabel(const UIDRef& item, int32 property) {
-    WriteNumber(item, kYearPropertyLabelKey, property, 0);
-}
+void SetYearPropertyLabel(const UIDRef& item, int32 property) { WriteNumber(item, kYearPropertyLabelKey, property, 0); }
 void SetMonthLabel(const UIDRef& item, const PMString& month) { WriteText(item, kMonthLabelKey, month); }
 void SetMonthTitlePropertyLabel(const UIDRef& item, int32 property) {
     WriteNumber(item, kMonthTitlePropertyLabelKey, property, 0);
@@ -149,8 +147,8 @@ void SetAnnotationPositionLabel(const UIDRef& item, int32 position) {
     WriteNumber(item, kAnnotationPositionLabelKey, position, -1);
 }
 
-void WriteFrameLabels(UIDRef item, PMString layer, int32 monthTitleType, int32 weekHeaderType, int32 year,
-                      int32 month, int32 annotationType, PMString annotationName) {
+void WriteFrameLabels(UIDRef item, PMString layer, int32 monthTitleType, int32 weekHeaderType, int32 year, int32 month,
+                      int32 annotationType, PMString annotationName) {
     InterfacePtr<IDocument> document(QueryItemDocument(item));
     if (!document) return;
     SetCalendarLabel(item, kTrue);

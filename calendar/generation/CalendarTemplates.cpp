@@ -144,8 +144,8 @@ bool StartSearch(const UIDRef& item, AnnotationSearch& search) {
 bool RunSearch(const UIDRef& item, const CalendarAnnotationLayoutInfo& info, AnnotationSearch& search) {
     const double tolerance = info.searchNumberText.GetAsDouble();
     if (info.pageFindIndex == 1) {
-        CollectCurrentPageFrames(search.document, search.currentPage, item, info.sizeThresholdIndex,
-                                 info.pageFindIndex, info.frameFindIndex, tolerance, search.found);
+        CollectCurrentPageFrames(search.document, search.currentPage, item, info.sizeThresholdIndex, info.pageFindIndex,
+                                 info.frameFindIndex, tolerance, search.found);
         if (search.found.empty()) {
             CalendarFacade::ShowMessageAlert(PMString(kLackOfFrameKey));
             return false;
@@ -236,8 +236,7 @@ void SetupGridAround(CalendarVeliModel& gen, CalendarWizardDataInfo& info, int32
 
 // Refills one annotated frame's table for (year, month).
 void RefillTemplateTable(IDataBase* db, const UIDRef& frame, const UIDRef& table, int32 rows, int32 columns,
-                         CalendarWizardDataInfo& info, int32 annotationType, int32 labelYear, int32 year,
-                         int32 month) {
+                         CalendarWizardDataInfo& info, int32 annotationType, int32 labelYear, int32 year, int32 month) {
     CalendarVeliModel gen;
     int32 found = -1;
     CalendarVeliModel::FindWeekHeaderRow(table.GetDataBase(), table.GetUID(), found);
@@ -332,21 +331,21 @@ void CollectCurrentPageFrames(IDocument* document, UIDRef currentPage, UIDRef se
                               K2Vector<CalendarThreshold>& found) {
     if (!document) return;
     const SearchTarget target = TargetOf(currentPage, selectedItem);
-    WalkPages(document, [&](IDataBase* db, IPageList*, const UIDRef& spread, int32 index, UID page,
-                            const PMString& name) {
-        if (page != currentPage.GetUID()) return;
-        CalendarFrameMap frames;
-        FindFramesOnPage(spread, index, db, UIDRef(db, page), sizeThresholdIndex, frameFindIndex, searchNumber,
-                         target.x, target.y, target.width, target.height, frames);
-        SortForReading(UIDRef(db, page), frames);
-        for (const auto& f : frames) {
-            CalendarThreshold entry;
-            entry.frames[0] = f.second;
-            entry.page = UIDRef(db, page);
-            entry.pageName = name;
-            found.push_back(entry);
-        }
-    });
+    WalkPages(document,
+              [&](IDataBase* db, IPageList*, const UIDRef& spread, int32 index, UID page, const PMString& name) {
+                  if (page != currentPage.GetUID()) return;
+                  CalendarFrameMap frames;
+                  FindFramesOnPage(spread, index, db, UIDRef(db, page), sizeThresholdIndex, frameFindIndex,
+                                   searchNumber, target.x, target.y, target.width, target.height, frames);
+                  SortForReading(UIDRef(db, page), frames);
+                  for (const auto& f : frames) {
+                      CalendarThreshold entry;
+                      entry.frames[0] = f.second;
+                      entry.page = UIDRef(db, page);
+                      entry.pageName = name;
+                      found.push_back(entry);
+                  }
+              });
 }
 
 namespace CalendarFacade {

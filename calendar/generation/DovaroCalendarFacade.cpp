@@ -232,7 +232,8 @@ void FillMonthCalendar(const BuildContext& ctx, const UIDRef& frame, const UIDRe
     gen.FillMonthTable(db, t, info, year, month, 0);
     if (gen.GetHeaderRow() == 1)
         SetMonthRowHeights(db, t, frameHeight, ctx.lengths.titleHeight, ctx.lengths.headerHeight);
-    if (info.showMiniCalendars == 1 && info.addMiniCalendarLayer == 0) gen.PlaceMiniCalendars(db, t, info, year, month, 0);
+    if (info.showMiniCalendars == 1 && info.addMiniCalendarLayer == 0)
+        gen.PlaceMiniCalendars(db, t, info, year, month, 0);
     if (gen.GetTitleRow() >= 0) gen.FillMonthTitleRow(db, t, info, year, month);
     WriteFrameLabels(frame, kCalendarLayerLabel, gen.GetMonthTitleType(), gen.GetWeekHeaderType(), year, month, 0,
                      TranslatedKey(kMainTypeKey));
@@ -327,7 +328,8 @@ void BuildPageFrameSet(const BuildContext& ctx, int32 year, int32 month, const U
     const FrameAndTable monthFrame = MakeTableFrame(helper.GetActiveSpreadLayerRef(spread), full, *ctx.generator, true);
     if (IsValidRef(monthFrame.table)) FillMonthCalendar(ctx, monthFrame.frame, monthFrame.table, box.H, year, month);
 
-    if (ctx.info->addMiniCalendarLayer == 1) MakeMiniCalendarFrames(ctx, spread, box.x0, box.y0, box.W, box.H, year, month);
+    if (ctx.info->addMiniCalendarLayer == 1)
+        MakeMiniCalendarFrames(ctx, spread, box.x0, box.y0, box.W, box.H, year, month);
 
     static const LayerSlot kOrder[] = {kTextSlot,      kHolidaySlot, kLunarSlot,
                                        kSolarTermSlot, kPictureSlot, kBackgroundSlot};
@@ -462,8 +464,7 @@ ErrorCode BuildInNewDocument(const CalendarWizardDataInfo& info, DocumentCalenda
     ctx.document = front.document;
     ctx.db = front.database;
 
-    RunPageLoop(ctx, pageList, progress,
-                what == DocumentCalendar::kMonthPages ? &BuildPageFrameSet : &BuildLineStrip);
+    RunPageLoop(ctx, pageList, progress, what == DocumentCalendar::kMonthPages ? &BuildPageFrameSet : &BuildLineStrip);
     RefreshDocument(front.document);
     return kSuccess;
 }
@@ -504,8 +505,7 @@ ErrorCode BuildInFrontDocument(const CalendarWizardDataInfo& info, DocumentCalen
         const PMPageSize pageSize(preferred.OutputWidth(), preferred.OutputHeight());
         int16 flag = 0;
         if (GetPageSetupFlag(flag, front.document) == kFailure) return kFailure;
-        if (AddPagesToSpread(spread, int16(pages - have), int16(have - 1), pageSize, flag) == kFailure)
-            return kFailure;
+        if (AddPagesToSpread(spread, int16(pages - have), int16(have - 1), pageSize, flag) == kFailure) return kFailure;
     }
 
     CalendarVeliModel generator;
@@ -513,8 +513,7 @@ ErrorCode BuildInFrontDocument(const CalendarWizardDataInfo& info, DocumentCalen
     ctx.generator = &generator;
     Progress progress;
     progress.Open(pageList->GetPageCount());
-    RunPageLoop(ctx, pageList, progress,
-                what == DocumentCalendar::kMonthPages ? &BuildPageFrameSet : &BuildLineStrip);
+    RunPageLoop(ctx, pageList, progress, what == DocumentCalendar::kMonthPages ? &BuildPageFrameSet : &BuildLineStrip);
     RefreshDocument(front.document);
     return kSuccess;
 }
@@ -577,8 +576,8 @@ ErrorCode MakeCalendarInFrame(const UIDRef& frame, const CalendarWizardDataInfo&
     const UIDRef table = InsertGridTable(frame, bounds, generator);
     if (IsValidRef(table)) FillMonthCalendar(ctx, frame, table, H, year, month);
     if (info.addMiniCalendarLayer == 1) MakeMiniCalendarFrames(ctx, spread, x0, y0, W, H, year, month);
-    static const LayerSlot kOrder[] = {kTextSlot,    kHolidaySlot, kSolarTermSlot,
-                                       kLunarSlot,   kPictureSlot, kBackgroundSlot};
+    static const LayerSlot kOrder[] = {kTextSlot,  kHolidaySlot, kSolarTermSlot,
+                                       kLunarSlot, kPictureSlot, kBackgroundSlot};
     for (LayerSlot slot : kOrder)
         MakeLayerFrame(ctx, slot, spread, bounds, year, month, true);
     ConvertFrameContent(frame);
@@ -674,9 +673,8 @@ ErrorCode MakeLineCalendarInFrame(const UIDRef& frame, const CalendarWizardDataI
         generator.SetLineWeekHeaderType(-1);
         SetAnnotationPositionLabel(frame, 2);
     }
-    const UIDRef table =
-        InsertGridTableFullRows(frame, PMRect(bounds.Left(), bounds.Top(), bounds.Left() + W, bounds.Top() + H - 1.0),
-                                generator);
+    const UIDRef table = InsertGridTableFullRows(
+        frame, PMRect(bounds.Left(), bounds.Top(), bounds.Left() + W, bounds.Top() + H - 1.0), generator);
     if (IsValidRef(table)) {
         ApplyTableStrokes(table.GetDataBase(), table.GetUID());
         ApplyTableInsets(table.GetDataBase(), table.GetUID());

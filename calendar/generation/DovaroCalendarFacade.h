@@ -35,8 +35,8 @@ ErrorCode UpdateCalendarFrames(UIDRef document, int32 month, int32 number, PMStr
 // The calendar layers a document can get, in the order they are created.
 struct CalendarLayerKind {
     int16 CalendarWizardDataInfo::*flag;
-    const char* nameKey;      // string key of the layer's name
-    const char* layerLabel;   // label of the frames on it ("" for none)
+    const char* nameKey;     // string key of the layer's name
+    const char* layerLabel;  // label of the frames on it ("" for none)
 };
 constexpr int32 kCalendarLayerCount = 7;
 extern const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount];

@@ -55,12 +55,10 @@ public:
             boost::bind(&IDovaroCalendarSuite::MakeLineCalendarInFrame, _1, boost::cref(frame), boost::cref(info)));
     }
     ErrorCode MakeMonthInFrame(const UIDRef& frame, const CalendarWizardDataInfo& info) override {
-        return Process(
-            boost::bind(&IDovaroCalendarSuite::MakeMonthInFrame, _1, boost::cref(frame), boost::cref(info)));
+        return Process(boost::bind(&IDovaroCalendarSuite::MakeMonthInFrame, _1, boost::cref(frame), boost::cref(info)));
     }
     ErrorCode LayoutAnnotations(const UIDRef& item, CalendarAnnotationLayoutInfo& info) override {
-        return Process(
-            boost::bind(&IDovaroCalendarSuite::LayoutAnnotations, _1, boost::cref(item), boost::ref(info)));
+        return Process(boost::bind(&IDovaroCalendarSuite::LayoutAnnotations, _1, boost::cref(item), boost::ref(info)));
     }
     ErrorCode CheckAnnotations(const UIDRef& item, CalendarAnnotationLayoutInfo& info) override {
         return Process(boost::bind(&IDovaroCalendarSuite::CheckAnnotations, _1, boost::cref(item), boost::ref(info)));
@@ -68,7 +66,9 @@ public:
     ErrorCode DeleteAnnotation(const UIDRef& item, int32 unused) override {
         return Process(boost::bind(&IDovaroCalendarSuite::DeleteAnnotation, _1, boost::cref(item), boost::ref(unused)));
     }
-    int32 UpdateTextSelection() override { return Process(boost::bind(&IDovaroCalendarSuite::UpdateTextSelection, _1)); }
+    int32 UpdateTextSelection() override {
+        return Process(boost::bind(&IDovaroCalendarSuite::UpdateTextSelection, _1));
+    }
 
 private:
     int32 Process(const CalendarSuiteCall& call) const { return ProcessOnCSBs(this, call); }
@@ -172,7 +172,8 @@ public:
         if (!model || !IsValid(::GetUIDRef(model.get()))) return 1;
         for (int32 pass = 0; pass < 2; ++pass) {
             InterfacePtr<ITableCommands> commands;
-            if (model->IsValidArea(range, 1) == 1) commands.reset(static_cast<ITableCommands*>(model->QueryInterface(IID_ITABLECOMMANDS)));
+            if (model->IsValidArea(range, 1) == 1)
+                commands.reset(static_cast<ITableCommands*>(model->QueryInterface(IID_ITABLECOMMANDS)));
             if (commands) commands->RefreshArea(range, 1);
         }
         return 1;

@@ -1,7 +1,7 @@
 // dovaro: starts the host, loads every plug-in of the plug-in folder and runs
 // a scenario of user actions, printing a transcript.
 //
-//   dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [SCENARIO]
+//   dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [--out DIR] [SCENARIO]
 //
 // Scenario lines (one action each; '#' starts a comment):
 //   clock 2026-12-27 [10:30:00]      fixes today's date and time
@@ -14,6 +14,19 @@
 //   end
 //   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
 //   errors                           prints load errors (none: "no load errors")
+//   save FILE                        saves the front document (JSON, docs/document-format.md)
+//   load FILE                        opens a saved document as the front document
+//   render pdf FILE                  renders the front document's pages into one PDF
+//   render png PREFIX [DPI]          ... into one PNG per page, PREFIX01.png, PREFIX02.png ... (150 dpi)
+//   render svg PREFIX                ... into one SVG per page
+//   document                         prints the front document's pages, layers and frames
+//   calendar [FIELD=VALUE ...]       makes a calendar through the calendar plug-in's builder, with a
+//                                    description prepared as the calendar panel prepares it and the
+//                                    given fields of the description set (names as in
+//                                    CalendarWizardDataInfo; paperSize=NAME picks a paper size by name)
+//
+// ${OUT} in a line stands for the output folder (--out, default "out" in the
+// current folder); files are written there, folders made as needed.
 //
 // The exit code is 0 only when every line was understood, nothing failed
 // (load errors, failures of the scripted user, objects alive at the end) and
@@ -29,6 +42,7 @@
 
 #include "Actions.h"
 #include "DialogScript.h"
+#include "DriverSteps.h"
 #include "HostRecorder.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
@@ -119,6 +133,8 @@ int Run(HostSession& session, std::istream& in) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos && line.find('"') == std::string::npos)
             line.erase(hash);
+        for (size_t at; (at = line.find("${OUT}")) != std::string::npos;)
+            line.replace(at, 6, DriverSteps::OutputFolder());
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         const std::string& cmd = w[0];
@@ -171,6 +187,11 @@ int Run(HostSession& session, std::istream& in) {
             }
             ScriptedUser::QueueDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])),
                                       [steps](DialogScript& d) { RunDialogSteps(*steps, d); });
+        } else if (const DriverSteps::Handler* step = DriverSteps::Find(cmd)) {
+            if (!(*step)(w, std::cout)) {
+                std::cout << "line " << lineNo << ": " << cmd << " failed\n";
+                ++problems;
+            }
         } else {
             std::cout << "line " << lineNo << ": unknown action " << cmd << '\n';
             ++problems;
@@ -209,10 +230,14 @@ int main(int argc, char** argv) {
             options.pluginFolder = argv[++i];
         else if (a == "--resources" && i + 1 < argc)
             options.resourceFolder = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            DriverSteps::SetOutputFolder(argv[++i]);
         else if (a == "--locale" && i + 1 < argc)
             options.locale = std::string(argv[++i]) == "ko" ? PMLocaleId::kKorean : PMLocaleId::kEnglish;
         else if (a == "--help" || a == "-h") {
-            std::cout << "usage: dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [SCENARIO]\n";
+            std::cout << "usage: dovaro [--plugins DIR] [--resources DIR] [--locale en|ko] [--out DIR] [SCENARIO]\n";
+            for (const std::string& u : DriverSteps::Usages())
+                std::cout << "  " << u << '\n';
             return 0;
         } else
             scenario = a;

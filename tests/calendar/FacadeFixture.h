@@ -77,7 +77,10 @@ inline void AddYear(CalendarWizardDataInfo& info, int32 year) {
 
 class FacadeTest : public ::testing::Test {
 protected:
-    FacadeTest() : fHost(Options()) { EXPECT_TRUE(fHost.Session().LoadErrors().empty()); }
+    FacadeTest() : fHost(Options()) {
+        for (const std::string& error : fHost.Session().LoadErrors())
+            ADD_FAILURE() << "load error: " << error;
+    }
 
     InterfacePtr<IDovaroCalendarFacade> Facade() {
         return InterfacePtr<IDovaroCalendarFacade>(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());

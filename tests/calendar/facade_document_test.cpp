@@ -33,10 +33,9 @@ TEST_F(FacadeDocumentTest, NewDocumentYearWithDefaultsGetsTwelvePagesOfFrameSets
     EXPECT_NEAR(page0.Height(), 297 * kMM, 1e-3);
     // The four default layers in the fixed order, above the renamed board.
     const std::vector<std::string> layers = LayerNames(doc);
-    const std::vector<std::string> expected = {Board(), Name("0x1bf500kDovaroAddSolarTermLayerStringKey"),
-                                               Name("0x1bf500kDovaroAddLunarLayerStringKey"),
-                                               Name("0x1bf500kDovaroAddHolidayLayerStringKey"),
-                                               Name("0x1bf500kDovaroAddTextLayerStringKey")};
+    const std::vector<std::string> expected = {
+        Board(), Name("0x1bf500kDovaroAddSolarTermLayerStringKey"), Name("0x1bf500kDovaroAddLunarLayerStringKey"),
+        Name("0x1bf500kDovaroAddHolidayLayerStringKey"), Name("0x1bf500kDovaroAddTextLayerStringKey")};
     ASSERT_EQ(layers.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(layers.begin() + 1, layers.end()), expected);
 

@@ -171,8 +171,8 @@ TEST_F(FacadeFrameTest, LineCalendarInAnUprightFrameRunsDownOneColumn) {
 // A template's month table: a merged title, weekday names and a month of
 // another year whose stale numbers stand in leading and trailing cells.
 TEST_F(FacadeFrameTest, MonthIntoTemplateTableKeepsItsTitleAndWeekdayRows) {
-    const UIDRef frame = AddFrame(hostdoc::ItemKind::kTextFrame, PMRect(0, 0, 350, 350),
-                                  {{"DovaroCalendar_AnnotationName", "Wall"}});
+    const UIDRef frame =
+        AddFrame(hostdoc::ItemKind::kTextFrame, PMRect(0, 0, 350, 350), {{"DovaroCalendar_AnnotationName", "Wall"}});
     CalendarVeliModel grid;
     grid.SetRowCount(7);
     grid.SetColumnCount(7);
@@ -198,7 +198,7 @@ TEST_F(FacadeFrameTest, MonthIntoTemplateTableKeepsItsTitleAndWeekdayRows) {
     EXPECT_EQ(Cell(doc, t, 1, 6), "SAT");
     EXPECT_EQ(Cell(doc, t, 2, 0), "1");  // 1 March 2026 is a Sunday
     EXPECT_EQ(Cell(doc, t, 6, 2), "31");
-    EXPECT_EQ(Cell(doc, t, 6, 6), "");   // the stale trailing "5" is gone
+    EXPECT_EQ(Cell(doc, t, 6, 6), "");  // the stale trailing "5" is gone
     EXPECT_EQ(Label(Item(frame), "DovaroCalendarLabel"), "true");
     EXPECT_EQ(Label(Item(frame), "DovaroCalendarLabel_Year"), "2026");
     EXPECT_EQ(Label(Item(frame), "DovaroCalendarLabel_Month"), "3");
@@ -221,9 +221,10 @@ TEST_F(FacadeFrameTest, MonthIntoTemplateTableKeepsItsTitleAndWeekdayRows) {
 
 TEST_F(FacadeFrameTest, DeleteAnnotationIgnoresItsSecondArgument) {
     for (int32 second : {0, 7}) {
-        const UIDRef frame =
-            AddFrame(hostdoc::ItemKind::kTextFrame, PMRect(0, 0, 100, 100),
-                     {{"DovaroCalendarLabel", "true"}, {"DovaroCalendarLabel_Year", "2026"}, {"DovaroCalendar_AnnotationPosition", "2"}});
+        const UIDRef frame = AddFrame(hostdoc::ItemKind::kTextFrame, PMRect(0, 0, 100, 100),
+                                      {{"DovaroCalendarLabel", "true"},
+                                       {"DovaroCalendarLabel_Year", "2026"},
+                                       {"DovaroCalendar_AnnotationPosition", "2"}});
         EXPECT_EQ(Facade()->DeleteAnnotation(frame, second), kSuccess);
         EXPECT_EQ(Label(Item(frame), "DovaroCalendarLabel"), "false");
         EXPECT_EQ(Label(Item(frame), "DovaroCalendarLabel_Year"), "");

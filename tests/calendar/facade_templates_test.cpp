@@ -101,10 +101,10 @@ TEST_F(FacadeTemplatesTest, CurrentPageFramesTakeTheMonthsInReadingOrder) {
     std::vector<UIDRef> byPosition(12);
     const int32 kOrder[12] = {5, 0, 11, 2, 7, 9, 1, 4, 10, 3, 8, 6};
     for (int32 i : kOrder)
-        byPosition[size_t(i)] =
-            AddFrame(0, PMRect(20 + (i % 4) * 120, 20 + (i / 4) * 200 + (i % 2) * 0.3, 120 + (i % 4) * 120,
-                               180 + (i / 4) * 200 + (i % 2) * 0.3),
-                     5);
+        byPosition[size_t(i)] = AddFrame(0,
+                                         PMRect(20 + (i % 4) * 120, 20 + (i / 4) * 200 + (i % 2) * 0.3,
+                                                120 + (i % 4) * 120, 180 + (i / 4) * 200 + (i % 2) * 0.3),
+                                         5);
     CalendarAnnotationLayoutInfo info = Layout(0, "2018", "1", "2018");
     info.pageFindIndex = 1;
     info.sizeThresholdIndex = 4;  // width and height
@@ -190,12 +190,9 @@ TEST_F(FacadeTemplatesTest, CurrentPageAndAfterGoesByPageOrder) {
 class FacadeBuildTest : public FacadeTemplatesTest {
 protected:
     static Labels Annotated(const char* type, const char* year, const char* month, const char* yearProperty) {
-        return {{"DovaroCalendarLabel", "true"},
-                {"DovaroCalendar_AnnotationType", type},
-                {"DovaroCalendar_AnnotationName", "Wall"},
-                {"DovaroCalendarLabel_Year", year},
-                {"DovaroCalendarLabel_Month", month},
-                {"DovaroCalendarLabel_YearProperty", yearProperty}};
+        return {{"DovaroCalendarLabel", "true"},           {"DovaroCalendar_AnnotationType", type},
+                {"DovaroCalendar_AnnotationName", "Wall"}, {"DovaroCalendarLabel_Year", year},
+                {"DovaroCalendarLabel_Month", month},      {"DovaroCalendarLabel_YearProperty", yearProperty}};
     }
     // A description as the panel's handler prepares it for template year
     // 2020: kind 3, and lunar dates of 2019 to 2021.

@@ -75,7 +75,7 @@ TEST_F(Labels, AnUnchangedValueIsNeverWritten) {
     Put(kCalendarLabelKey, "true");
     SetYearLabel(item, "2027");
     SetCalendarLabel(item, kTrue);
-    SetMonthTitleTypeLabel(item, 0);      // absent reads as 0
+    SetMonthTitleTypeLabel(item, 0);       // absent reads as 0
     SetAnnotationPositionLabel(item, -1);  // absent reads as -1
     EXPECT_EQ(Writes(), 0u);
     SetAnnotationPositionLabel(item, 0);

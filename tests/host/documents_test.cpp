@@ -150,6 +150,7 @@ TEST_F(Documents, CommandsBroadcastTheirCompletionOnTheDocument) {
     IDocument* doc = DocHarness::MakeDocument();
     struct Watcher : public CObserver {
         Watcher() : CObserver(nil) {}
+        IPMUnknown* QueryInterface(PMIID) const override { return nil; }
         void AddRef() const override {}
         void Release() const override {}
         void Update(const ClassID& change, ISubject*, const PMIID& protocol, void* by) override {
@@ -380,6 +381,7 @@ TEST_F(Documents, SelectionPartsListTheirSuitesInTheChosenOrderAndChangesAreBroa
 
     struct Watcher : public CObserver {
         Watcher() : CObserver(nil) {}
+        IPMUnknown* QueryInterface(PMIID) const override { return nil; }
         void AddRef() const override {}
         void Release() const override {}
         void Update(const ClassID& change, ISubject*, const PMIID&, void*) override {
@@ -435,11 +437,15 @@ TEST(DocumentSession, TheSessionClosesItsDocumentsAtItsEnd) {
     {
         TestHost host;
         DocHarness::MakeDocument();
-        CmdUtils::BeginCommandSequence();
+        CmdUtils::EndCommandSequence(CmdUtils::BeginCommandSequence());
+        DocHarness::FailBeginSequence();
     }
     TestHost host;
     EXPECT_EQ(DocHarness::DocumentCount(), 0);
-    EXPECT_EQ(DocHarness::OpenSequenceCount(), 0) << "records start empty";
+    EXPECT_EQ(DocHarness::SequencesBegun(), 0) << "records start empty";
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    EXPECT_NE(sequence, nil) << "switches start off";
+    CmdUtils::EndCommandSequence(sequence);
 }
 
 TEST(UIDRefOrder, DatabasesSortInTheOrderTheyWereMade) {

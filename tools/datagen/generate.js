@@ -313,7 +313,10 @@ const PROPERTIES = [
 ];
 
 // Sizes in points, scales in per cent, indents in millimetres; colour 0 is no swatch.
-function element(font, face, size, indent) {
+// The indents place each day element in its own spot of the day cell (the
+// date top left, the lunar date beside it, holiday, solar term and day text
+// below), since every element is its own table laid over the month table.
+function element(font, face, size, left, top = left) {
   return {
     FONTNAME: font,
     FONTFACE: face,
@@ -321,8 +324,8 @@ function element(font, face, size, indent) {
     FONTSIZE: size,
     FONTXSCALE: 100,
     FONTYSCALE: 100,
-    LEFTINDENT: indent,
-    TOPINDENT: indent,
+    LEFTINDENT: left,
+    TOPINDENT: top,
   };
 }
 
@@ -334,11 +337,11 @@ const FONT_STYLE_SETS = [
     elements: {
       MONTH_TITLE: element('NanumGothic', 'Bold', 28, 0),
       WEEK_HEADER: element('NanumGothic', 'Bold', 10, 0),
-      DAY_DATE: element('NanumGothic', 'Bold', 16, 1),
-      DAY_TEXT: element('NanumGothic', 'Regular', 7, 1),
-      DAY_LUNAR: element('NanumGothic', 'Regular', 6, 1),
-      DAY_HOLIDAY: element('NanumGothic', 'Regular', 7, 1),
-      DAY_SOLARTERM: element('NanumGothic', 'Regular', 6, 1),
+      DAY_DATE: element('NanumGothic', 'Bold', 16, 2, 2),
+      DAY_TEXT: element('NanumGothic', 'Regular', 7, 2, 16),
+      DAY_LUNAR: element('NanumGothic', 'Regular', 6, 11, 2),
+      DAY_HOLIDAY: element('NanumGothic', 'Regular', 7, 2, 9),
+      DAY_SOLARTERM: element('NanumGothic', 'Regular', 6, 2, 13),
     },
   },
   {
@@ -348,11 +351,11 @@ const FONT_STYLE_SETS = [
     elements: {
       MONTH_TITLE: element('NanumMyeongjo', 'Bold', 32, 0),
       WEEK_HEADER: element('NanumMyeongjo', 'Regular', 11, 0),
-      DAY_DATE: element('NanumMyeongjo', 'Bold', 18, 2),
-      DAY_TEXT: element('NanumMyeongjo', 'Regular', 8, 2),
-      DAY_LUNAR: element('NanumMyeongjo', 'Regular', 7, 2),
-      DAY_HOLIDAY: element('NanumMyeongjo', 'Regular', 8, 2),
-      DAY_SOLARTERM: element('NanumMyeongjo', 'Regular', 7, 2),
+      DAY_DATE: element('NanumMyeongjo', 'Bold', 18, 2, 2),
+      DAY_TEXT: element('NanumMyeongjo', 'Regular', 8, 2, 18),
+      DAY_LUNAR: element('NanumMyeongjo', 'Regular', 7, 12, 2),
+      DAY_HOLIDAY: element('NanumMyeongjo', 'Regular', 8, 2, 10),
+      DAY_SOLARTERM: element('NanumMyeongjo', 'Regular', 7, 2, 14),
     },
   },
 ];

@@ -170,9 +170,11 @@ public:
     }
     ErrorCode SetCellText(const WideString& text, const GridAddress& cell) override {
         hostdoc::Document* doc = DocModelOf(this);
-        return doc && hostdoc::SetCellText(*doc, textmodel::UIDOf(this), cell.row, cell.col, text.Utf16())
-                   ? kSuccess
-                   : kFailure;
+        textmodel::RemovedObjects removed(DocDataBaseOf(this));
+        if (!doc || !hostdoc::SetCellText(*doc, textmodel::UIDOf(this), cell.row, cell.col, text.Utf16()))
+            return kFailure;
+        removed.Forget();
+        return kSuccess;
     }
     ErrorCode ClearContent(const GridArea& area) override {
         hostdoc::Document* doc = DocModelOf(this);
@@ -184,8 +186,10 @@ public:
             if (!cell.covered) cells.emplace_back(r, c);
         });
         ErrorCode result = kSuccess;
+        textmodel::RemovedObjects removed(DocDataBaseOf(this));
         for (auto& rc : cells)
             if (!hostdoc::ClearCellText(*doc, uid, rc.first, rc.second)) result = kFailure;
+        removed.Forget();
         return result;
     }
     ErrorCode MergeCells(const GridArea& a) override {

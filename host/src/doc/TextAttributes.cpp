@@ -234,7 +234,10 @@ ErrorCode SnpTextModelHelper::DeleteText(ITextModel* textModel, const RangeData&
     if (!StoryOfModel(textModel, doc, story)) return kFailure;
     RangeData r = range;
     r.ClipTo(RangeData(0, int32(doc->stories[story].text.size()) - 1), kTrue);
-    return hostdoc::EraseText(*doc, story, r.Start(), r.Length()) ? kSuccess : kFailure;
+    textmodel::RemovedObjects removed(DocDataBaseOf(textModel));
+    if (!hostdoc::EraseText(*doc, story, r.Start(), r.Length())) return kFailure;
+    removed.Forget();
+    return kSuccess;
 }
 
 ErrorCode SnpTextModelHelper::ApplyOverrides(ITextModel* textModel, TextIndex start, int32 length,

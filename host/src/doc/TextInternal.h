@@ -2,6 +2,8 @@
 // implementations, and how they find their entries in the plain model.
 #pragma once
 
+#include <vector>
+
 #include "DocDataBase.h"
 #include "StoryEdit.h"
 #include "TextIDs.h"
@@ -61,4 +63,17 @@ ITextStoryThread* NewThread(IDataBase* db, UID story, UID table, int32 gridID);
 // A new attribute object of the class holding the value a character has
 // (one reference to its IAttrReport), or nil.
 IPMUnknown* NewAttribute(ClassID cls, const hostdoc::CharAttrs& attrs);
+
+// Tables and page items that a text edit removed from the model (a table in
+// deleted text, a frame anchored there) leave the database too. Take the
+// snapshot before the edit and call Forget after it.
+class RemovedObjects {
+public:
+    explicit RemovedObjects(DocDataBase* db);
+    void Forget();
+
+private:
+    DocDataBase* fDB;
+    std::vector<UID> fTables, fItems;
+};
 }  // namespace textmodel

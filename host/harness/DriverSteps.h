@@ -1,0 +1,29 @@
+// Scenario steps that other parts of the tree add to the command-line
+// driver: a file linked into the driver registers a step by its first word
+// with a static DriverSteps::Step. The driver runs the step with the line's
+// words (the first included) and counts a false result as a failed line.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace DriverSteps {
+
+typedef std::function<bool(const std::vector<std::string>& words, std::ostream& out)> Handler;
+
+struct Step {
+    Step(const char* name, const char* usage, Handler handler);
+};
+
+// The handler of a step, or nil.
+const Handler* Find(const std::string& name);
+// "usage" lines of every registered step, in name order.
+std::vector<std::string> Usages();
+
+// The folder that the scenario's ${OUT} stands for (the driver's --out).
+const std::string& OutputFolder();
+void SetOutputFolder(const std::string& folder);
+
+}  // namespace DriverSteps
