@@ -50,6 +50,16 @@ public:
 
 inline WideString DovaroCSVFileHelper::CellText(const char* bytes, size_t length) {
     if (length == 0) return WideString();
+    // Bytes below 0x80 are the same characters in every ANSI code page, so a
+    // short cell of them (most cells: numbers, keys) is widened in place.
+    enum { kShortCell = 7 };
+    if (length <= size_t(kShortCell)) {
+        WideString text;
+        size_t i = 0;
+        for (; i < length && uchar(bytes[i]) < 0x80; ++i)
+            text.Append(char16_t(uchar(bytes[i])));
+        if (i == length) return text;
+    }
     // A code page character takes at least one byte, so a cell that fits the
     // field buffer fits here.
     enum { kStackUnits = kFieldBufferSize };
