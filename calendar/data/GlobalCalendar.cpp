@@ -80,9 +80,10 @@ int32 CellNumber(const WideString& cell) {
 }
 
 // A set file name from "fontstyles.csv" that could name something outside the
-// font style folder: it holds a path separator or is the parent folder.
+// font style folder: it holds a path separator or is the parent folder. Dots
+// elsewhere in a name ("v1..csv") are ordinary characters.
 bool IsOutsideFontStyleFolder(const PMString& fileName) {
-    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName.Contains(PMString(".."));
+    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName == PMString("..");
 }
 
 void WritePrefText(IPMStream* stream, const int32 (&values)[7]) {

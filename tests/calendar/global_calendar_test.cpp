@@ -203,9 +203,10 @@ TEST_F(GlobalCalendarTest, FontStyleSetsAreInNameOrderAndStayInsideTheirFolder) 
           "Escape,..\\x.csv\r\n"
           "Slash,sub/y.csv\r\n"
           "Parent,..\r\n"
-          "Dots,v1..csv\r\n");  // any ".." counts as leaving the folder
+          "Dots,v1..csv\r\n");  // dots inside a name leave nothing
     fCalendar.LoadFontStyleSets();
     const CalendarFontStyleSetTable expected = {{PMString("Alpha"), PMString("alpha.csv")},
+                                                {PMString("Dots"), PMString("v1..csv")},
                                                 {PMString("Zeta"), PMString("zeta.csv")}};
     EXPECT_EQ(fCalendar.GetFontStyleSetTable(), expected);
 
@@ -213,13 +214,13 @@ TEST_F(GlobalCalendarTest, FontStyleSetsAreInNameOrderAndStayInsideTheirFolder) 
     fCalendar.SelectFontStyleSet(0);
     EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "alpha.csv");
     EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 0);
-    fCalendar.SelectFontStyleSet(1);
+    fCalendar.SelectFontStyleSet(2);
     EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "zeta.csv");
-    EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 1);
-    for (int32 outside : {2, -1}) {
+    EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 2);
+    for (int32 outside : {3, -1}) {
         fCalendar.SelectFontStyleSet(outside);
         EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "zeta.csv");
-        EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 1);
+        EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 2);
     }
     EXPECT_EQ(Read("calendar.pref"), kZeroPref);  // selecting writes nothing
 
