@@ -4,6 +4,11 @@
 // matters to the readers. Every data row comes out with exactly as many cells
 // as the header has: extra cells are dropped, missing ones are filled with
 // "####".
+//
+// The construction, the header line, the cell text and the file names are
+// shared by the plug-ins and defined here in shared/. ReadFile and
+// ReadDataRows are the calendar's (calendar/data/DovaroCSVFileRows.cpp); a
+// plug-in that reads its rows otherwise brings its own.
 #pragma once
 
 #include <string>
