@@ -2,6 +2,10 @@
 // operations work on the settings' folders; the other operations are not
 // served yet: they record the call and report failure.
 #include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "BaseSettings.h"
 #include "CPMUnknown.h"
@@ -22,20 +26,39 @@ std::string ModuleFolder() {
     return "./";
 }
 
-// Copies every file of the seed folder (and its sub-folders) into a new folder.
-void CopyFolder(const IDFile& from, const IDFile& to) {
-    FileUtils::CreateFolderIfNeeded(to, kTrue);
+// Copies every file of the seed folder (and its sub-folders) into a new
+// folder; false as soon as a folder or a file cannot be made.
+bool CopyFolder(const IDFile& from, const IDFile& to) {
+    if (FileUtils::CreateFolderIfNeeded(to, kTrue) != kSuccess) return false;
     K2Vector<PMString> names;
     FileUtils::GetFolderEntries(from, names);
     for (const PMString& name : names) {
         if (name == PMString(".") || name == PMString("..")) continue;
         IDFile src(from.GetPath() + "/" + name.GetUTF8String());
         IDFile dst(to.GetPath() + "/" + name.GetUTF8String());
-        if (FileUtils::IsDirectory(src))
-            CopyFolder(src, dst);
-        else
-            FileUtils::CopyFileW(src, dst);
+        const bool copied = FileUtils::IsDirectory(src) ? CopyFolder(src, dst) : FileUtils::CopyFileW(src, dst);
+        if (!copied) return false;
     }
+    return true;
+}
+
+// Makes the data folder from the seed in one step: the copy is made in a
+// temporary folder beside it and renamed into place only when it is whole.
+// A copy that fails or is cut short leaves no data folder, so the next call
+// seeds again. False when there is no data folder after all.
+bool SeedFolder(const std::string& seed, const std::string& folder) {
+    std::string target = folder;
+    while (target.size() > 1 && target.back() == '/')
+        target.pop_back();
+    FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(IDFile(target)), kTrue);
+    std::string temporary = target + ".seeding-XXXXXX";
+    if (!::mkdtemp(&temporary[0])) return false;
+    const mode_t mask = ::umask(0);  // the mode a plain new folder would get
+    ::umask(mask);
+    ::chmod(temporary.c_str(), 0777 & ~mask);
+    const bool whole = CopyFolder(IDFile(seed), IDFile(temporary)) && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!whole) FileUtils::DeleteFolder(IDFile(temporary));
+    return whole || FileUtils::IsDirectory(IDFile(target));  // another process may have seeded it meanwhile
 }
 
 class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
@@ -47,13 +70,13 @@ public:
 
     void GetCalendarDataFolder(PMString& folder) override {
         IDFile data(fSettings.calendarDataFolder);
-        if (!FileUtils::DoesFileExist(data)) {
-            IDFile seed(fSettings.calendarDataSeed);
-            if (FileUtils::IsDirectory(seed)) {
-                CopyFolder(seed, data);
+        if (!FileUtils::DoesFileExist(data) && FileUtils::IsDirectory(IDFile(fSettings.calendarDataSeed))) {
+            if (SeedFolder(fSettings.calendarDataSeed, fSettings.calendarDataFolder))
                 HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder + " made from " +
                                 fSettings.calendarDataSeed);
-            }
+            else
+                HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder +
+                                   " could not be made from " + fSettings.calendarDataSeed);
         }
         folder = PMString(fSettings.calendarDataFolder);
     }

@@ -4,6 +4,11 @@
 // matters to the readers. Every data row comes out with exactly as many cells
 // as the header has: extra cells are dropped, missing ones are filled with
 // "####".
+//
+// The construction, the header line, the cell text and the file names are
+// shared by the plug-ins and defined here in shared/. ReadFile and
+// ReadDataRows are the calendar's (calendar/data/DovaroCSVFileRows.cpp); a
+// plug-in that reads its rows otherwise brings its own.
 #pragma once
 
 #include <string>
@@ -50,6 +55,16 @@ public:
 
 inline WideString DovaroCSVFileHelper::CellText(const char* bytes, size_t length) {
     if (length == 0) return WideString();
+    // Bytes below 0x80 are the same characters in every ANSI code page, so a
+    // short cell of them (most cells: numbers, keys) is widened in place.
+    enum { kShortCell = 7 };
+    if (length <= size_t(kShortCell)) {
+        WideString text;
+        size_t i = 0;
+        for (; i < length && uchar(bytes[i]) < 0x80; ++i)
+            text.Append(char16_t(uchar(bytes[i])));
+        if (i == length) return text;
+    }
     // A code page character takes at least one byte, so a cell that fits the
     // field buffer fits here.
     enum { kStackUnits = kFieldBufferSize };

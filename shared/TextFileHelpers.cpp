@@ -1,5 +1,9 @@
 #include "TextFileHelpers.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "FileUtils.h"
@@ -38,9 +42,28 @@ bool16 ReadUtf8TextFile(const IDFile& file, PMString& text) {
     return kTrue;
 }
 
+namespace {
+
+// Makes a new empty file beside file with a name no other file has, readable
+// and writable as a file made by a write stream would be. An empty IDFile
+// when none can be made.
+IDFile MakeTemporaryBeside(const IDFile& file) {
+    std::string path = file.GetPath() + ".XXXXXX";
+    const int fd = ::mkstemp(&path[0]);
+    if (fd < 0) return IDFile();
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    return IDFile(path);
+}
+
+}  // namespace
+
 ErrorCode WriteFileReplacing(const IDFile& file, const std::function<bool16(IPMStream*)>& writeBody) {
     if (file.IsEmpty()) return kFailure;
-    const IDFile temporary(file.GetPath() + ".tmp");
+    const IDFile temporary = MakeTemporaryBeside(file);
+    if (temporary.IsEmpty()) return kFailure;
     bool written = false;
     {
         InterfacePtr<IPMStream> stream(

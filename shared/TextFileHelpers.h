@@ -17,8 +17,8 @@ void WriteTextLine(IPMStream* stream, const char* line);
 bool16 ReadUtf8TextFile(const IDFile& file, PMString& text);
 
 // Rewrites file without ever leaving it half written: writeBody fills a
-// fresh text stream on a temporary file beside it, which then replaces the
-// file in one rename. writeBody is called only on a stream in a good state
+// fresh text stream on a temporary file of a name of its own beside it,
+// which then replaces the file in one rename. writeBody is called only on a stream in a good state
 // and returns kFalse to give up. When the stream cannot be made, the body
 // gives up, a write fails or the rename fails, the old file stays as it was,
 // the temporary file is removed and kFailure comes back; else kSuccess.

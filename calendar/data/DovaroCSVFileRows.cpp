@@ -18,6 +18,17 @@ ErrorCode DovaroCSVFileHelper::ReadFile(const IDFile& file) {
     return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
 }
 
+namespace {
+
+inline bool IsRowByte(uchar b) { return b == ',' || b == '\r' || b == '\n'; }
+
+}  // namespace
+
+// The rest of the stream is taken in blocks, and a cell's bytes are converted
+// straight from the block; only a cell that a block boundary or an LF splits
+// is gathered in the field buffer first. The cells are those of a byte-by-byte
+// reading: LF is skipped wherever it stands, ',' ends a cell, CR a cell and
+// its row.
 void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     if (!stream) return;
     const int32 columns = columnCount < 0 ? 0 : columnCount;
@@ -26,37 +37,54 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     field.reserve(kFieldBufferSize);
     int32 column = 1;  // 1-based column of the cell being gathered
 
-    // Stores the gathered cell when the row still has room for it.
-    auto storeCell = [&]() {
+    // Stores a cell when the row still has room for it.
+    auto storeCell = [&](const char* bytes, size_t length) {
         if (column > columns) return;
-        fCells.push_back(CellText(field.data(), field.size()));
+        fCells.push_back(CellText(bytes, length));
         if (column == 1) fFirstColumn.push_back(fCells.back());
     };
-    // Ends the row with the gathered cell and fills it to the column count.
-    auto endRow = [&]() {
-        storeCell();
+    // Ends the row with its last cell and fills it to the column count.
+    auto endRow = [&](const char* bytes, size_t length) {
+        storeCell(bytes, length);
         for (int32 c = column; c < columns; ++c)
             fCells.push_back(filler);
-        field.clear();
         column = 1;
     };
 
-    uchar b = 0;
+    enum { kBlockSize = 16 * 1024 };
+    uchar block[kBlockSize];
     for (;;) {
-        stream->XferByte(b);
-        if (stream->GetStreamState() != IPMStream::kStreamStateGood) break;
-        if (b == '\n') continue;
-        if (b == ',') {
-            storeCell();
+        const int32 n = stream->XferByte(block, kBlockSize);
+        const char* at = reinterpret_cast<const char*>(block);
+        const char* const end = at + (n > 0 ? n : 0);
+        while (at < end) {
+            const char* stop = at;
+            while (stop < end && !IsRowByte(uchar(*stop)))
+                ++stop;
+            if (stop == end || *stop == '\n') {
+                field.append(at, size_t(stop - at));
+                at = stop == end ? end : stop + 1;
+                continue;
+            }
+            const char* bytes = at;
+            size_t length = size_t(stop - at);
+            if (!field.empty()) {
+                field.append(at, length);
+                bytes = field.data();
+                length = field.size();
+            }
+            if (*stop == ',') {
+                storeCell(bytes, length);
+                if (column <= columns) ++column;  // past the last column every cell is dropped
+            } else {
+                endRow(bytes, length);
+            }
             field.clear();
-            if (column <= columns) ++column;  // past the last column every cell is dropped
-        } else if (b == '\r') {
-            endRow();
-        } else {
-            field.push_back(char(b));
+            at = stop + 1;
         }
+        if (n <= 0 || stream->GetStreamState() != IPMStream::kStreamStateGood) break;
     }
     // A last row without a line end, including one that ends right after ','
     // (its empty last cell), still comes out with every column.
-    if (!field.empty() || column > 1) endRow();
+    if (!field.empty() || column > 1) endRow(field.data(), field.size());
 }

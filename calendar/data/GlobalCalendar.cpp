@@ -64,12 +64,26 @@ PMString CellString(const WideString& cell) {
     return text;
 }
 
-int32 CellNumber(const WideString& cell) { return PMString(cell).GetAsNumber(); }
+// PMString::GetAsNumber of the cell. A cell of up to nine plain digits, the
+// form every writer of the data folder uses, is converted on the spot;
+// anything else (signs, blanks, fillers, long runs) goes through PMString.
+int32 CellNumber(const WideString& cell) {
+    const std::u16string& text = cell.Utf16();
+    if (!text.empty() && text.size() <= 9) {
+        int32 value = 0;
+        size_t i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            value = value * 10 + int32(text[i] - u'0');
+        if (i == text.size()) return value;
+    }
+    return PMString(cell).GetAsNumber();
+}
 
 // A set file name from "fontstyles.csv" that could name something outside the
-// font style folder: it holds a path separator or is the parent folder.
+// font style folder: it holds a path separator or is the parent folder. Dots
+// elsewhere in a name ("v1..csv") are ordinary characters.
 bool IsOutsideFontStyleFolder(const PMString& fileName) {
-    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName.Contains(PMString(".."));
+    return fileName.IndexOf(u'\\') >= 0 || fileName.IndexOf(u'/') >= 0 || fileName == PMString("..");
 }
 
 void WritePrefText(IPMStream* stream, const int32 (&values)[7]) {
@@ -363,7 +377,7 @@ void GlobalCalendar::LoadLunarTable() {
                     break;
             }
         }
-        fLunarDates[int32(r)] = day;
+        fLunarDates.emplace_hint(fLunarDates.end(), int32(r), day);  // rows come in key order
         bar.SetPosition(int32(r));
     }
 }

@@ -42,9 +42,9 @@ bool WalkReaches(ITableModel* table, const GridAddress& cell) {
 }
 
 // Both font operations; faceNameForm picks the family's face-name form.
-void ApplyCellFontWith(ITableModel* table, const GridAddress& cell, const PMString& fontName,
-                       const PMString& faceName, const PMReal& size, const PMReal& xScale, const PMReal& yScale,
-                       int32 colourKind, bool secondFaceForm) {
+void ApplyCellFontWith(ITableModel* table, const GridAddress& cell, const PMString& fontName, const PMString& faceName,
+                       const PMReal& size, const PMReal& xScale, const PMReal& yScale, int32 colourKind,
+                       bool secondFaceForm) {
     ITextModel* rawModel = nil;
     TextIndex start = 0;
     int32 span = 0;
@@ -163,9 +163,8 @@ void ApplyCellFont(ITableModel* table, const GridAddress& cell, const PMString& 
     ApplyCellFontWith(table, cell, fontName, faceName, size, xScale, yScale, colourKind, false);
 }
 
-void ApplyCellFontAlt(ITableModel* table, const GridAddress& cell, const PMString& fontName,
-                      const PMString& faceName, const PMReal& size, const PMReal& xScale, const PMReal& yScale,
-                      int32 colourKind) {
+void ApplyCellFontAlt(ITableModel* table, const GridAddress& cell, const PMString& fontName, const PMString& faceName,
+                      const PMReal& size, const PMReal& xScale, const PMReal& yScale, int32 colourKind) {
     ApplyCellFontWith(table, cell, fontName, faceName, size, xScale, yScale, colourKind, true);
 }
 

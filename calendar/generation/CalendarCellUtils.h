@@ -28,9 +28,8 @@ void ClearCellIfFilled(ITableModel* table, const GridAddress& cell);
 // the black, red and blue calendar swatch; any other kind no colour.
 void ApplyCellFont(ITableModel* table, const GridAddress& cell, const PMString& fontName, const PMString& faceName,
                    const PMReal& size, const PMReal& xScale, const PMReal& yScale, int32 colourKind);
-void ApplyCellFontAlt(ITableModel* table, const GridAddress& cell, const PMString& fontName,
-                      const PMString& faceName, const PMReal& size, const PMReal& xScale, const PMReal& yScale,
-                      int32 colourKind);
+void ApplyCellFontAlt(ITableModel* table, const GridAddress& cell, const PMString& fontName, const PMString& faceName,
+                      const PMReal& size, const PMReal& xScale, const PMReal& yScale, int32 colourKind);
 void ApplyCellTextColorUID(ITableModel* table, const GridAddress& cell, UID colour);
 void ApplyCellAlignment(ITableModel* table, const GridAddress& cell, int32 alignment);
 

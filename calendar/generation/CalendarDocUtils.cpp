@@ -168,8 +168,8 @@ bool16 GetCalendarSwatch(int32 colourKind, PMString& name, PMReal& c, PMReal& m,
 
 // --- swatches, layers, documents, pages -------------------------------------
 
-UID FindOrCreateCMYKSwatch(const PMString& name, const PMReal& c, const PMReal& m, const PMReal& y,
-                           const PMReal& k, IDocument* document) {
+UID FindOrCreateCMYKSwatch(const PMString& name, const PMReal& c, const PMReal& m, const PMReal& y, const PMReal& k,
+                           IDocument* document) {
     UID result = kInvalidUID;
     if (!document) return result;
     InterfacePtr<ISwatchList> swatches(document->GetDocWorkSpace(), UseDefaultIID());
@@ -345,8 +345,7 @@ UIDRef InsertTableInCell(ITableModel* table, const GridAddress& cell, int32 rows
     InterfacePtr<ITextModel> model(rawModel);
     InterfacePtr<ITableUtils> tableUtils(UtilsBoss::QueryUtils<ITableUtils>());
     if (!tableUtils) return UIDRef::gNull;
-    tableUtils->InsertTable(model, start, 0, rows, columns, rowHeight, columnWidth, kTableClassB665, 0,
-                            kInvalidUID);
+    tableUtils->InsertTable(model, start, 0, rows, columns, rowHeight, columnWidth, kTableClassB665, 0, kInvalidUID);
     InterfacePtr<ITableModel> inner(tableUtils->QueryTableModelAt(model, start));
     if (!inner) return UIDRef::gNull;
     ClearTableCellStrokes(inner);
@@ -360,7 +359,8 @@ void ApplyTableRealAttributes(ITableModel* table, const PMReal& value) {
     const struct {
         ClassID cls;
         PMReal value;
-    } attrs[] = {{kTableAttrB653Boss, 0}, {kTableAttrB659Boss, value}, {kTableAttrB656Boss, 0}, {kTableAttrB65CBoss, value}};
+    } attrs[] = {
+        {kTableAttrB653Boss, 0}, {kTableAttrB659Boss, value}, {kTableAttrB656Boss, 0}, {kTableAttrB65CBoss, value}};
     AttributeBossList list;
     for (const auto& a : attrs) {
         InterfacePtr<ITableAttrRealNumber> attr(
@@ -398,8 +398,7 @@ void SetColumnWidthsTwoThenRest(ITableModel* table, const PMReal& total, const P
 
 void SetColumnWidthsCentred(ITableModel* table, const PMReal& total, const PMReal& first, const PMReal& second) {
     const PMReal rest = total - (first + second);
-    SizeColumns(table,
-                [&](int32 i, int32) -> PMReal { return i == 1 ? first : i == 2 ? second : rest * 0.5; });
+    SizeColumns(table, [&](int32 i, int32) -> PMReal { return i == 1 ? first : i == 2 ? second : rest * 0.5; });
 }
 
 void SetColumnWidthsRestFirst(ITableModel* table, const PMReal& total, const PMReal& first, const PMReal& second) {
@@ -431,8 +430,7 @@ PMReal GetFirstColumnHeight(ITableModel* table) {
 
 // --- cell texts ----------------------------------------------------------------
 
-bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start,
-                      int32& span) {
+bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start, int32& span) {
     model = nil;
     if (!table) return kFalse;
     const GridID id = table->GetGridID(cell);

@@ -23,8 +23,8 @@ class PMPageSize;
 bool16 GetCalendarSwatch(int32 colourKind, PMString& name, PMReal& c, PMReal& m, PMReal& y, PMReal& k);
 
 // Swatches, layers, documents, pages.
-UID FindOrCreateCMYKSwatch(const PMString& name, const PMReal& c, const PMReal& m, const PMReal& y,
-                           const PMReal& k, IDocument* document);
+UID FindOrCreateCMYKSwatch(const PMString& name, const PMReal& c, const PMReal& m, const PMReal& y, const PMReal& k,
+                           IDocument* document);
 UID FindOrCreateLayer(IDocument* document, ILayerList* layerList, const PMString& name, int32 flag);
 int32 CreateAndOpenDocument(int32 uiFlags, const PMReal& width, const PMReal& height, int32 pageCount,
                             int32 pagesPerSpread);
@@ -59,8 +59,7 @@ PMReal GetFirstColumnHeight(ITableModel* table);
 // Cell texts.
 // Locating a cell's text: its story's text model (one reference, through
 // model), its text start and span. false when a piece is missing.
-bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start,
-                      int32& span);
+bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start, int32& span);
 WideString GetCellText(ITableModel* table, const GridAddress& cell);
 WideString CollectTextRange(const TextIterator& from, const TextIterator& to);
 void CollectTableTexts(const UIDRef& table, K2Vector<PMString>& texts);

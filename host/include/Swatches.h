@@ -43,8 +43,8 @@ class IColorData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ICOLORDATA;
     virtual void SetColorData(int32 space, const std::vector<PMReal>& components) = 0;  // operation 3
-    virtual int32 GetColorSpace() const = 0;                                         // operation 4
-    virtual std::vector<PMReal> GetColorData() const = 0;                           // operation 5
+    virtual int32 GetColorSpace() const = 0;                                            // operation 4
+    virtual std::vector<PMReal> GetColorData() const = 0;                               // operation 5
 };
 
 // A flag of the new colour (IID 0x1F04); the calendar sets it to 0.

@@ -75,8 +75,8 @@ public:
     static constexpr PMIID kDefaultIID = IID_ITABLEMODEL;
     typedef CellIterator<ITableModel> const_iterator;
 
-    virtual RowRange GetTotalRows() const = 0;  // operation 3
-    virtual ColRange GetTotalCols() const = 0;  // operation 4
+    virtual RowRange GetTotalRows() const = 0;          // operation 3
+    virtual ColRange GetTotalCols() const = 0;          // operation 4
     virtual bool16 IsValidRow(int32 row) const = 0;     // operation 5
     virtual bool16 IsValidColumn(int32 col) const = 0;  // operation 6
     // Operation 7: the address is a cell of the table and not covered by a
@@ -193,8 +193,8 @@ public:
     // style kInvalidUID. Fails for a missing model, a position outside the
     // story, fewer than one row or column, or sizes that are not positive.
     virtual ErrorCode InsertTable(ITextModel* model, TextIndex position, int32 headerRows, int32 rows, int32 cols,
-                                  const PMReal& rowHeight, const PMReal& colWidth, ClassID tableClass,
-                                  int32 footerRows, UID style) = 0;
+                                  const PMReal& rowHeight, const PMReal& colWidth, ClassID tableClass, int32 footerRows,
+                                  UID style) = 0;
     // Operation 4: the table whose anchor is at position (one reference), or nil.
     virtual ITableModel* QueryTableModelAt(ITextModel* model, TextIndex position) const = 0;
 };

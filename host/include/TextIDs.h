@@ -19,8 +19,8 @@ constexpr PMIID IID_ITEXTATTRUID{0x1B01};
 constexpr PMIID IID_ITEXTATTRREALNUMBER{0x1B06};
 constexpr PMIID IID_ITEXTATTRENUM{0x1B09};
 constexpr PMIID IID_ITEXTATTRSTRING{0x1B0D};
-constexpr PMIID IID_IFRAMELIST{0xF40};         // stand-in's own
-constexpr PMIID IID_ITEXTSTORYTHREAD{0xF41};   // stand-in's own
+constexpr PMIID IID_IFRAMELIST{0xF40};        // stand-in's own
+constexpr PMIID IID_ITEXTSTORYTHREAD{0xF41};  // stand-in's own
 // Interfaces: tables
 constexpr PMIID IID_ITABLEATTRINT32{0xB602};
 constexpr PMIID IID_ITABLEMODEL{0xB606};
@@ -41,13 +41,13 @@ constexpr PMIID IID_IFONTFAMILY{0x3E03};
 constexpr PMIID IID_IDOCFONTMGR{0x3E04};
 
 // Text attribute classes (each carries its value interface and IAttrReport)
-constexpr ClassID kTextAttrColorBoss{0x1B01};        // fill colour, UID
-constexpr ClassID kTextAttrFontStyleBoss{0x1B02};    // face name, string
-constexpr ClassID kTextAttrPointSizeBoss{0x1B03};    // point size, real
-constexpr ClassID kTextAttrXScaleBoss{0x1B06};       // horizontal scale, real (percent)
-constexpr ClassID kTextAttrYScaleBoss{0x1B15};       // vertical scale, real (percent)
-constexpr ClassID kTextAttrFontUIDBoss{0x1B2B};      // font family, UID
-constexpr ClassID kTextAttrAlignmentBoss{0x1B7E};    // paragraph alignment, enumerated
+constexpr ClassID kTextAttrColorBoss{0x1B01};      // fill colour, UID
+constexpr ClassID kTextAttrFontStyleBoss{0x1B02};  // face name, string
+constexpr ClassID kTextAttrPointSizeBoss{0x1B03};  // point size, real
+constexpr ClassID kTextAttrXScaleBoss{0x1B06};     // horizontal scale, real (percent)
+constexpr ClassID kTextAttrYScaleBoss{0x1B15};     // vertical scale, real (percent)
+constexpr ClassID kTextAttrFontUIDBoss{0x1B2B};    // font family, UID
+constexpr ClassID kTextAttrAlignmentBoss{0x1B7E};  // paragraph alignment, enumerated
 // Strands of a story's attributes
 constexpr ClassID kCharAttrStrandBoss{0x235};
 constexpr ClassID kParaAttrStrandBoss{0x236};
@@ -69,11 +69,11 @@ constexpr ClassID kTableClassB665{0xB665};
 constexpr ClassID kSolidStrokeTypeBoss{0x5A29};
 
 // Command classes
-constexpr ClassID kInlineAnchorCmdBoss{0x20A};        // anchors a frame at a U+FFFC
-constexpr ClassID kNewColorCmdBoss{0x1F03};           // a new process colour
-constexpr ClassID kAddSwatchCmdBoss{0x1F1A};          // "Add Swatch"
-constexpr ClassID kConvertToTextFrameCmdBoss{0x2C37}; // a frame becomes a text frame
-constexpr ClassID kInsertTextCmdBoss{0x100210};       // the text model commands' insert (stand-in number)
+constexpr ClassID kInlineAnchorCmdBoss{0x20A};         // anchors a frame at a U+FFFC
+constexpr ClassID kNewColorCmdBoss{0x1F03};            // a new process colour
+constexpr ClassID kAddSwatchCmdBoss{0x1F1A};           // "Add Swatch"
+constexpr ClassID kConvertToTextFrameCmdBoss{0x2C37};  // a frame becomes a text frame
+constexpr ClassID kInsertTextCmdBoss{0x100210};        // the text model commands' insert (stand-in number)
 
 // Persistent and helper objects of the text model (stand-in numbers)
 constexpr ClassID kTextStoryBoss{0x100200};

@@ -50,8 +50,8 @@ struct TextThread {
 
 struct Story {
     UID uid = kInvalidUID;
-    std::vector<UID> frames;  // the text frames the story flows through
-    std::u16string text;      // UTF-16, every thread
+    std::vector<UID> frames;       // the text frames the story flows through
+    std::u16string text;           // UTF-16, every thread
     std::vector<CharAttrs> attrs;  // one per UTF-16 unit of text
     std::vector<TextThread> threads;
     std::vector<UID> tables;  // tables anchored in the story, in creation order
@@ -96,8 +96,8 @@ struct Table {
 
 struct Swatch {
     UID uid = kInvalidUID;
-    std::string name;  // UTF-8
-    int32 space = 6;   // 6 = CMYK
+    std::string name;                   // UTF-8
+    int32 space = 6;                    // 6 = CMYK
     PMReal c = 0, m = 0, y = 0, k = 0;  // 0..1
 };
 

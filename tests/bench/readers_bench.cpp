@@ -1,9 +1,17 @@
 // Reading the shipped "Lunar.csv" with DovaroCSVFileHelper and with
 // GlobalCalendar::LoadLunarTable, beside libcsv on the same file; and one
 // query for the last member of a large JSON text, beside RapidJSON parsing
-// the whole text. Prints the ratios after the figures.
+// the whole text.
+//
+// Every case runs in 25 repetitions, interleaved at random with the other
+// cases' repetitions, and is reported by its median; the ratios printed after
+// the figures compare those medians. The allocator's thresholds are fixed
+// before anything runs: left to adapt, glibc serves the first large blocks of
+// a fresh process from mmap (page faults on every iteration) and only later
+// ones from the heap, which would charge whichever case runs first.
 #include <benchmark/benchmark.h>
 #include <csv.h>
+#include <malloc.h>
 #include <rapidjson/document.h>
 
 #include <cstdio>
@@ -114,19 +122,26 @@ void BM_JsonQueryLastMember(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_LibCsvLunar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DovaroCSVLunar)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadLunarTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidJsonParseWhole)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonQueryLastMember)->Unit(benchmark::kMillisecond);
+constexpr int kRepetitions = 25;
 
-// Keeps the time per iteration of every run for the ratios.
+void Setup(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_LibCsvLunar)->Apply(Setup);
+BENCHMARK(BM_DovaroCSVLunar)->Apply(Setup);
+BENCHMARK(BM_LoadLunarTable)->Apply(Setup);
+BENCHMARK(BM_RapidJsonParseWhole)->Apply(Setup);
+BENCHMARK(BM_JsonQueryLastMember)->Apply(Setup);
+
+// Keeps each case's median time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.iterations > 0) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
     std::map<std::string, double> times;
 };
@@ -141,13 +156,26 @@ void PrintRatio(const RatioReporter& r, const char* what, const char* ours, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Large blocks come from the heap, freed memory stays with the process
+    // and the heap grows in big steps: every case then meets the same
+    // allocator, whatever ran before it.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+
+    // Repetitions interleave unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios in this run:\n");
+    std::printf("\nRatios of the medians of %d interleaved repetitions:\n", kRepetitions);
     PrintRatio(reporter, "DovaroCSVFileHelper / libcsv, Lunar.csv", "BM_DovaroCSVLunar", "BM_LibCsvLunar", 3);
     PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable", "BM_LibCsvLunar",
-               5);
+               3);
     PrintRatio(reporter, "JsonQueryRead last member / RapidJSON whole parse", "BM_JsonQueryLastMember",
                "BM_RapidJsonParseWhole", 2);
     benchmark::Shutdown();

@@ -76,6 +76,7 @@ TEST_F(CSVReaderTest, RowsComeOutWithTheHeadersColumnCount) {
          {"a"}},
         {"ends after ',' past the columns", "A,B\r\na,b,", {"A", "B"}, {"a", "b"}, {"a"}},
         {"ends after a lone ','", "A,B\r\n,", {"A", "B"}, {"", ""}, {""}},
+        {"LF inside a data cell is skipped", "A,B\r\na\nb,\nc\n\r\n", {"A", "B"}, {"ab", "c"}, {"ab"}},
         {"Hangul in the code page",
          "A,B\r\n" + Ansi("설날") + "," + Ansi("추석") + "\r\n",
          {"A", "B"},
@@ -104,6 +105,27 @@ TEST_F(CSVReaderTest, CellsLongerThanTheFieldBufferAreKeptWhole) {
     EXPECT_EQ(Utf8(csv.fHeader), (Texts{header, "B", "C"}));
     EXPECT_EQ(Utf8(csv.fCells), (Texts{ascii, hangul, "z", "q", "r", "s"}));
     EXPECT_EQ(Utf8(csv.fFirstColumn), (Texts{ascii, "q"}));
+}
+
+// The rows are read in blocks: cells that straddle a block boundary, with or
+// without an LF inside, come out as in a file of one block.
+TEST_F(CSVReaderTest, CellsAcrossReadBlocksComeOutWhole) {
+    std::string bytes = "KEY,VALUE,MORE\r\n";
+    Texts cells, firstColumn;
+    for (int i = 0; bytes.size() < 100000; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        const std::string value(size_t(i % 53), char('a' + i % 26));
+        const std::string more = i % 7 == 0 ? std::string(3000, 'm') : std::to_string(i);
+        bytes += key + "," + value.substr(0, value.size() / 2) + (i % 3 == 0 ? "\n" : "") +
+                 value.substr(value.size() / 2) + "," + more + "\r\n";
+        cells.insert(cells.end(), {key, value, more});
+        firstColumn.push_back(key);
+    }
+    DovaroCSVFileHelper csv;
+    ASSERT_EQ(Read(bytes, csv), 0);
+    EXPECT_EQ(Utf8(csv.fHeader), (Texts{"KEY", "VALUE", "MORE"}));
+    EXPECT_EQ(Utf8(csv.fFirstColumn), firstColumn);
+    EXPECT_TRUE(Utf8(csv.fCells) == cells);  // not printed: 100 kB of cells
 }
 
 TEST_F(CSVReaderTest, FileNames) {

@@ -19,9 +19,7 @@ using tabletest::TableTest;
 
 class DocUtilsTest : public TableTest {
 protected:
-    InterfacePtr<ITableModel> Model(const UIDRef& table) {
-        return InterfacePtr<ITableModel>(table, UseDefaultIID());
-    }
+    InterfacePtr<ITableModel> Model(const UIDRef& table) { return InterfacePtr<ITableModel>(table, UseDefaultIID()); }
     std::vector<PMReal> Rows(const UIDRef& table) { return Table(table).rowHeights; }
     std::vector<PMReal> Cols(const UIDRef& table) { return Table(table).colWidths; }
     static void ExpectNear(const std::vector<PMReal>& got, const std::vector<PMReal>& want, const char* what) {
@@ -125,13 +123,27 @@ TEST_F(DocUtilsTest, GridTablesAndSizing) {
         void (*size)(ITableModel*);
         std::vector<PMReal> rowHeights, colWidths;
     } cases[] = {
-        {"split rest, 8 rows", 8, 2, [](ITableModel* t) { SetRowHeightsSplitRest(t, 300, 40, 20); },
-         {40, 20, 39.8333, 39.8333, 39.8333, 39.8333, 39.8333, 39.8333}, {}},
+        {"split rest, 8 rows",
+         8,
+         2,
+         [](ITableModel* t) { SetRowHeightsSplitRest(t, 300, 40, 20); },
+         {40, 20, 39.8333, 39.8333, 39.8333, 39.8333, 39.8333, 39.8333},
+         {}},
         {"split rest, 2 rows", 2, 2, [](ITableModel* t) { SetRowHeightsSplitRest(t, 300, 40, 20); }, {40, 20}, {}},
         {"first and other", 3, 2, [](ITableModel* t) { SetRowHeightsFirstOther(t, 12, 30); }, {12, 30, 30}, {}},
-        {"centred, 4 columns", 2, 4, [](ITableModel* t) { SetColumnWidthsCentred(t, 200, 50, 50); }, {}, {50, 50, 50, 50}},
+        {"centred, 4 columns",
+         2,
+         4,
+         [](ITableModel* t) { SetColumnWidthsCentred(t, 200, 50, 50); },
+         {},
+         {50, 50, 50, 50}},
         {"centred, 3 columns", 2, 3, [](ITableModel* t) { SetColumnWidthsCentred(t, 200, 50, 50); }, {}, {50, 50, 50}},
-        {"two then rest", 2, 4, [](ITableModel* t) { SetColumnWidthsTwoThenRest(t, 200, 50, 50); }, {}, {50, 50, 100, 100}},
+        {"two then rest",
+         2,
+         4,
+         [](ITableModel* t) { SetColumnWidthsTwoThenRest(t, 200, 50, 50); },
+         {},
+         {50, 50, 100, 100}},
         {"rest first", 2, 4, [](ITableModel* t) { SetColumnWidthsRestFirst(t, 200, 30, 20); }, {}, {150, 30, 20, 20}},
         {"scale", 2, 2, [](ITableModel* t) { ScaleRowHeights(t, 1.5); }, {30, 30}, {}},
     };
@@ -215,7 +227,8 @@ TEST_F(DocUtilsTest, CellTextsAndFrameTables) {
             out.push_back(s.GetUTF8String());
         return out;
     };
-    EXPECT_EQ(utf8(all), (std::vector<std::string>{"SUN,", "TUE,", "12,"})) << "one character, a pair included, is empty";
+    EXPECT_EQ(utf8(all), (std::vector<std::string>{"SUN,", "TUE,", "12,"}))
+        << "one character, a pair included, is empty";
     EXPECT_EQ(utf8(row), (std::vector<std::string>{"SUN,", "TUE,"}));
     EXPECT_EQ(GetCellText(Model(table), GridAddress(1, 1)), WideString(u"\U0001F600"));
     K2Vector<PMString> none;

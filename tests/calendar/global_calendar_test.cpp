@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "CodePage.h"
 #include "FileSwitches.h"
@@ -74,7 +75,15 @@ protected:
         std::ifstream in(fTemp.Path() + name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    bool Exists(const std::string& name) { return FileUtils::DoesFileExist(fTemp.File(name)); }
+    // The names in the data folder: no temporary file of a rewrite stays.
+    std::vector<std::string> Entries() {
+        K2Vector<PMString> names;
+        FileUtils::GetFolderEntries(IDFile(fTemp.Path()), names);
+        std::vector<std::string> out;
+        for (const PMString& n : names)
+            if (n != PMString(".") && n != PMString("..")) out.push_back(n.GetUTF8String());
+        return out;
+    }
 
     TempFolder fTemp;
     GlobalCalendar fCalendar;
@@ -86,7 +95,7 @@ TEST_F(GlobalCalendarTest, FirstAttachWritesDefaultPrefsAndBuildsThePaths) {
     EXPECT_EQ(AsVector(Values(fCalendar.GetPref())), std::vector<int32>(7, 0));
     EXPECT_EQ(Read("calendar.pref"), kZeroPref);
     EXPECT_TRUE(FileUtils::IsDirectory(fTemp.File("FontStyles")));
-    EXPECT_FALSE(Exists("calendar.pref.tmp"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"FontStyles", "calendar.pref"}));
 
     const std::string dir = fTemp.Path();
     EXPECT_EQ(fCalendar.GetDataFolder().GetUTF8String(), dir);
@@ -178,7 +187,7 @@ TEST_F(GlobalCalendarTest, FailedPrefWriteKeepsTheOldFileAndReportsIt) {
         EXPECT_EQ(fCalendar.WritePrefFile(), kFailure);
         ResetFileSwitches();
         EXPECT_EQ(Read("calendar.pref"), kZeroPref);
-        EXPECT_FALSE(Exists("calendar.pref.tmp"));
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"FontStyles", "calendar.pref"}));
     }
 
     // The default file: nothing is made and the preferences stay.
@@ -203,9 +212,10 @@ TEST_F(GlobalCalendarTest, FontStyleSetsAreInNameOrderAndStayInsideTheirFolder) 
           "Escape,..\\x.csv\r\n"
           "Slash,sub/y.csv\r\n"
           "Parent,..\r\n"
-          "Dots,v1..csv\r\n");  // any ".." counts as leaving the folder
+          "Dots,v1..csv\r\n");  // dots inside a name leave nothing
     fCalendar.LoadFontStyleSets();
     const CalendarFontStyleSetTable expected = {{PMString("Alpha"), PMString("alpha.csv")},
+                                                {PMString("Dots"), PMString("v1..csv")},
                                                 {PMString("Zeta"), PMString("zeta.csv")}};
     EXPECT_EQ(fCalendar.GetFontStyleSetTable(), expected);
 
@@ -213,13 +223,13 @@ TEST_F(GlobalCalendarTest, FontStyleSetsAreInNameOrderAndStayInsideTheirFolder) 
     fCalendar.SelectFontStyleSet(0);
     EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "alpha.csv");
     EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 0);
-    fCalendar.SelectFontStyleSet(1);
+    fCalendar.SelectFontStyleSet(2);
     EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "zeta.csv");
-    EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 1);
-    for (int32 outside : {2, -1}) {
+    EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 2);
+    for (int32 outside : {3, -1}) {
         fCalendar.SelectFontStyleSet(outside);
         EXPECT_EQ(fCalendar.GetSelectedFontStyleFile().GetPath(), folder + "zeta.csv");
-        EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 1);
+        EXPECT_EQ(fCalendar.GetPref().GetMainSetIndex(), 2);
     }
     EXPECT_EQ(Read("calendar.pref"), kZeroPref);  // selecting writes nothing
 

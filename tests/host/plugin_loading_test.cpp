@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileSwitches.h"
 #include "FileUtils.h"
 #include "IDovaroUtils.h"
 #include "ObjectModel.h"
@@ -65,6 +66,36 @@ TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
         EXPECT_EQ(utils->GetCacheFolder(), PMString(home.Path() + "cache/"));
         EXPECT_EQ(utils->GetFirstUploadFolder().GetUTF8String().back(), '/');
         EXPECT_EQ(utils->GetSecondUploadFolder().GetUTF8String().back(), '/');
+    }
+    unsetenv("DOVARO_SETTINGS");
+    unsetenv("DOVARO_HOME");
+}
+
+// Seeding is all or nothing: a copy that fails part-way leaves neither a
+// half-filled data folder nor its temporary copy, and the next call seeds the
+// folder whole.
+TEST(PluginLoading, CalendarDataFolderCutShortIsSeededAgain) {
+    TempFolder home;
+    setenv("DOVARO_HOME", home.Path().c_str(), 1);
+    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        PMString data;
+        FileSwitches().failCopy = true;
+        utils->GetCalendarDataFolder(data);
+        ResetFileSwitches();
+        EXPECT_EQ(data, PMString(home.Path() + "calendar/"));
+        K2Vector<PMString> names;
+        FileUtils::GetFolderEntries(IDFile(home.Path()), names);
+        EXPECT_EQ(names, (K2Vector<PMString>{PMString("."), PMString("..")}));
+
+        utils->GetCalendarDataFolder(data);
+        EXPECT_TRUE(FileUtils::DoesFileExist(home.File("calendar/Lunar.csv")));
+        EXPECT_TRUE(FileUtils::DoesFileExist(home.File("calendar/FontStyles/fontstyles.csv")));
+        FileUtils::GetFolderEntries(IDFile(home.Path()), names);
+        EXPECT_EQ(names, (K2Vector<PMString>{PMString("."), PMString(".."), PMString("calendar")}));
     }
     unsetenv("DOVARO_SETTINGS");
     unsetenv("DOVARO_HOME");

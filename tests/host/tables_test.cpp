@@ -87,12 +87,11 @@ TEST_F(TablesTest, MergesAreRefusedOverMergedCellsAndVisitedOnce) {
         GridArea area;
         int32 expected;
     } cases[] = {
-        {GridArea(0, 0, 1, 2), 0},  // the same area again
-        {GridArea(0, 1, 2, 2), 0},  // holds a covered cell
-        {GridArea(0, 0, 2, 1), 0},  // holds the merged anchor
-        {GridArea(1, 0, 2, 3), 1},
-        {GridArea(2, 2, 3, 3), 0},  // one cell
-        {GridArea(2, 2, 4, 3), 0},  // outside the table
+        {GridArea(0, 0, 1, 2), 0},                             // the same area again
+        {GridArea(0, 1, 2, 2), 0},                             // holds a covered cell
+        {GridArea(0, 0, 2, 1), 0},                             // holds the merged anchor
+        {GridArea(1, 0, 2, 3), 1}, {GridArea(2, 2, 3, 3), 0},  // one cell
+        {GridArea(2, 2, 4, 3), 0},                             // outside the table
     };
     for (const Case& c : cases)
         EXPECT_EQ(table->CanMerge(c.area), c.expected)

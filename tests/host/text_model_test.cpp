@@ -162,7 +162,8 @@ TEST_F(TextModelTest, HelperEditsAndAppliesAttributesPerStrand) {
     auto list = boost::shared_ptr<AttributeBossList>(new AttributeBossList);
     InterfacePtr<ITextAttrRealNumber> size(
         static_cast<ITextAttrRealNumber*>(CreateObject(kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)));
-    InterfacePtr<ITextAttrEnum> align(static_cast<ITextAttrEnum*>(CreateObject(kTextAttrAlignmentBoss, IID_ITEXTATTRENUM)));
+    InterfacePtr<ITextAttrEnum> align(
+        static_cast<ITextAttrEnum*>(CreateObject(kTextAttrAlignmentBoss, IID_ITEXTATTRENUM)));
     InterfacePtr<ITextAttrRealNumber> size2(
         static_cast<ITextAttrRealNumber*>(CreateObject(kTextAttrPointSizeBoss, IID_ITEXTATTRREALNUMBER)));
     ASSERT_TRUE(size && align && size2);

@@ -112,6 +112,31 @@ TEST_F(RunDialogUtilsTest, CancelKeepsTheStartRecord) {
     EXPECT_EQ(utils->GetInfo().count, 7);
 }
 
+// The utility lives on with the utilities object: a cancel must not stick to
+// the next run, whether that one is confirmed or runs nothing at all.
+TEST_F(RunDialogUtilsTest, ReusedUtilityStartsEveryRunNotCancelled) {
+    auto utils = Utils<IToyUtils>();
+    utils->SetInfo(ToyRecord());
+    Queue([](DialogScript& d) { d.Cancel(); });
+    utils->RunDialog();
+    ASSERT_TRUE(utils->IsCancelled());
+
+    Queue([](DialogScript& d) {
+        d.Type(kNameWidget, PMString("second"));
+        d.OK();
+    });
+    Utils<IToyUtils>()->RunDialog();  // queried afresh, as callers do
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(utils->GetInfo().name, PMString("second"));
+
+    Queue([](DialogScript& d) { d.Cancel(); });
+    utils->RunDialog();
+    ASSERT_TRUE(utils->IsCancelled());
+    utils->SetEnabled(kFalse);
+    utils->RunDialog();
+    EXPECT_FALSE(utils->IsCancelled());
+}
+
 TEST_F(RunDialogUtilsTest, InvalidFieldKeepsTheDialogOpenUntilCorrected) {
     auto utils = Utils<IToyUtils>();
     Queue([](DialogScript& d) {

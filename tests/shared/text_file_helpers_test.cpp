@@ -79,6 +79,29 @@ TEST_F(TextFileHelpersTest, WriteFileReplacingReplacesTheFileWhole) {
     EXPECT_EQ(Entries(fTemp.Path()).size(), 1u);
 }
 
+// Each rewrite writes a temporary file of its own: a rewrite of the same file
+// that starts while another is writing spoils neither, and a file beside it
+// that bears a name like a temporary one is left alone.
+TEST_F(TextFileHelpersTest, RewritesUseTemporaryFilesOfTheirOwn) {
+    IDFile file = fTemp.File("data.csv");
+    WriteBytes(fTemp.File("data.csv.tmp"), "NOT OURS");
+    ErrorCode inner = kFailure;
+    ErrorCode outer = WriteFileReplacing(file, [&](IPMStream* stream) {
+        WriteTextLine(stream, "OUTER");
+        inner = WriteFileReplacing(file, [](IPMStream* s) {
+            WriteTextLine(s, "INNER, LONGER THAN THE OUTER TEXT");
+            return kTrue;
+        });
+        EXPECT_EQ(ReadBytes(file), "INNER, LONGER THAN THE OUTER TEXT\r\n");
+        return kTrue;
+    });
+    EXPECT_EQ(inner, kSuccess);
+    EXPECT_EQ(outer, kSuccess);
+    EXPECT_EQ(ReadBytes(file), "OUTER\r\n");
+    EXPECT_EQ(ReadBytes(fTemp.File("data.csv.tmp")), "NOT OURS");
+    EXPECT_EQ(Entries(fTemp.Path()).size(), 2u);
+}
+
 TEST_F(TextFileHelpersTest, FailedRewriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
     struct Case {
         const char* what;

@@ -197,8 +197,8 @@ void ApplyAttrs(Document& doc, UID storyUID, int32 start, int32 length, const st
     if (s < e) story->damaged = true;
 }
 
-bool InsertTable(Document& doc, UID storyUID, int32 index, int32 rows, int32 cols, PMReal rowHeight,
-                 PMReal colWidth, UID tableUID) {
+bool InsertTable(Document& doc, UID storyUID, int32 index, int32 rows, int32 cols, PMReal rowHeight, PMReal colWidth,
+                 UID tableUID) {
     Story* story = FindStory(doc, storyUID);
     if (!story || rows < 1 || cols < 1 || !(rowHeight > 0) || !(colWidth > 0) || tableUID == kInvalidUID ||
         doc.tables.count(tableUID) || index < 0 || index >= int32(story->text.size()))

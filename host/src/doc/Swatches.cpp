@@ -121,8 +121,7 @@ ErrorCode DoAddSwatch(ICommand* cmd) {
     for (UID uid : items->UIDs())
         if (!doc.swatchData.count(uid)) return kFailure;
     for (UID uid : items->UIDs())
-        if (std::find(doc.swatches.begin(), doc.swatches.end(), uid) == doc.swatches.end())
-            doc.swatches.push_back(uid);
+        if (std::find(doc.swatches.begin(), doc.swatches.end(), uid) == doc.swatches.end()) doc.swatches.push_back(uid);
     doc.modified = true;
     return kSuccess;
 }

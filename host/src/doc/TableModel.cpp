@@ -266,12 +266,11 @@ public:
 };
 HOST_IMPLEMENTATION(TableThreadDictImpl, kTableThreadDictImpl);
 
-
 class TableUtilsImpl : public CPMUnknown<ITableUtils> {
 public:
     explicit TableUtilsImpl(IPMUnknown* boss) : CPMUnknown<ITableUtils>(boss) {}
-    ErrorCode InsertTable(ITextModel* model, TextIndex position, int32, int32 rows, int32 cols,
-                          const PMReal& rowHeight, const PMReal& colWidth, ClassID, int32, UID) override {
+    ErrorCode InsertTable(ITextModel* model, TextIndex position, int32, int32 rows, int32 cols, const PMReal& rowHeight,
+                          const PMReal& colWidth, ClassID, int32, UID) override {
         DocDataBase* db = model ? DocDataBaseOf(model) : nil;
         if (!db) return kFailure;
         UID uid = db->NewUID(kTableModelBoss);

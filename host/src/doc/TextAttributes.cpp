@@ -122,8 +122,9 @@ bool ApplyToChar(ClassID cls, const IPMUnknown* attr, hostdoc::CharAttrs& a) {
     } else if (cls == kTextAttrPointSizeBoss || cls == kTextAttrXScaleBoss || cls == kTextAttrYScaleBoss) {
         InterfacePtr<ITextAttrRealNumber> v(ValueOf<ITextAttrRealNumber>(attr));
         if (!v) return false;
-        (cls == kTextAttrPointSizeBoss ? a.size : cls == kTextAttrXScaleBoss ? a.hscale : a.vscale) =
-            v->GetRealNumber();
+        (cls == kTextAttrPointSizeBoss ? a.size
+         : cls == kTextAttrXScaleBoss  ? a.hscale
+                                       : a.vscale) = v->GetRealNumber();
     } else if (cls == kTextAttrAlignmentBoss) {
         InterfacePtr<ITextAttrEnum> v(ValueOf<ITextAttrEnum>(attr));
         if (!v) return false;

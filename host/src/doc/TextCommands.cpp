@@ -58,7 +58,9 @@ CommandHandlerNode gInsertText(kInsertTextCmdBoss, &DoInsertText);
 // The frame leaves the spread layer or group it lay in: it now moves with
 // the text.
 void DetachFromParent(hostdoc::Document& doc, hostdoc::PageItem& item) {
-    auto remove = [&](std::vector<UID>& list) { list.erase(std::remove(list.begin(), list.end(), item.uid), list.end()); };
+    auto remove = [&](std::vector<UID>& list) {
+        list.erase(std::remove(list.begin(), list.end(), item.uid), list.end());
+    };
     auto layer = doc.spreadLayers.find(item.parent);
     if (layer != doc.spreadLayers.end()) remove(layer->second.items);
     auto group = doc.items.find(item.parent);

@@ -60,9 +60,7 @@ public:
         hostdoc::Story* s = StoryOf(this);
         return s ? int32(s->text.size()) : 0;
     }
-    IFrameList* QueryFrameList() const override {
-        return static_cast<IFrameList*>(QueryInterface(IID_IFRAMELIST));
-    }
+    IFrameList* QueryFrameList() const override { return static_cast<IFrameList*>(QueryInterface(IID_IFRAMELIST)); }
     char16_t GetChar(TextIndex index) const override {
         hostdoc::Story* s = StoryOf(this);
         return s && index >= 0 && index < int32(s->text.size()) ? s->text[size_t(index)] : char16_t(0);
@@ -267,8 +265,8 @@ UTF32TextChar WideStringConstUTF32Iter::operator*() const {
 
 WideStringConstUTF32Iter& WideStringConstUTF32Iter::operator++() {
     const std::u16string& s = fText->Utf16();
-    bool pair = fIndex >= 0 && fIndex + 1 < int32(s.size()) && IsHigh(s[size_t(fIndex)]) &&
-                IsLow(s[size_t(fIndex + 1)]);
+    bool pair =
+        fIndex >= 0 && fIndex + 1 < int32(s.size()) && IsHigh(s[size_t(fIndex)]) && IsLow(s[size_t(fIndex + 1)]);
     fIndex += pair ? 2 : 1;
     return *this;
 }

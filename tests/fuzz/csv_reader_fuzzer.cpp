@@ -1,0 +1,79 @@
+// Fuzz target of the CSV reader: the shared header line, cell text and file
+// names, and the calendar's data rows.
+//
+// The input is the file. Its last byte also picks how many bytes each block
+// read of the stream hands out, so cells meet block boundaries anywhere.
+// Besides what the sanitizers see, the target stops on a cell list that is
+// not row by column, on a stream not read to its end, and on any difference
+// from a plain byte-by-byte reading of the rows.
+#include <cstdint>
+#include <string>
+
+#include "DovaroCSVFileHelper.h"
+#include "FuzzCheck.h"
+#include "MemoryStream.h"
+
+namespace {
+
+// The rows read one byte at a time, the way the block reader must match.
+void ReadRowsByteByByte(IPMStream* stream, int32 columns, K2Vector<WideString>& cells,
+                        K2Vector<WideString>& firstColumn) {
+    std::string field;
+    int32 column = 1;
+    auto storeCell = [&]() {
+        if (column > columns) return;
+        cells.push_back(DovaroCSVFileHelper::CellText(field.data(), field.size()));
+        if (column == 1) firstColumn.push_back(cells.back());
+    };
+    auto endRow = [&]() {
+        storeCell();
+        for (int32 c = column; c < columns; ++c)
+            cells.push_back(WideString("####"));
+        field.clear();
+        column = 1;
+    };
+    uchar b = 0;
+    for (;;) {
+        stream->XferByte(b);
+        if (stream->GetStreamState() != IPMStream::kStreamStateGood) break;
+        if (b == '\n') continue;
+        if (b == ',') {
+            storeCell();
+            field.clear();
+            if (column <= columns) ++column;
+        } else if (b == '\r') {
+            endRow();
+        } else {
+            field.push_back(char(b));
+        }
+    }
+    if (!field.empty() || column > 1) endRow();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const uint8_t last = size > 0 ? data[size - 1] : 0;
+    const size_t chunk = last < 0xC0 ? 1 + last % 61 : 64 * 1024;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    DovaroCSVFileHelper csv;
+    MemoryStream stream(bytes, chunk);
+    const int32 columns = csv.ReadHeaderRow(&stream);
+    CHECK(columns == int32(csv.fHeader.size()));
+    csv.ReadDataRows(&stream, columns);
+    CHECK(stream.GetStreamState() == IPMStream::kStreamStateEOF);
+    CHECK(csv.fCells.size() == csv.fFirstColumn.size() * csv.fHeader.size());
+
+    DovaroCSVFileHelper plain;
+    MemoryStream byteStream(bytes, 1);
+    CHECK(plain.ReadHeaderRow(&byteStream) == columns);
+    K2Vector<WideString> cells, firstColumn;
+    ReadRowsByteByByte(&byteStream, columns, cells, firstColumn);
+    CHECK(csv.fCells == cells);
+    CHECK(csv.fFirstColumn == firstColumn);
+
+    // File names from the start of the input, as a path.
+    csv.SetFileNames(IDFile(bytes.substr(0, bytes.find(','))));
+    return 0;
+}
