@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# The main job: builds what is needed and runs the driver's main scenario.
+# The main job: builds what is needed, then makes next year's wall calendar
+# through the driver's main scenario and writes the saved document, the PDF
+# and one PNG per page into the output folder (default: out/ in the current
+# folder):  tools/run-main.sh [OUTPUT_FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-out}"
 "$root/tools/setup.sh"
 "$root/tools/build.sh" "$root/build"
-exec "$root/build/bin/dovaro" "$root/tools/scenarios/main.txt" "$@"
+"$root/build/bin/dovaro" --out "$out" "$root/tools/scenarios/main.txt" | grep -v '^  base: SetPageItemLabel'
+echo "the 2027 calendar is in $(cd "$out" && pwd): calendar-2027.pdf, calendar-2027-01.png ... calendar-2027-12.png, calendar-2027.json"
