@@ -22,6 +22,8 @@ namespace DocHarness {
 // --- documents -------------------------------------------------------------
 
 struct DocumentSpec {
+    DocumentSpec() = default;
+    explicit DocumentSpec(int32 pageCount) : pages(pageCount) {}
     int32 pages = 1;
     PMReal width = 595.276, height = 841.89;  // points
     int32 pagesPerSpread = 1;

@@ -44,7 +44,7 @@ struct SpreadLayer {
     UID uid = kInvalidUID;
     UID spread = kInvalidUID;
     UID layer = kInvalidUID;
-    bool pagesLayer = false;  // holds the pages, not page items
+    bool pagesLayer = false;  // the spread's pages layer: no page items (its children are the spread's pages)
     std::vector<UID> items;   // in stacking order, the backmost first
 };
 

@@ -84,16 +84,18 @@ TEST_F(Geometry, PositionsAndSizesAreInMillimetresFromThePageCorner) {
 }
 
 TEST_F(Geometry, MatchModesKeepInclusiveRanges) {
-    UIDRef exact = Add(ItemKind::kRectangle, 10, 20, 50, 30);
-    UIDRef shifted = Add(ItemKind::kRectangle, 11, 20, 80, 60);  // x + tolerance, other size
+    // 10 mm from the second page's edge measures 10.00000000000001 mm: the
+    // range ends hold all the same.
+    UIDRef exact = Add(ItemKind::kRectangle, 9, 20, 50, 30);
+    UIDRef shifted = Add(ItemKind::kRectangle, 10, 20, 80, 60);  // x + tolerance, other size
     UIDRef moved = Add(ItemKind::kRectangle, 31, 51, 49, 31);    // same size within 1, elsewhere
     UID e = exact.GetUID(), s = shifted.GetUID(), m = moved.GetUID();
     const std::vector<std::pair<int32, std::set<UID>>> cases = {
         {0, {e}}, {1, {e}}, {2, {e, s}}, {3, {e}}, {4, {e, m}}, {5, {e, m}}, {6, {e, m}}, {7, {e}}, {8, {}}, {-1, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Search(c.first, 3, 1, 10, 20, 50, 30), c.second) << "mode " << c.first;
-    EXPECT_EQ(Search(2, 3, 0.999, 10, 20, 50, 30), std::set<UID>{e});
+        EXPECT_EQ(Search(c.first, 3, 1, 9, 20, 50, 30), c.second) << "mode " << c.first;
+    EXPECT_EQ(Search(2, 3, 0.999, 9, 20, 50, 30), std::set<UID>{e});
 }
 
 TEST_F(Geometry, FrameKindsFilterTheCandidatesAndGroupsGiveTheirFrames) {

@@ -69,13 +69,13 @@ TEST_F(TableTest, LunarLayerIntervalsAndDisplays) {
         generator.FillLunarLayerTable(table.GetDataBase(), table.GetUID(), info, 2026, 3);
         const int32 firstDayRow = generator.GetFirstDayRow();
         std::vector<int32> days = DaysWithText(Texts(table), firstDayRow);
-        if (!c.days.empty())
+        if (!c.days.empty()) {
             EXPECT_EQ(days, c.days);
-        else
+        } else {
             EXPECT_EQ(days.size(), 31u);
+        }
         const int32 index = c.sampleDay - 1;
-        if (index / 7 + firstDayRow < generator.GetRowCount())
-            EXPECT_EQ(Text(table, firstDayRow + index / 7, index % 7), c.sample);
+        EXPECT_EQ(Text(table, firstDayRow + index / 7, index % 7), c.sample);
         // Layer texts are plain: the black swatch, text placement 0.
         EXPECT_EQ(Colour(table, firstDayRow, 0), SwatchName(0));
         EXPECT_EQ(Cell(table, firstDayRow, 0).textPlacement, 0);

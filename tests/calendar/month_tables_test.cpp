@@ -81,7 +81,9 @@ TEST_F(TableTest, MonthLayoutsAndFolding) {
         int32 numbers = 0;
         for (const auto& row : Texts(table))
             for (const std::string& text : row) {
-                if (c.weekRows == 5) EXPECT_NE(text, "31");
+                if (c.weekRows == 5) {
+                    EXPECT_NE(text, "31");
+                }
                 if (!text.empty() && text[0] >= '1' && text[0] <= '9') ++numbers;
             }
         EXPECT_GE(numbers, 28);

@@ -100,7 +100,8 @@ UID NewLayer(DocDataBase& db, const std::string& name) {
     return layer.uid;
 }
 
-// The pages spread layer of a spread (the spread layer of document layer 0).
+// The pages spread layer of a spread (the spread layer of document layer 0;
+// its children are the spread's pages, its item list stays empty).
 hostdoc::SpreadLayer* PagesLayerOf(Document& doc, UID spread) {
     auto s = doc.spreadData.find(spread);
     if (s == doc.spreadData.end()) return nil;
@@ -135,11 +136,9 @@ void BuildNewDocument(DocDataBase& db, PMReal width, PMReal height, int32 count,
         doc.spreads.push_back(spread);
         for (size_t i = 0; i < doc.layers.size(); ++i)
             NewSpreadLayer(db, spread, doc.layers[i], i == 0);
-        hostdoc::SpreadLayer* pagesLayer = PagesLayerOf(doc, spread);
         for (int32 i = 0; i < perSpread && made < count; ++i, ++made) {
             UID page = NewPage(db, spread, PMRect(i * width, top, (i + 1) * width, top + height), hostdoc::Margins());
             doc.spreadData[spread].pages.push_back(page);
-            pagesLayer->items.push_back(page);
         }
         top += height + kSpreadGap;
     }
@@ -298,7 +297,6 @@ ErrorCode AddPages(DocDataBase& db, UID spread, int32 position, const std::vecto
         x += r.Width();
     }
     pages.insert(pages.begin() + long(at), made.begin(), made.end());
-    pagesLayer->items = pages;
     // A spread that grew taller pushes the spreads below it down.
     PMRect after;
     SpreadBounds(doc, spread, after);

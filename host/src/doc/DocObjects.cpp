@@ -188,7 +188,8 @@ private:
             if (item->second.textFrame != kInvalidUID) return {item->second.textFrame};
             return item->second.children;
         }
-        if (auto sl = doc->spreadLayers.find(me); sl != doc->spreadLayers.end()) return sl->second.items;
+        if (auto sl = doc->spreadLayers.find(me); sl != doc->spreadLayers.end())
+            return sl->second.pagesLayer ? doc->spreadData[sl->second.spread].pages : sl->second.items;
         if (auto spread = doc->spreadData.find(me); spread != doc->spreadData.end()) return spread->second.spreadLayers;
         return {};
     }

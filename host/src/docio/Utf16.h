@@ -43,40 +43,49 @@ inline std::string UTF16ToUTF8(const char16_t* text, size_t length) {
 
 inline std::string UTF16ToUTF8(const std::u16string& text) { return UTF16ToUTF8(text.data(), text.size()); }
 
-// Decodes UTF-8; false when it is not well-formed (overlong forms, surrogates
-// and values above U+10FFFF included).
+// Decodes one UTF-8 sequence at in[i]; false when it is not well-formed
+// (overlong forms, surrogates and values above U+10FFFF included).
+inline bool DecodeUTF8(const std::string& in, size_t& i, char32_t& out) {
+    const size_t n = in.size();
+    const unsigned char b = static_cast<unsigned char>(in[i]);
+    char32_t c;
+    int extra;
+    if (b < 0x80) {
+        c = b;
+        extra = 0;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        c = b & 0x1F;
+        extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        c = b & 0x0F;
+        extra = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        c = b & 0x07;
+        extra = 3;
+    } else {
+        return false;
+    }
+    if (i + size_t(extra) >= n && extra > 0) return false;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char t = static_cast<unsigned char>(in[i + size_t(k)]);
+        if ((t & 0xC0) != 0x80) return false;
+        c = (c << 6) | (t & 0x3F);
+    }
+    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    i += size_t(extra) + 1;
+    out = c;
+    return true;
+}
+
+// Decodes UTF-8; false when it is not well-formed.
 inline bool UTF8ToUTF16(const std::string& in, std::u16string& out) {
     out.clear();
     out.reserve(in.size());
     size_t i = 0;
-    const size_t n = in.size();
-    while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(in[i]);
+    while (i < in.size()) {
         char32_t c;
-        int extra;
-        if (b < 0x80) {
-            c = b;
-            extra = 0;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            c = b & 0x1F;
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            c = b & 0x0F;
-            extra = 2;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            c = b & 0x07;
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + size_t(extra) >= n && extra > 0) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char t = static_cast<unsigned char>(in[i + size_t(k)]);
-            if ((t & 0xC0) != 0x80) return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
+        if (!DecodeUTF8(in, i, c)) return false;
         if (c >= 0x10000) {
             c -= 0x10000;
             out += char16_t(0xD800 + (c >> 10));
@@ -84,9 +93,27 @@ inline bool UTF8ToUTF16(const std::string& in, std::u16string& out) {
         } else {
             out += char16_t(c);
         }
-        i += size_t(extra) + 1;
     }
     return true;
+}
+
+// The text with every byte that is not part of well-formed UTF-8 replaced
+// by U+FFFD (for libraries that insist on UTF-8).
+inline std::string SanitizeUTF8(const std::string& in) {
+    std::string out;
+    out.reserve(in.size());
+    size_t i = 0;
+    while (i < in.size()) {
+        const size_t at = i;
+        char32_t c;
+        if (DecodeUTF8(in, i, c)) {
+            out.append(in, at, i - at);
+        } else {
+            AppendUTF8(out, 0xFFFD);
+            i = at + 1;
+        }
+    }
+    return out;
 }
 
 inline bool IsValidUTF8(const std::string& s) {

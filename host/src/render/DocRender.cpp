@@ -1,11 +1,15 @@
 // The rendering entry points: surfaces, streams and files around DrawPage.
 // Every output is made in memory first and written with WriteFileAtomically,
 // so a failed rendering never leaves a partial file behind.
+#include <algorithm>
+#include <memory>
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cmath>
 #include <cstdio>
 
+#include "../docio/Utf16.h"
 #include "DocIO.h"
 #include "PageDrawer.h"
 
@@ -87,7 +91,7 @@ ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOp
         PageSize(doc, pages.front(), w, h);
         SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendToString, &bytes, w, h));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make a PDF", error);
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, doc.name.c_str());
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, SanitizeUTF8(doc.name).c_str());
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Dovaro");
         ContextPtr cr(cairo_create(surface.get()));
         for (UID page : pages) {

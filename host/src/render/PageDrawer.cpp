@@ -58,9 +58,10 @@ PMReal Finite(PMReal v) { return std::isfinite(v) ? v : 0; }
 
 class Drawer {
 public:
-    Drawer(cairo_t* cr, const Document& doc, const RenderOptions& options)
-        : fCr(cr), fDoc(doc), fOptions(options), fFontMap(pango_cairo_font_map_new()) {
-        fContext.reset(pango_font_map_create_context(fFontMap.get()));
+    Drawer(cairo_t* cr, const Document& doc, const RenderOptions& options) : fCr(cr), fDoc(doc), fOptions(options) {
+        // The thread's font map keeps the fonts it has loaded, so pages and
+        // renderings after the first find them ready.
+        fContext.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
         pango_cairo_context_set_resolution(fContext.get(), 72);
         cairo_font_options_t* fo = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
@@ -156,7 +157,7 @@ private:
     // A small tag at the item's top left corner: the label's text on the
     // label's colour (pale yellow without one).
     void LabelTag(const PMRect& bounds, const ItemTag& tag) {
-        const std::string& text = tag.text;
+        const std::string text = SanitizeUTF8(tag.text);
         LayoutPtr layout(pango_layout_new(fContext.get()));
         PangoFontDescription* fd = pango_font_description_new();
         pango_font_description_set_family(fd, kDefaultFamily);
@@ -244,8 +245,9 @@ private:
     PangoFontDescription* FontFor(const CharAttrs& a, double sizeFactor) const {
         PangoFontDescription* fd = pango_font_description_new();
         auto fam = fDoc.fontFamilies.find(a.fontFamily);
-        pango_font_description_set_family(
-            fd, fam != fDoc.fontFamilies.end() && !fam->second.empty() ? fam->second.c_str() : kDefaultFamily);
+        const std::string family =
+            fam != fDoc.fontFamilies.end() && !fam->second.empty() ? SanitizeUTF8(fam->second) : kDefaultFamily;
+        pango_font_description_set_family(fd, family.c_str());
         std::string face = a.face;
         std::transform(face.begin(), face.end(), face.begin(), [](char c) { return char(std::tolower(uchar(c))); });
         if (face.find("extrabold") != std::string::npos || face.find("extra bold") != std::string::npos ||
@@ -468,7 +470,6 @@ private:
     cairo_t* fCr;
     const Document& fDoc;
     const RenderOptions& fOptions;
-    std::unique_ptr<PangoFontMap, GObjectUnref> fFontMap;
     std::unique_ptr<PangoContext, GObjectUnref> fContext;
     std::map<const Story*, StoryIndex> fIndexes;
     // An item is drawn once per page, however often a broken model lists it.
