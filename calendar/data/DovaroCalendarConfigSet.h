@@ -13,8 +13,8 @@ struct DovaroCalendarConfigElement {
     WideString fontFace;
     UID colorUID = kInvalidUID;
     int32 fontSize = 12;
-    int32 xScale = 1;
-    int32 yScale = 1;
+    int32 xScale = 100;  // per cent
+    int32 yScale = 100;
     int32 miniFontSize = 5;  // used by the month title, week header and day date
     int32 leftIndent = 0;
     int32 topIndent = 0;

@@ -113,8 +113,8 @@ TEST_F(ConfigSetTest, DefaultsWithoutASessionFont) {
         EXPECT_TRUE(element->fontFace.IsEmpty());
         EXPECT_EQ(element->colorUID, kInvalidUID);
         EXPECT_EQ(element->fontSize, e == 0 ? 20 : 12);
-        EXPECT_EQ(element->xScale, 1);
-        EXPECT_EQ(element->yScale, 1);
+        EXPECT_EQ(element->xScale, 100);
+        EXPECT_EQ(element->yScale, 100);
         EXPECT_EQ(element->miniFontSize, 5);
         EXPECT_EQ(element->leftIndent, 0);
         EXPECT_EQ(element->topIndent, 0);
