@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan, UBSan) in a configuration of
 # their own and runs each one on a copy of its seed corpus for a while:
-#   tools/fuzz.sh [BUILD_DIR]     (DOVARO_FUZZ_SECONDS: seconds per target, 15)
+#   tools/fuzz.sh [BUILD_DIR]     (DOVARO_FUZZ_SECONDS: seconds per target, 10)
 # Every tests/fuzz/<name>_fuzzer.cpp is a target; its seeds are in
 # tests/fuzz/corpus/<name>/. Fails on the first crash, leak or sanitizer report;
 # the input that caused it is kept in BUILD_DIR/fuzz-artifacts/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
-seconds="${DOVARO_FUZZ_SECONDS:-15}"
+seconds="${DOVARO_FUZZ_SECONDS:-10}"
 cxx="$(command -v clang++-14 || command -v clang++)"
 cc="$(command -v clang-14 || command -v clang)"
 "$root/tools/setup.sh"

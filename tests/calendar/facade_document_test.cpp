@@ -218,6 +218,39 @@ TEST_F(FacadeDocumentTest, MiniCalendarLayerShowsTheNeighbourMonths) {
         EXPECT_EQ(doc.tables.at(t).parentTable, kInvalidUID);
 }
 
+// Small calendars inside the month table sit where the month table's rows
+// are: beside a title only when there is one, in the first day row or four
+// rows below it.
+TEST_F(FacadeDocumentTest, SmallCalendarsInTheMonthTableFollowItsRows) {
+    const struct {
+        int32 placement;
+        int16 hideTitle;
+        int32 month;
+        std::vector<int32> cells;  // row * 7 + column of each small calendar
+    } kCases[] = {{0, 1, 1, {}},
+                  {0, 0, 1, {0, 6}},                   // beside the title
+                  {1, 1, 1, {0, 1}},                   // 1 January 2027 is a Friday
+                  {1, 1, 3, {4 * 7 + 5, 4 * 7 + 6}},   // 1 March 2027 is a Monday
+                  {1, 0, 3, {6 * 7 + 5, 6 * 7 + 6}}};  // title and header rows above
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.placement * 100 + c.hideTitle * 10 + c.month);
+        CalendarWizardDataInfo info;
+        AddYear(info, 2027);
+        info.startMonth = info.endMonth = c.month;
+        info.showMiniCalendars = 1;
+        info.miniPlacementIndex = c.placement;
+        info.hideMonthTitle = c.hideTitle;
+        info.hideWeekHeader = c.hideTitle;
+        ASSERT_EQ(Facade()->MakeCalendarInNewDocument(info), kSuccess);
+        const hostdoc::Document& doc = Model();
+        const hostdoc::Table& month = *FirstTable(doc, *ItemOnLayer(doc, 0, Board()));
+        std::vector<int32> cells;
+        for (UID t : hostdoc::TablesInStoryOrder(doc, month.story))
+            if (doc.tables.at(t).parentTable == month.uid) cells.push_back(doc.tables.at(t).parentGridID - 1);
+        EXPECT_EQ(cells, c.cells);
+    }
+}
+
 TEST_F(FacadeDocumentTest, FailuresEndTheSequenceAndReportOne) {
     CalendarWizardDataInfo info;
     AddYear(info, 2027);
