@@ -295,7 +295,7 @@ void PrepareLayerTable(const BuildContext& ctx, LayerSlot slot, const UIDRef& ta
     if (gen.GetHeaderRow() == 1)
         SetMonthRowHeights(db, t, frameHeight, ctx.lengths.titleHeight, ctx.lengths.headerHeight);
     if (gen.GetTitleRow() == 0) MergeTitleRow(db, t);
-    if (slot == kPictureSlot) FillPictureCells(db, t);
+    if (slot == kPictureSlot) FillPictureCells(db, t, gen.GetFirstDayRow());
 }
 
 // One layer frame over the box: a text frame with its table for the text,

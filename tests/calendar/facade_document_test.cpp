@@ -131,6 +131,26 @@ TEST_F(FacadeDocumentTest, LayerTablesFollowTheMonthTablesTitleAndHeaderRows) {
     ExpectSequencesBalanced();
 }
 
+// The picture layer's frames go into the day cells only, as the other layers'
+// texts do: not into the month's title and weekday rows.
+TEST_F(FacadeDocumentTest, PictureFramesFillTheDayCellsOnly) {
+    CalendarWizardDataInfo info;
+    AddYear(info, 2027);
+    info.endMonth = 1;
+    info.hideMonthTitle = 0;
+    info.hideWeekHeader = 0;
+    info.weekRows = 6;
+    info.addPictureLayer = 1;
+    ASSERT_EQ(Facade()->MakeCalendarInNewDocument(info), kSuccess);
+    const hostdoc::Document& doc = Model();
+    const hostdoc::PageItem* frame = ItemOnLayer(doc, 0, Name("0x1bf500kDovaroAddPictureLayerStringKey"));
+    ASSERT_NE(frame, nullptr);
+    const hostdoc::Table& pictures = *FirstTable(doc, *frame);
+    ASSERT_EQ(pictures.rows, 8);
+    EXPECT_EQ(doc.stories.at(frame->story).inlineFrames.size(), size_t(6 * 7));
+    ExpectSequencesBalanced();
+}
+
 TEST_F(FacadeDocumentTest, PageShiftAndPageOrderLeavePagesEmpty) {
     const struct {
         int16 shift;
