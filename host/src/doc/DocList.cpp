@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ActiveSelectionInternal.h"
 #include "DocIDs.h"
 #include "DocIO.h"
 #include "DocItems.h"
@@ -45,6 +46,7 @@ OpenDocument& Register(std::unique_ptr<DocDataBase> db) {
         if (HostObject* part = Registry::NewObject(cls, doc->db.get(), kInvalidUID)) doc->parts[cls] = part;
     S().docs.push_back(std::move(doc));
     S().front = S().docs.back()->db.get();
+    ActiveSelection::FrontChanged();
     return *S().docs.back();
 }
 
@@ -88,7 +90,9 @@ int32 Count() { return int32(S().docs.size()); }
 DocDataBase* Nth(int32 n) { return n >= 0 && n < Count() ? S().docs[size_t(n)]->db.get() : nil; }
 
 void BringToFront(DocDataBase* db) {
-    if (Find(db)) S().front = db;
+    if (!Find(db) || S().front == db) return;
+    S().front = db;
+    ActiveSelection::FrontChanged();
 }
 
 void Close(DocDataBase* db) {
@@ -98,8 +102,10 @@ void Close(DocDataBase* db) {
     std::unique_ptr<OpenDocument> doc = std::move(*it);
     docs.erase(it);
     // The most recently opened of the others comes to the front.
-    if (S().front == db) S().front = docs.empty() ? nil : docs.back()->db.get();
+    bool wasFront = S().front == db;
+    if (wasFront) S().front = docs.empty() ? nil : docs.back()->db.get();
     Release(*doc);
+    if (wasFront) ActiveSelection::FrontChanged();
 }
 
 void CloseAll() {
