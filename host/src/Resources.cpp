@@ -9,8 +9,10 @@
 
 #include "Actions.h"
 #include "HostIDs.h"
+#include "Panels.h"
 #include "Registry.h"
 #include "Translation.h"
+#include "TreeViews.h"
 
 namespace MenusInternal {
 void AddEntry(const MenuEntry& e);
@@ -257,6 +259,9 @@ const KindInfo kKinds[] = {
     {"dropdown", WidgetKind::kDropDown, kDropDownListWidgetBoss},
     {"checkbox", WidgetKind::kCheckBox, kCheckBoxWidgetBoss},
     {"radio", WidgetKind::kRadioButton, kRadioButtonWidgetBoss},
+    {"palette", WidgetKind::kPalette, kPalettePanelBoss},
+    {"treeview", WidgetKind::kTreeView, kTreeViewWidgetBoss},
+    {"treenode", WidgetKind::kTreeNode, kTreeNodeWidgetBoss},
 };
 
 const KindInfo* FindKind(const std::string& name) {
@@ -468,7 +473,9 @@ struct Resolver {
                   where + ": implementation " + Hex(e.impl.Get()) + " does not say which interface it provides");
             return false;
         }
-        if (impl->iid != e.iid) {
+        // The host's standard row handler may also be bound under a plug-in's
+        // own IID, as the shadow handler that the plug-in's row handler calls.
+        if (impl->iid != e.iid && impl->iid != IID_ITREEROWEVENTS) {
             Error(r, file,
                   where + " binds implementation " + Hex(e.impl.Get()) + " under " + Hex(e.iid.Get()) +
                       ", but it provides interface " + Hex(impl->iid.Get()));
@@ -714,6 +721,13 @@ void Resolve(std::vector<LoadedPlugin>& plugins, std::vector<std::string>& error
 const ViewRecord* FindView(PluginID plugin, RsrcID id) {
     auto it = gViews.find({plugin.Get(), id});
     return it == gViews.end() ? nullptr : &it->second;
+}
+
+std::vector<const ViewRecord*> AllViews() {
+    std::vector<const ViewRecord*> all;
+    for (const auto& v : gViews)
+        all.push_back(&v.second);
+    return all;
 }
 
 void Clear() {

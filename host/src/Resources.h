@@ -31,7 +31,10 @@ enum class WidgetKind {
     kNumberBox,
     kDropDown,
     kCheckBox,
-    kRadioButton
+    kRadioButton,
+    kPalette,   // a palette panel's top widget
+    kTreeView,  // a list or tree view (its rows come from row resources)
+    kTreeNode   // a tree view's row
 };
 
 // One widget of a view resource, as checked when it was read.
@@ -73,5 +76,7 @@ void ReadPluginResources(const std::string& folder, LoadedPlugin& plugin, std::v
 void Resolve(std::vector<LoadedPlugin>& plugins, std::vector<std::string>& errors);
 // The checked view, or nil.
 const ViewRecord* FindView(PluginID plugin, RsrcID id);
+// Every checked view, by plug-in and resource ID.
+std::vector<const ViewRecord*> AllViews();
 void Clear();
 }  // namespace Resources
