@@ -214,7 +214,7 @@ void ResolveAddIns(std::vector<std::string>& errors) {
             if (impl == gImpls.end())
                 errors.push_back("class " + Hex(c.first.Get()) + " names unknown implementation " +
                                  Hex(p.second.Get()));
-            else if (impl->second.iid != p.first)
+            else if (impl->second.iid != p.first && !impl->second.shadow)
                 errors.push_back("class " + Hex(c.first.Get()) + " binds implementation " + Hex(p.second.Get()) +
                                  " of interface " + Hex(impl->second.iid.Get()) + " under " + Hex(p.first.Get()));
         }

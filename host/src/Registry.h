@@ -18,6 +18,9 @@ struct ImplementationEntry {
     ImplDestroyFn destroy = nil;
     ImplSizeFn size = nil;
     PluginID owner;  // 0 for the host
+    // May also be bound under another interface ID: the host's standard
+    // handler that a plug-in binds under its own IID as a shadow handler.
+    bool shadow = false;
 };
 
 struct ClassDefinition {

@@ -473,9 +473,7 @@ struct Resolver {
                   where + ": implementation " + Hex(e.impl.Get()) + " does not say which interface it provides");
             return false;
         }
-        // The host's standard row handler may also be bound under a plug-in's
-        // own IID, as the shadow handler that the plug-in's row handler calls.
-        if (impl->iid != e.iid && impl->iid != IID_ITREEROWEVENTS) {
+        if (impl->iid != e.iid && !impl->shadow) {
             Error(r, file,
                   where + " binds implementation " + Hex(e.impl.Get()) + " under " + Hex(e.iid.Get()) +
                       ", but it provides interface " + Hex(impl->iid.Get()));

@@ -318,6 +318,11 @@ public:
     }
 };
 HOST_IMPLEMENTATION(TreeNodeStandardHandler, kTreeNodeStandardHandlerImpl);
+// Plug-ins bind it under their own IID too, as the shadow handler their row
+// handlers forward to.
+struct MarkShadow {
+    MarkShadow() { gHostFactoryNode_TreeNodeStandardHandler.entry.shadow = true; }
+} gMarkShadow;
 
 HostClassNode gTreeViewClass(kTreeViewWidgetBoss, "kTreeViewWidgetBoss", kInvalidClass,
                              {{IID_ICONTROLVIEW, kTreeViewControlViewImpl},
