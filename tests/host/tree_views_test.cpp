@@ -7,8 +7,10 @@
 #include <fstream>
 #include <map>
 
+#include "DialogScript.h"
 #include "FileUtils.h"
 #include "PanelHarness.h"
+#include "RunDialogUtils.h"
 #include "TempFolder.h"
 #include "TestHost.h"
 #include "TreeScript.h"
@@ -181,7 +183,10 @@ protected:
             {"id": 11, "widget": {"kind": "treenode", "frame": [0, 0, 200, 20], "children": [
               {"kind": "statictext", "id": "0x780601"}]}},
             {"id": 12, "widget": {"kind": "treenode", "class": "kToyRowBoss", "frame": [0, 0, 200, 20], "children": [
-              {"kind": "button", "id": "0x61E"}, {"kind": "statictext", "id": "0x780611"}]}}]})";
+              {"kind": "button", "id": "0x61E"}, {"kind": "statictext", "id": "0x780611"}]}},
+            {"id": 20, "widget": {"kind": "dialog", "children": [
+              {"kind": "treeview", "class": "kToyListBoss", "id": "0x780600", "frame": [0, 0, 200, 100]},
+              {"kind": "button", "id": "0x602", "text": "OK"}]}}]})";
         return TestHost::InProcess(&gTreePlugIn, resources.Path());
     }
     TreeViewsTest() : fHost(Options(fResources)) {
@@ -273,6 +278,25 @@ TEST_F(TreeViewsTest, RowHandlerForwardsToTheShadowHandlerWhichOpensNodes) {
     EXPECT_EQ(tree.RowCount(), 2);
     EXPECT_EQ(gLog, (std::vector<std::string>{"double-click a", "double-click b", "double-click a"}));
     EXPECT_FALSE(TreeNodePtr<IntNodeID>(tree.NodeAt(0)));  // typed access only for the node's own type
+}
+
+// A list in a dialog: its observer attaches when the dialog opens and rows
+// are made when the script reads them.
+TEST_F(TreeViewsTest, ListInADialogIsReadAndPickedWhileTheDialogIsOpen) {
+    gCount = 1000;
+    ScriptedUser::QueueDialog(PluginID(kPlugin), 20, [](DialogScript& d) {
+        TreeScript list(d.Widget(kList));
+        EXPECT_EQ(list.RowCount(), 1000);
+        EXPECT_EQ(list.Text(999, kListText), PMString("item 999"));
+        EXPECT_EQ(list.RowsMade(), 1);
+        list.SelectRows({3});
+        d.OK();
+    });
+    IDialog* dialog = CreateRunDialog(PluginID(kPlugin), 20);
+    ASSERT_TRUE(dialog);
+    dialog->Open();
+    dialog->WaitForDialog();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"selected 3"}));
 }
 
 }  // namespace
