@@ -194,7 +194,8 @@ class ITreeViewMgr : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ITREEVIEWMGR;
     // Operation 3: drops the rows and the selection and takes the root from
-    // the adapter again; refresh makes the rows in view at once.
+    // the adapter again (open nodes stay open); refresh makes the rows in
+    // view at once.
     virtual void ChangeRoot(bool16 refresh = kFalse) = 0;
     virtual void ExpandNode(const NodeID& node) = 0;
     virtual void CollapseNode(const NodeID& node) = 0;
@@ -216,8 +217,8 @@ public:
     virtual void TreeOp18() = 0;
     virtual void TreeOp19() = 0;
     virtual void TreeOp20() = 0;
-    // Operation 21: drops the rows and the selection, without asking the
-    // model; the rows come back when shown or read.
+    // Operation 21: drops the rows and the selection and closes every node,
+    // without asking the model; the rows come back when shown or read.
     virtual void ClearTree(bool16 invalidate = kTrue) = 0;
 };
 

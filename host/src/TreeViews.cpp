@@ -74,9 +74,11 @@ public:
     void TreeOp18() override {}
     void TreeOp19() override {}
     void TreeOp20() override {}
+    // Unlike a refresh, clearing also closes every node.
     void ClearTree(bool16) override {
         ++fClears;
         Reset();
+        fExpanded.clear();
     }
 
     // --- the host's side ---------------------------------------------------------

@@ -277,6 +277,12 @@ TEST_F(TreeViewsTest, RowHandlerForwardsToTheShadowHandlerWhichOpensNodes) {
     tree.DoubleClick(0);
     EXPECT_EQ(tree.RowCount(), 2);
     EXPECT_EQ(gLog, (std::vector<std::string>{"double-click a", "double-click b", "double-click a"}));
+    tree.Expand(0);  // the expander
+    InterfacePtr<ITreeViewMgr> mgr(Widget(kTree), IID_ITREEVIEWMGR);
+    mgr->ChangeRoot(kTrue);  // a refresh keeps the node open
+    EXPECT_EQ(tree.RowCount(), 4);
+    mgr->ClearTree(kTrue);  // clearing closes it
+    EXPECT_EQ(tree.RowCount(), 2);
     EXPECT_FALSE(TreeNodePtr<IntNodeID>(tree.NodeAt(0)));  // typed access only for the node's own type
 }
 
