@@ -23,6 +23,7 @@ public:
     // What the host did: rows made since the tree was made, ChangeRoot and
     // ClearTree calls, the lists handed before a change of the rows.
     int32 RowsMade() const;
+    NodeIDList MadeNodes() const;  // the node of every row made, in order
     int32 ChangeRootCount() const;
     int32 ClearTreeCount() const;
     std::vector<NodeIDList> SelectedBeforeChange() const;

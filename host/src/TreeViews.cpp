@@ -134,7 +134,7 @@ public:
         if (!row) return nil;
         if (auto parent = HostQuery<IWidgetParent>(row)) parent->SetParent(fBoss);
         fRows[node] = row;
-        ++fRowsMade;
+        fMade.push_back(node);
         mgr->ApplyNodeIDToWidget(node, row, 0);
         return row;
     }
@@ -159,7 +159,7 @@ public:
 
     // Selection (the controller's).
     NodeIDList fSelection;
-    int32 fRowsMade = 0;
+    NodeIDList fMade;  // every row made, in order
     int32 fChangeRoots = 0;
     int32 fClears = 0;
     std::vector<NodeIDList> fBeforeChange;
@@ -481,9 +481,10 @@ PMString TreeScript::Text(int32 row, const WidgetID& id) const {
     return text ? text->GetString() : PMString();
 }
 
-int32 TreeScript::RowsMade() const {
+int32 TreeScript::RowsMade() const { return MadeNodes().Length(); }
+NodeIDList TreeScript::MadeNodes() const {
     TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fRowsMade : 0;
+    return s ? s->fMade : NodeIDList();
 }
 int32 TreeScript::ChangeRootCount() const {
     TreeViewMgrImpl* s = StateOf(fTree);

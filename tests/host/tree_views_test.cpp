@@ -216,6 +216,7 @@ TEST_F(TreeViewsTest, LargeListMakesOnlyTheRowsInViewOrRead) {
     list.ScrollTo(30000);
     EXPECT_EQ(list.Text(30009, kListText), PMString("item 30009"));
     EXPECT_EQ(list.RowsMade(), 21);
+    EXPECT_EQ(list.MadeNodes()[11], IntNodeID::Create(30000));
 
     // A refresh asks the adapter again and makes the rows in view anew.
     InterfacePtr<ITreeViewMgr> mgr(Widget(kList), IID_ITREEVIEWMGR);
