@@ -25,6 +25,7 @@
 #include "TempFolder.h"
 #include "TestHost.h"
 #include "WindowsShim.h"
+#include "Shell.h"
 
 namespace {
 
@@ -205,16 +206,6 @@ std::string Fill(const hostdoc::Document& doc, const hostdoc::Table& table, int3
         if (story.attrs.at(size_t(i)).fill != fill) return "mixed";
     auto swatch = doc.swatchData.find(fill);
     return swatch == doc.swatchData.end() ? "" : swatch->second.name;
-}
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe.get())) > 0;)
-        out.append(buf, n);
-    return out;
 }
 
 // A session with the built plug-ins, today 27 December 2026, and a home
