@@ -20,8 +20,13 @@ nlohmann::json ReadJson(const std::string& file, std::string* problem) {
     if (!in) return nlohmann::json::object();
     try {
         return nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        if (problem) *problem = file + ": " + e.what();
+    } catch (const nlohmann::json::parse_error& e) {
+        // Only the position: the parser's own message quotes the text it
+        // read, which may be an account text.
+        if (problem) *problem = file + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+        return nlohmann::json::object();
+    } catch (const std::exception&) {
+        if (problem) *problem = file + ": not readable as JSON";
         return nlohmann::json::object();
     }
 }

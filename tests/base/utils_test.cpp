@@ -110,6 +110,21 @@ TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMaske
     EXPECT_EQ(transcript.find("s3cret-pass"), std::string::npos);
 }
 
+// A settings file that does not parse is reported without quoting it, since
+// what the parser read may be an account text.
+TEST_F(BaseUtilsTest, BrokenSettingsAreReportedWithoutTheirText) {
+    Settings(R"({"loginUserID": "kim", "firstUploadAccount": "hunter2" "secondUploadAccount": ""})");
+    TestHost host(TestHost::BuiltPlugins());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    PMString user;
+    utils->GetLoginUserID(user);
+    EXPECT_TRUE(user.IsEmpty());
+    const std::string transcript = Transcript();
+    EXPECT_NE(transcript.find("settings.json: not valid JSON (at byte "), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("hunter2"), std::string::npos) << transcript;
+}
+
 TEST_F(BaseUtilsTest, PanelNotificationsAreRecorded) {
     TestHost host(TestHost::BuiltPlugins());
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
