@@ -9,6 +9,7 @@
 #include "DovaroTemplateRegInfo.h"
 #include "FileUtils.h"
 #include "IDovaroUtils.h"
+#include "JsonQueryReader.h"
 #include "ObjectModel.h"
 #include "TempFolder.h"
 #include "TestHost.h"
@@ -79,6 +80,16 @@ TEST_F(BaseUtilsTest, DefaultsAreTheShippedFiles) {
     utils->GetCalendarLabelCatalogueFile(catalogue);
     EXPECT_TRUE(FileUtils::DoesFileExist(catalogue));
     EXPECT_EQ(catalogue.GetPath(), std::string(DOVARO_PLUGIN_DIR) + "/data/base/CalendarLabelCatalogue.json");
+
+    // The catalogue reads as the calendar's label tree reads it: by queries.
+    const std::string json = ReadBytes(catalogue);
+    char text[100];
+    JsonQueryRead(json.c_str(), "{'label'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "Calendar");
+    JsonQueryRead(json.c_str(), "{'tags'[1{'tags'[0{'label'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "Day table");
+    JsonQueryRead(json.c_str(), "{'tags'[0{'tags'[3{'type'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "image");
 }
 
 TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMasked) {
