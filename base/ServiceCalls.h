@@ -12,8 +12,9 @@ class DovaroTemplateRegInfo;
 
 // Sends the request and reads its reply: 0 when the reply's "result" is
 // "ok"; 1 when the request was not delivered, the reply is no JSON object or
-// its "result" says otherwise. A request that carries secrets is refused
-// (1, nothing sent) unless its base address is an https address. The reply
+// its "result" says otherwise. Refused (1, nothing sent): a base address
+// with a query, fragment, user part, blank or non-ASCII byte, and a request
+// that carries secrets to a base that is not an https address. The reply
 // goes to *body when given.
 int32 CallService(ServiceTransport& transport, const ServiceRequest& request, std::string* body = nullptr);
 

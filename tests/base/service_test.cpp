@@ -69,14 +69,20 @@ TEST(Service, CallsAnswerAsTheFixtureSays) {
     }
 }
 
-// Account texts never travel to a plain-http address: nothing is sent.
-TEST(Service, SecretsAreNotSentToPlainHttp) {
+// Account texts never travel to a plain-http address, and a typed server
+// address cannot carry the request into a query or to another host: nothing
+// is sent.
+TEST(Service, UnsafeAddressesAreRefused) {
     FakePrintService service(kFixtures);
-    EXPECT_EQ(CallService(service, CalendarTemplateRegistrationRequest(Record("http://upload.test.example"), "", "")),
-              kFailure);
-    EXPECT_EQ(CallService(service, CalendarTemplateRegistrationRequest(Record("xhttps://upload.test.example"), "", "")),
-              kFailure);
+    for (const char* address :
+         {"http://upload.test.example", "xhttps://upload.test.example",
+          "https://upload.test.example/?a=", "https://upload.test.example#", "https://evil.example@upload.test.example",
+          "https://upload.test.example x", "https://", "upload.test.example"})
+        EXPECT_EQ(CallService(service, CalendarTemplateRegistrationRequest(Record(address), "", "")), kFailure)
+            << address;
     EXPECT_TRUE(service.Requests().empty());
+    EXPECT_EQ(CallService(service, CalendarTemplateRegistrationRequest(Record("https://upload.test.example/"), "", "")),
+              kSuccess);
 }
 
 // A reply that is not JSON, and the folder read again at each request.
