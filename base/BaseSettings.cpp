@@ -14,9 +14,47 @@ std::string WithSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
+
+nlohmann::json ReadJson(const std::string& file, std::string* problem) {
+    std::ifstream in(file);
+    if (!in) return nlohmann::json::object();
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        // Only the position: the parser's own message quotes the text it
+        // read, which may be an account text.
+        if (problem) *problem = file + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+        return nlohmann::json::object();
+    } catch (const std::exception&) {
+        if (problem) *problem = file + ": not readable as JSON";
+        return nlohmann::json::object();
+    }
+}
+
+std::string Text(const nlohmann::json& j, const char* key) {
+    return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+}
+
+// A map of texts (non-text values are left out); false when the member is
+// not an object.
+bool TextMap(const nlohmann::json& j, const char* key, std::map<std::string, std::string>& out) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_object()) return false;
+    out.clear();
+    for (auto it = j[key].begin(); it != j[key].end(); ++it)
+        if (it.value().is_string()) out[it.key()] = it.value().get<std::string>();
+    return true;
+}
+
+bool TextList(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_array()) return false;
+    out.clear();
+    for (const auto& v : j[key])
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    return true;
+}
 }  // namespace
 
-BaseSettings BaseSettings::Load(const std::string& seedDefault) {
+BaseSettings BaseSettings::Load(const std::string& shipped) {
     BaseSettings s;
     s.home = Env("DOVARO_HOME");
     if (s.home.empty()) {
@@ -28,25 +66,31 @@ BaseSettings BaseSettings::Load(const std::string& seedDefault) {
     s.settingsFile = Env("DOVARO_SETTINGS");
     if (s.settingsFile.empty()) s.settingsFile = s.home + "settings.json";
 
-    nlohmann::json j = nlohmann::json::object();
-    std::ifstream in(s.settingsFile);
-    if (in) {
-        try {
-            j = nlohmann::json::parse(in);
-        } catch (const std::exception& e) {
-            s.problem = s.settingsFile + ": " + e.what();
-            j = nlohmann::json::object();
-        }
+    nlohmann::json j = ReadJson(s.settingsFile, &s.problem);
+    if (!j.is_object()) {
+        s.problem = s.settingsFile + ": not a JSON object";
+        j = nlohmann::json::object();
     }
     auto folder = [&](const char* key, const std::string& fallback) {
         if (j.is_object() && j.contains(key) && j[key].is_string()) return WithSeparator(j[key].get<std::string>());
         return WithSeparator(fallback);
     };
     s.calendarDataFolder = folder("calendarDataFolder", s.home + "calendar");
-    s.calendarDataSeed = folder("calendarDataSeed", seedDefault);
+    s.calendarDataSeed = folder("calendarDataSeed", shipped + "calendar/");
     s.workFolder = folder("workFolder", s.home + "work");
     s.cacheFolder = folder("cacheFolder", s.home + "cache");
     s.firstUploadFolder = folder("firstUploadFolder", s.home + "upload/first");
     s.secondUploadFolder = folder("secondUploadFolder", s.home + "upload/second");
+    s.serviceFixtureFolder = folder("serviceFixtureFolder", shipped + "service/");
+    s.calendarLabelCatalogueFile = Text(j, "calendarLabelCatalogueFile");
+    if (s.calendarLabelCatalogueFile.empty())
+        s.calendarLabelCatalogueFile = shipped + "base/CalendarLabelCatalogue.json";
+    s.loginUserID = Text(j, "loginUserID");
+    s.firstUploadAccount = Text(j, "firstUploadAccount");
+    s.secondUploadAccount = Text(j, "secondUploadAccount");
+    s.uploadBlocked = j.contains("uploadBlocked") && j["uploadBlocked"].is_boolean() && j["uploadBlocked"].get<bool>();
+    const nlohmann::json upload = ReadJson(shipped + "base/upload.json", nullptr);
+    if (!TextMap(j, "uploadCategories", s.uploadCategories)) TextMap(upload, "uploadCategories", s.uploadCategories);
+    if (!TextList(j, "uploadTags", s.uploadTags)) TextList(upload, "uploadTags", s.uploadTags);
     return s;
 }

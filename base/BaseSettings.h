@@ -1,11 +1,13 @@
 // Settings of the base plug-in stand-in: folders (each ending with a
-// separator) and, later, server addresses and the login. They come from a
-// JSON settings file: $DOVARO_SETTINGS, else settings.json in the Dovaro home
-// folder ($DOVARO_HOME, else $XDG_DATA_HOME/dovaro or ~/.local/share/dovaro).
-// A folder the file does not name lies in the home folder.
+// separator), the login, the upload account and categories, and where the
+// print service's answers come from. They come from a JSON settings file: $DOVARO_SETTINGS, else settings.json in the
+// Dovaro home folder ($DOVARO_HOME, else $XDG_DATA_HOME/dovaro or ~/.local/share/dovaro). A folder the file does not
+// name lies in the home folder.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 struct BaseSettings {
     std::string home;
@@ -15,9 +17,22 @@ struct BaseSettings {
     std::string cacheFolder;
     std::string firstUploadFolder;
     std::string secondUploadFolder;
+    // The login and the upload account. The account texts are secrets: they
+    // are never written to a log or a transcript.
+    std::string loginUserID;
+    std::string firstUploadAccount, secondUploadAccount;
+    bool uploadBlocked = false;
+    std::map<std::string, std::string> uploadCategories;  // form-type key -> shown name
+    std::vector<std::string> uploadTags;
+    std::string calendarLabelCatalogueFile;
+    std::string serviceFixtureFolder;  // the fake print service's answers
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 
-    // seedDefault: the data folder shipped beside the plug-in libraries.
-    static BaseSettings Load(const std::string& seedDefault);
+    // shipped: the data folder beside the plug-in libraries (ending with a
+    // separator). It holds the calendar data seed ("calendar/"), the base
+    // plug-in's own files ("base/": the calendar label catalogue and the
+    // upload categories and tags that a settings file does not name) and the
+    // service answers the driver uses ("service/").
+    static BaseSettings Load(const std::string& shipped);
 };

@@ -1,19 +1,26 @@
-// The base plug-in's utilities as this stand-in gives them. The folder
-// operations work on the settings' folders; the other operations are not
-// served yet: they record the call and report failure.
+// The base plug-in's utilities as this stand-in gives them. The folder,
+// login and upload operations answer from the settings; requests go to the
+// print service through the transport (the fake service, answering from
+// the settings' fixture folder). Operations not served yet record the call
+// and report failure.
 #include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include <memory>
+
 #include "BaseSettings.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
+#include "DovaroTemplateRegInfo.h"
+#include "FakePrintService.h"
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
 #include "PlugIn.h"
+#include "ServiceCalls.h"
 
 namespace {
 
@@ -64,8 +71,41 @@ bool SeedFolder(const std::string& seed, const std::string& folder) {
 class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
 public:
     explicit DovaroUtilsStandIn(IPMUnknown* boss)
-        : CPMUnknown<IDovaroUtils>(boss), fSettings(BaseSettings::Load(ModuleFolder() + "data/calendar/")) {
+        : CPMUnknown<IDovaroUtils>(boss),
+          fSettings(BaseSettings::Load(ModuleFolder() + "data/")),
+          fTransport(std::make_unique<FakePrintService>(fSettings.serviceFixtureFolder)) {
         if (!fSettings.problem.empty()) HostTrace::Note("base: " + fSettings.problem);
+    }
+
+    void GetCalendarLabelCatalogueFile(IDFile& file) override { file = IDFile(fSettings.calendarLabelCatalogueFile); }
+    void GetUploadAccount(PMString& first, PMString& second) override {
+        first = PMString(fSettings.firstUploadAccount);
+        second = PMString(fSettings.secondUploadAccount);
+    }
+    void GetUploadCategoryMap(std::map<PMString, PMString>& categories) override {
+        for (const auto& c : fSettings.uploadCategories)
+            categories[PMString(c.first)] = PMString(c.second);
+    }
+    void GetUploadTagList(K2Vector<PMString>& tags) override {
+        for (const std::string& t : fSettings.uploadTags)
+            tags.push_back(PMString(t));
+    }
+    int32 IsUploadBlocked() override { return fSettings.uploadBlocked ? 1 : 0; }
+    void GetLoginUserID(PMString& userID) override { userID = PMString(fSettings.loginUserID); }
+    int32 PictureWidgetClicked(int32 which, int32 stateBeforeClick) override {
+        HostTrace::Note("base: PictureWidgetClicked " + std::to_string(which) + " " + std::to_string(stateBeforeClick));
+        return kSuccess;
+    }
+    int32 NotifyPanelButton(int32 which) override {
+        HostTrace::Note("base: NotifyPanelButton " + std::to_string(which));
+        return kSuccess;
+    }
+    int32 SendCalendarTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1,
+                                           PMString folder2) override {
+        const int32 result = CallService(
+            *fTransport, CalendarTemplateRegistrationRequest(info, folder1.GetUTF8String(), folder2.GetUTF8String()));
+        HostTrace::Note("base: SendCalendarTemplateRegistration " + std::to_string(result));
+        return result;
     }
 
     void GetCalendarDataFolder(PMString& folder) override {
@@ -76,7 +116,7 @@ public:
                                 fSettings.calendarDataSeed);
             else
                 HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder +
-                                   " could not be made from " + fSettings.calendarDataSeed);
+                                " could not be made from " + fSettings.calendarDataSeed);
         }
         folder = PMString(fSettings.calendarDataFolder);
     }
@@ -100,10 +140,6 @@ public:
     int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
     int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
     void GetLabelCatalogueFile(IDFile& file) override { NotYet("GetLabelCatalogueFile"); }
-    void GetCalendarLabelCatalogueFile(IDFile& file) override { NotYet("GetCalendarLabelCatalogueFile"); }
-    void GetUploadAccount(PMString& first, PMString& second) override { NotYet("GetUploadAccount"); }
-    void GetUploadCategoryMap(std::map<PMString, PMString>& categories) override { NotYet("GetUploadCategoryMap"); }
-    void GetUploadTagList(K2Vector<PMString>& tags) override { NotYet("GetUploadTagList"); }
     void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
     int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
     int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
@@ -119,15 +155,11 @@ public:
     int32 Reserved35() override { NotYet("Reserved35"); return kFailure; }
     PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
-    int32 IsUploadBlocked() override { NotYet("IsUploadBlocked"); return kFailure; }
-    void GetLoginUserID(PMString& userID) override { NotYet("GetLoginUserID"); }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
     void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { NotYet("SaveDataMergeInfo"); }
     int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { NotYet("DataMerge"); return kFailure; }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
     int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
-    int32 PictureWidgetClicked(int32 which, int32 stateBeforeClick) override { NotYet("PictureWidgetClicked"); return kFailure; }
-    int32 NotifyPanelButton(int32 which) override { NotYet("NotifyPanelButton"); return kFailure; }
     bool16 HasOversetText() override { NotYet("HasOversetText"); return kFalse; }
     bool16 HasMissingFonts() override { NotYet("HasMissingFonts"); return kFalse; }
     int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
@@ -139,7 +171,6 @@ public:
     int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
     int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendTemplateRegistration"); return kFailure; }
-    int32 SendCalendarTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendCalendarTemplateRegistration"); return kFailure; }
     int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
     int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
     int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
@@ -197,6 +228,7 @@ public:
 private:
     void NotYet(const char* operation) { HostTrace::Note(std::string("base: ") + operation + " is not served"); }
     BaseSettings fSettings;
+    std::unique_ptr<ServiceTransport> fTransport;
 };
 CREATE_PMINTERFACE(DovaroUtilsStandIn, kDovaroUtilsStandInImpl);
 

@@ -45,14 +45,11 @@ bool WalkReaches(ITableModel* table, const GridAddress& cell) {
 void ApplyCellFontWith(ITableModel* table, const GridAddress& cell, const PMString& fontName, const PMString& faceName,
                        const PMReal& size, const PMReal& xScale, const PMReal& yScale, int32 colourKind,
                        bool secondFaceForm) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return;
-    InterfacePtr<ITextModel> model(rawModel);
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return;
     boost::shared_ptr<AttributeBossList> list(new AttributeBossList);
 
-    IDataBase* db = GetDataBase(model);
+    IDataBase* db = GetDataBase(text.model);
     InterfacePtr<IDocument> document(db, db ? db->GetRootUID() : kInvalidUID, UseDefaultIID());
     if (!document) return;
     InterfacePtr<IDocFontMgr> fonts(document->GetDocWorkSpace(), UseDefaultIID());
@@ -104,7 +101,7 @@ void ApplyCellFontWith(ITableModel* table, const GridAddress& cell, const PMStri
         attr->SetRealNumber(r.value);
         list->ApplyAttribute(attr, kInvalidClass);
     }
-    SnpTextModelHelper().ApplyOverrides(model, start, span, list, kCharAttrStrandBoss);
+    SnpTextModelHelper().ApplyOverrides(text.model, text.start, text.span, list, kCharAttrStrandBoss);
 }
 
 }  // namespace
@@ -169,18 +166,15 @@ void ApplyCellFontAlt(ITableModel* table, const GridAddress& cell, const PMStrin
 }
 
 void ApplyCellTextColorUID(ITableModel* table, const GridAddress& cell, UID colour) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return;
-    InterfacePtr<ITextModel> model(rawModel);
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return;
     boost::shared_ptr<AttributeBossList> list(new AttributeBossList);
     InterfacePtr<ITextAttrUID> attr(CreateUIDTextAttribute(kTextAttrColorBoss));
     if (attr && colour != kInvalidUID) {
         attr->SetUIDData(colour);
         list->ApplyAttribute(attr, kInvalidClass);
     }
-    SnpTextModelHelper().ApplyOverrides(model, start, span, list, kCharAttrStrandBoss);
+    SnpTextModelHelper().ApplyOverrides(text.model, text.start, text.span, list, kCharAttrStrandBoss);
 }
 
 void ApplyCellAlignment(ITableModel* table, const GridAddress& cell, int32 alignment) {
@@ -188,23 +182,18 @@ void ApplyCellAlignment(ITableModel* table, const GridAddress& cell, int32 align
     boost::shared_ptr<AttributeBossList> list(new AttributeBossList);
     InterfacePtr<IAttrReport> attr(CreateEnumTextAttribute(kTextAttrAlignmentBoss, value));
     if (attr) list->ApplyAttribute(attr, kInvalidClass);
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return;
-    InterfacePtr<ITextModel> model(rawModel);
-    SnpTextModelHelper().ApplyOverrides(model, start, span, list, kParaAttrStrandBoss);
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return;
+    SnpTextModelHelper().ApplyOverrides(text.model, text.start, text.span, list, kParaAttrStrandBoss);
 }
 
 InDesign::TextRange GetCellTextRange(ITableModel* table, const GridAddress& cell) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return InDesign::TextRange();
-    InterfacePtr<ITextModel> model(rawModel);
-    WideString text = CollectTextRange(TextIterator(model, start), TextIterator(model, start + span));
-    if (text.CharCount() <= 1) return InDesign::TextRange();
-    return InDesign::TextRange(model, RangeData(start, start + span));
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return InDesign::TextRange();
+    const WideString content =
+        CollectTextRange(TextIterator(text.model, text.start), TextIterator(text.model, text.start + text.span));
+    if (content.CharCount() <= 1) return InDesign::TextRange();
+    return InDesign::TextRange(text.model, RangeData(text.start, text.start + text.span));
 }
 
 UID GetCellTextColorUID(ITableModel* table, const GridAddress& cell) {

@@ -290,15 +290,12 @@ int32 InsertInlineFrame(const UIDRef& story, TextIndex index, const UIDRef& fram
 }
 
 void InsertFrameInCell(ITableModel* table, const GridAddress& cell, const PMReal& height, const PMReal& width) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return;
-    InterfacePtr<ITextModel> model(rawModel);
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return;
     UIDRef frame;
-    if (CreateFreeRectFrame(GetDataBase(model), frame, width, height) != 0) return;
+    if (CreateFreeRectFrame(GetDataBase(text.model), frame, width, height) != 0) return;
     if (ConvertFrameContent(frame) != 0) return;
-    InsertInlineFrame(GetUIDRef(model), start, frame);
+    InsertInlineFrame(GetUIDRef(text.model), text.start, frame);
 }
 
 void SetFrameText(const UIDRef& frame, const PMString& text) {
@@ -338,15 +335,13 @@ UIDRef InsertGridTableFullRows(const UIDRef& frame, const PMRect& bounds, const 
 
 UIDRef InsertTableInCell(ITableModel* table, const GridAddress& cell, int32 rows, int32 columns,
                          const PMReal& rowHeight, const PMReal& columnWidth) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return UIDRef::gNull;
-    InterfacePtr<ITextModel> model(rawModel);
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return UIDRef::gNull;
     InterfacePtr<ITableUtils> tableUtils(UtilsBoss::QueryUtils<ITableUtils>());
     if (!tableUtils) return UIDRef::gNull;
-    tableUtils->InsertTable(model, start, 0, rows, columns, rowHeight, columnWidth, kTableClassB665, 0, kInvalidUID);
-    InterfacePtr<ITableModel> inner(tableUtils->QueryTableModelAt(model, start));
+    tableUtils->InsertTable(text.model, text.start, 0, rows, columns, rowHeight, columnWidth, kTableClassB665, 0,
+                            kInvalidUID);
+    InterfacePtr<ITableModel> inner(tableUtils->QueryTableModelAt(text.model, text.start));
     if (!inner) return UIDRef::gNull;
     ClearTableCellStrokes(inner);
     SetTableCellInsets(inner, 0);
@@ -446,13 +441,17 @@ bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& 
     return kTrue;
 }
 
+bool16 LocateCellText(ITableModel* table, const GridAddress& cell, CellTextLocation& location) {
+    ITextModel* model = nil;
+    if (!LocateCellText(table, cell, model, location.start, location.span)) return kFalse;
+    location.model.reset(model);
+    return kTrue;
+}
+
 WideString GetCellText(ITableModel* table, const GridAddress& cell) {
-    ITextModel* rawModel = nil;
-    TextIndex start = 0;
-    int32 span = 0;
-    if (!LocateCellText(table, cell, rawModel, start, span)) return WideString();
-    InterfacePtr<ITextModel> model(rawModel);
-    return CollectTextRange(TextIterator(model, start), TextIterator(model, start + span));
+    CellTextLocation text;
+    if (!LocateCellText(table, cell, text)) return WideString();
+    return CollectTextRange(TextIterator(text.model, text.start), TextIterator(text.model, text.start + text.span));
 }
 
 WideString CollectTextRange(const TextIterator& from, const TextIterator& to) {

@@ -4,6 +4,7 @@
 // frame's story. Each commits its own host commands and shows no message.
 #pragma once
 
+#include "InterfacePtr.h"
 #include "K2Vector.h"
 #include "PMRect.h"
 #include "PMString.h"
@@ -60,6 +61,13 @@ PMReal GetFirstColumnHeight(ITableModel* table);
 // Locating a cell's text: its story's text model (one reference, through
 // model), its text start and span. false when a piece is missing.
 bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start, int32& span);
+// The same with the text model held for the caller.
+struct CellTextLocation {
+    InterfacePtr<ITextModel> model;
+    TextIndex start = 0;
+    int32 span = 0;
+};
+bool16 LocateCellText(ITableModel* table, const GridAddress& cell, CellTextLocation& location);
 WideString GetCellText(ITableModel* table, const GridAddress& cell);
 WideString CollectTextRange(const TextIterator& from, const TextIterator& to);
 void CollectTableTexts(const UIDRef& table, K2Vector<PMString>& texts);

@@ -9,6 +9,7 @@
 #include "CalendarGeometry.h"
 #include "CalendarLabels.h"
 #include "CalendarPageUtils.h"
+#include "CalendarOperation.h"
 #include "CalendarVeliModel.h"
 #include "Commands.h"
 #include "Documents.h"
@@ -17,6 +18,8 @@
 #include "ObjectModel.h"
 #include "PageItems.h"
 #include "ProgressBar.h"
+
+using namespace CalendarOperation;
 
 namespace {
 
@@ -32,30 +35,6 @@ const char* const kProgressTaskKey = "0x1bf500kInsertCalendarBuildingProgressBar
 // damaged or foreign label, not a calendar to build.
 constexpr int32 kFirstBuildYear = 1900;
 constexpr int32 kLastBuildYear = 2100;
-constexpr PMReal kUprightTolerance = 0.00000001;
-
-bool IsValidRef(const UIDRef& ref) { return ref.GetDataBase() != nil && ref.GetUID() != kInvalidUID; }
-
-class SequenceScope {
-public:
-    SequenceScope() : fSequence(CmdUtils::BeginCommandSequence()) {}
-    ~SequenceScope() { CmdUtils::EndCommandSequence(fSequence); }
-    SequenceScope(const SequenceScope&) = delete;
-    SequenceScope& operator=(const SequenceScope&) = delete;
-    bool Began() const { return fSequence != nil; }
-
-private:
-    ICommandSequence* fSequence;
-};
-
-void PreviousMonth(int32 year, int32 month, int32& outYear, int32& outMonth) {
-    outYear = month == 1 ? year - 1 : year;
-    outMonth = month == 1 ? 12 : month - 1;
-}
-void NextMonth(int32 year, int32 month, int32& outYear, int32& outMonth) {
-    outYear = month == 12 ? year + 1 : year;
-    outMonth = month == 12 ? 1 : month + 1;
-}
 
 PMString Plain(const PMString& text) {
     PMString plain(text);
@@ -298,6 +277,18 @@ void RefillTemplateTable(IDataBase* db, const UIDRef& frame, const UIDRef& table
     }
 }
 
+// The calendar frames of a document, in the document's frame order, that
+// keep accepts.
+template <class Keep>
+std::vector<UIDRef> CollectCalendarFrames(IDocument* document, Keep keep) {
+    CalendarFrameMap all;
+    CollectDocumentFrames(document, all);
+    std::vector<UIDRef> frames;
+    for (const auto& f : all)
+        if (IsValidRef(f.second) && IsCalendarFrame(f.second) && keep(f.second)) frames.push_back(f.second);
+    return frames;
+}
+
 }  // namespace
 
 // --- searches ----------------------------------------------------------------------
@@ -443,11 +434,7 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
     SequenceScope sequence;
     if (!sequence.Began()) return kFailure;
 
-    CalendarFrameMap all;
-    CollectDocumentFrames(document, all);
-    std::vector<UIDRef> frames;
-    for (const auto& f : all)
-        if (IsValidRef(f.second) && IsCalendarFrame(f.second)) frames.push_back(f.second);
+    const std::vector<UIDRef> frames = CollectCalendarFrames(document, [](const UIDRef&) { return true; });
     if (frames.empty()) return kFailure;
 
     RangeProgressBar progress(PMString(kProgressTitleKey), 0, int32(frames.size()), kTrue, kFalse, nil, kFalse);
@@ -528,15 +515,12 @@ ErrorCode UpdateCalendarFrames(UIDRef documentRef, int32 month, int32 number, PM
     SequenceScope sequence;
     if (!sequence.Began()) return kFailure;
 
-    CalendarFrameMap all;
-    CollectDocumentFrames(document, all);
-    std::vector<UIDRef> frames;
-    for (const auto& f : all) {
-        if (!IsValidRef(f.second) || !IsCalendarFrame(f.second)) continue;
+    // Only the text-data frames take a day's text.
+    const std::vector<UIDRef> frames = CollectCalendarFrames(document, [](const UIDRef& frame) {
         PMString type;
-        GetAnnotationTypeLabel(f.second, type);
-        if (type.GetAsNumber() == 4) frames.push_back(f.second);
-    }
+        GetAnnotationTypeLabel(frame, type);
+        return type.GetAsNumber() == 4;
+    });
     if (frames.empty()) return kFailure;
 
     ErrorCode result = kFailure;

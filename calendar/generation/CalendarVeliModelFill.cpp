@@ -5,11 +5,14 @@
 #include "CalendarVeliModel.h"
 
 #include "CalendarDocUtils.h"
+#include "CalendarOperation.h"
 #include "CalendarPageUtils.h"
 #include "CalendarTableWalk.h"
 #include "CalendarTexts.h"
 
 using namespace CalendarTableWalk;
+using CalendarOperation::NextMonth;
+using CalendarOperation::PreviousMonth;
 using CalendarTexts::BlankText;
 using CalendarTexts::DayNumber;
 using CalendarTexts::FoldMonthEnd;
@@ -49,16 +52,6 @@ UID TemplateColour(const CalendarWizardDataInfo& info, int32 kind) {
         default:
             return kInvalidUID;
     }
-}
-
-// Previous and next month of (year, month).
-void PreviousMonth(int32 year, int32 month, int32& y, int32& m) {
-    y = month == 1 ? year - 1 : year;
-    m = month == 1 ? 12 : month - 1;
-}
-void NextMonth(int32 year, int32 month, int32& y, int32& m) {
-    y = month == 12 ? year + 1 : year;
-    m = month == 12 ? 1 : month + 1;
 }
 
 // The weekday name of a line calendar's day by the line header type: the
@@ -173,30 +166,27 @@ void CalendarVeliModel::FillBigMiniMonthTable(IDataBase* database, UID table, co
 // ---------------------------------------------------------------------------
 // Small calendars
 
-void CalendarVeliModel::FillMiniMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
-                                           int32 year, int32 month, int16 clear) {
-    BuildMiniMonthDays(year, month);
-    CalendarObjectMap days;
-    CollectMiniMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
-    if (!model) return;
-    // Eight rows or more hold six weeks; five weeks fold into row 6.
-    const int32 foldRow = RowCount(model) >= 8 ? -1 : 6;
+namespace {
+
+// The walk of a small calendar's cells: row 0 goes to titleCell, row 1 takes
+// the weekday header (style 0 blanks, style 1 the short names, any other
+// leaves the row), the rows below the days; the leading cells of row 2 and
+// the cells past the month's end are blanked.
+template <class TitleCell>
+void WalkMiniMonth(ITableModel* model, const CalendarObjectMap& days, const CalendarFontObject& font, int32 headerStyle,
+                   int16 clear, int32 foldRow, TitleCell titleCell) {
     const int32 first = FirstWeekday(days);
-    const CalendarFontObject& font = info.miniFont;
     int32 counter = 0;
-    WalkCells(model.get(), [&](const GridAddress& cell) {
-        ClearIfFlagged(model, cell, clear);
-        SetCellTextPlacement(model, cell, 1);
+    WalkCells(model, [&](const GridAddress& cell) {
         if (cell.row == 0) {
-            ZeroInsets(model, cell);
-            FillMiniMonthTitle(database, table, info, year, month);
+            titleCell(cell);
             return true;
         }
+        ClearIfFlagged(model, cell, clear);
+        SetCellTextPlacement(model, cell, 1);
         if (cell.row == 1) {
-            if (fMiniWeekHeaderStyle == 0 || fMiniWeekHeaderStyle == 1) {
-                PutText(model, cell, fMiniWeekHeaderStyle == 0 ? BlankText() : CalendarTexts::WeekdayName(1, cell.col));
+            if (headerStyle == 0 || headerStyle == 1) {
+                PutText(model, cell, headerStyle == 0 ? BlankText() : CalendarTexts::WeekdayName(1, cell.col));
                 ApplyElement(model, cell, font.weekHeader, HeaderColourKind(cell.col));
                 ApplyCellAlignment(model, cell, 1);
             }
@@ -219,6 +209,26 @@ void CalendarVeliModel::FillMiniMonthTable(IDataBase* database, UID table, const
     });
 }
 
+}  // namespace
+
+void CalendarVeliModel::FillMiniMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
+                                           int32 year, int32 month, int16 clear) {
+    BuildMiniMonthDays(year, month);
+    CalendarObjectMap days;
+    CollectMiniMonthDays(year, month, days);
+    if (days.empty()) return;
+    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    if (!model) return;
+    // Eight rows or more hold six weeks; five weeks fold into row 6.
+    const int32 foldRow = RowCount(model) >= 8 ? -1 : 6;
+    WalkMiniMonth(model.get(), days, info.miniFont, fMiniWeekHeaderStyle, clear, foldRow, [&](const GridAddress& cell) {
+        ClearIfFlagged(model, cell, clear);
+        SetCellTextPlacement(model, cell, 1);
+        ZeroInsets(model, cell);
+        FillMiniMonthTitle(database, table, info, year, month);
+    });
+}
+
 void CalendarVeliModel::FillMiniMonthInCell(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                             int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
@@ -226,38 +236,9 @@ void CalendarVeliModel::FillMiniMonthInCell(IDataBase* database, UID table, cons
     if (days.empty()) return;
     InterfacePtr<ITableModel> model = QueryTable(database, table);
     if (!model) return;
-    // Always five week rows: the sixth week folds into row 6.
-    const int32 foldRow = 6;
-    const int32 first = FirstWeekday(days);
-    const CalendarFontObject& font = info.miniFont;
-    int32 counter = 0;
-    WalkCells(model.get(), [&](const GridAddress& cell) {
-        if (cell.row == 0) return true;  // the title follows once the days stand
-        ClearIfFlagged(model, cell, clear);
-        SetCellTextPlacement(model, cell, 1);
-        if (cell.row == 1) {
-            if (fMiniWeekHeaderStyle == 0 || fMiniWeekHeaderStyle == 1) {
-                PutText(model, cell, fMiniWeekHeaderStyle == 0 ? BlankText() : CalendarTexts::WeekdayName(1, cell.col));
-                ApplyElement(model, cell, font.weekHeader, HeaderColourKind(cell.col));
-                ApplyCellAlignment(model, cell, 1);
-            }
-            return true;
-        }
-        CalendarObject* day = cell.row == 2 && cell.col < first ? nil : DayAt(days, counter);
-        if (day == nil) {
-            ZeroInsets(model, cell);
-            PutText(model, cell, BlankText());
-            ApplyElementAlt(model, cell, font.dayDate, 0);
-        } else {
-            PMString text = DayNumber(day->day);
-            if (cell.row == foldRow) text = FoldMonthEnd(text, first, DayCount(days), cell.col);
-            PutText(model, cell, text);
-            ApplyElementAlt(model, cell, font.dayDate, day->colorKind);
-            ++counter;
-        }
-        ApplyCellAlignment(model, cell, 1);
-        return true;
-    });
+    // Always five week rows: the sixth week folds into row 6. The title
+    // follows once the days stand.
+    WalkMiniMonth(model.get(), days, info.miniFont, fMiniWeekHeaderStyle, clear, 6, [](const GridAddress&) {});
 }
 
 void CalendarVeliModel::PlaceMiniCalendars(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
@@ -413,6 +394,21 @@ void FillLineDayCell(ITableModel* model, const GridAddress& cell, bool isName, C
     SetCellTextPlacement(model, cell, 1);
 }
 
+// The walk of a line strip: the cells of its name and number lines (rows of
+// a strip across the page, columns of an upright one) get the day of their
+// place along the strip.
+void FillLineStrip(ITableModel* model, const CalendarObjectMap& days, int16 clear, int32 lineHeaderType,
+                   const CalendarFontObject& font, const LineDayCells& lines, bool upright) {
+    WalkCells(model, [&](const GridAddress& cell) {
+        const int32 line = upright ? cell.col : cell.row;
+        if (line != lines.nameAt && line != lines.numberAt) return true;
+        ClearIfFlagged(model, cell, clear);
+        FillLineDayCell(model, cell, line == lines.nameAt, DayAt(days, upright ? cell.row : cell.col), lineHeaderType,
+                        font);
+        return true;
+    });
+}
+
 }  // namespace
 
 void CalendarVeliModel::FillLineTableMiddle(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
@@ -424,13 +420,7 @@ void CalendarVeliModel::FillLineTableMiddle(IDataBase* database, UID table, cons
     if (!model) return;
     // With the header hidden the strip is one row of day numbers.
     const LineDayCells rows = info.hideWeekHeader == 1 ? LineDayCells{-1, 0} : LineDayCells{0, 1};
-    WalkCells(model.get(), [&](const GridAddress& cell) {
-        if (cell.row != rows.nameAt && cell.row != rows.numberAt) return true;
-        ClearIfFlagged(model, cell, clear);
-        FillLineDayCell(model, cell, cell.row == rows.nameAt, DayAt(days, cell.col), fLineWeekHeaderType,
-                        info.lineFont);
-        return true;
-    });
+    FillLineStrip(model.get(), days, clear, fLineWeekHeaderType, info.lineFont, rows, false);
 }
 
 void CalendarVeliModel::FillLineTableLeft(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
@@ -443,13 +433,7 @@ void CalendarVeliModel::FillLineTableLeft(IDataBase* database, UID table, const 
     // Names in column 0 and numbers in column 1; with the header hidden the
     // numbers take the first column.
     const LineDayCells columns = info.hideWeekHeader == 1 ? LineDayCells{-1, 0} : LineDayCells{0, 1};
-    WalkCells(model.get(), [&](const GridAddress& cell) {
-        if (cell.col != columns.nameAt && cell.col != columns.numberAt) return true;
-        ClearIfFlagged(model, cell, clear);
-        FillLineDayCell(model, cell, cell.col == columns.nameAt, DayAt(days, cell.row), fLineWeekHeaderType,
-                        info.lineFont);
-        return true;
-    });
+    FillLineStrip(model.get(), days, clear, fLineWeekHeaderType, info.lineFont, columns, true);
 }
 
 void CalendarVeliModel::FillLineTableCentreRight(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
@@ -463,13 +447,7 @@ void CalendarVeliModel::FillLineTableCentreRight(IDataBase* database, UID table,
     // header keeps one column beside its spacer, and the numbers go there.
     const bool hidden = info.hideWeekHeader == 1 && info.linePosition != 4;
     const LineDayCells columns = hidden ? LineDayCells{-1, 1} : LineDayCells{1, 2};
-    WalkCells(model.get(), [&](const GridAddress& cell) {
-        if (cell.col != columns.nameAt && cell.col != columns.numberAt) return true;
-        ClearIfFlagged(model, cell, clear);
-        FillLineDayCell(model, cell, cell.col == columns.nameAt, DayAt(days, cell.row), fLineWeekHeaderType,
-                        info.lineFont);
-        return true;
-    });
+    FillLineStrip(model.get(), days, clear, fLineWeekHeaderType, info.lineFont, columns, true);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 #include "CalendarDocUtils.h"
 #include "CalendarGeometry.h"
 #include "CalendarLabels.h"
+#include "CalendarOperation.h"
 #include "CalendarPageUtils.h"
+#include "CalendarTexts.h"
 #include "CalendarVeliModel.h"
 #include "Commands.h"
 #include "Documents.h"
@@ -29,6 +31,8 @@
 #include "Swatches.h"
 
 namespace CalendarFacade {
+
+using namespace CalendarOperation;
 
 const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount] = {
     {&CalendarWizardDataInfo::addMiniCalendarLayer, "0x1bf500kDovaroAddMiniCalendarLayerStringKey", ""},
@@ -54,25 +58,6 @@ const char* const kLineTypeKey = "0x1bf500kCalendarTypeLineStaticTextKey";
 const char* const kNeedTextFrameKey = "0x1bf500kDovaroCalendarNeedTextFrameKey";
 const char* const kCalendarLayerLabel = "CalendarLayer";
 
-// A frame that is taller than wide by more than this is an upright line.
-constexpr PMReal kUprightTolerance = 0.00000001;
-
-bool IsValidRef(const UIDRef& ref) { return ref.GetDataBase() != nil && ref.GetUID() != kInvalidUID; }
-
-// Ends the command sequence it began when it goes out of scope, so that no
-// way out of an operation leaves a sequence open.
-class SequenceScope {
-public:
-    SequenceScope() : fSequence(CmdUtils::BeginCommandSequence()) {}
-    ~SequenceScope() { CmdUtils::EndCommandSequence(fSequence); }
-    SequenceScope(const SequenceScope&) = delete;
-    SequenceScope& operator=(const SequenceScope&) = delete;
-    bool Began() const { return fSequence != nil; }
-
-private:
-    ICommandSequence* fSequence;
-};
-
 // The progress bar of a call: opened once its range is known, closed when
 // the call ends.
 class Progress {
@@ -94,16 +79,6 @@ struct Lengths {
     PMReal titleHeight = 0, headerHeight = 0;
     PMReal lineSize1 = 0, lineSize2 = 0;
 };
-
-// Previous and next month across the year's ends.
-void PreviousMonth(int32 year, int32 month, int32& outYear, int32& outMonth) {
-    outYear = month == 1 ? year - 1 : year;
-    outMonth = month == 1 ? 12 : month - 1;
-}
-void NextMonth(int32 year, int32 month, int32& outYear, int32& outMonth) {
-    outYear = month == 12 ? year + 1 : year;
-    outMonth = month == 12 ? 1 : month + 1;
-}
 
 // The front document with its database, as every operation needs them.
 struct FrontDocument {
@@ -822,12 +797,8 @@ PMString TranslatedKey(const char* key) {
     return text;
 }
 
-PMString DecimalText(int32 number) {
-    PMString text;
-    text.SetTranslatable(kFalse);
-    text.AppendNumber(number);
-    return text;
-}
+// The same untranslatable decimal the day cells get.
+PMString DecimalText(int32 number) { return CalendarTexts::DayNumber(number); }
 
 void ShowMessageAlert(const PMString& message) {
     CAlert::ModalAlert(message, PMString("OK"), kNullString, kNullString, 1, 1);

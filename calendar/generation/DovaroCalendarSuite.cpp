@@ -6,6 +6,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/ref.hpp>
 
+#include "CalendarOperation.h"
 #include "IDovaroCalendarFacade.h"
 #include "ObjectModel.h"
 #include "PageItems.h"
@@ -109,35 +110,36 @@ public:
     }
     bool16 GetSelectedItemAndKind(UIDRef& item, int32& kind) override { return Select(item, kind, true); }
     ErrorCode MakeCalendarInFrame(const UIDRef& frame, const CalendarWizardDataInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->MakeCalendarInFrame(frame, info) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->MakeCalendarInFrame(frame, info); });
     }
     ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDataInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->MakeBigMiniCalendarInFrame(frame, info) : kFailure;
+        return WithFacade(
+            [&](IDovaroCalendarFacade* facade) { return facade->MakeBigMiniCalendarInFrame(frame, info); });
     }
     ErrorCode MakeLineCalendarInFrame(const UIDRef& frame, const CalendarWizardDataInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->MakeLineCalendarInFrame(frame, info) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->MakeLineCalendarInFrame(frame, info); });
     }
     ErrorCode MakeMonthInFrame(const UIDRef& frame, const CalendarWizardDataInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->MakeMonthInFrame(frame, info) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->MakeMonthInFrame(frame, info); });
     }
     ErrorCode LayoutAnnotations(const UIDRef& item, CalendarAnnotationLayoutInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->LayoutAnnotations(item, info) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->LayoutAnnotations(item, info); });
     }
     ErrorCode CheckAnnotations(const UIDRef& item, CalendarAnnotationLayoutInfo& info) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->CheckAnnotations(item, info) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->CheckAnnotations(item, info); });
     }
     ErrorCode DeleteAnnotation(const UIDRef& item, int32 unused) override {
-        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
-        return facade ? facade->DeleteAnnotation(item, unused) : kFailure;
+        return WithFacade([&](IDovaroCalendarFacade* facade) { return facade->DeleteAnnotation(item, unused); });
     }
 
 private:
+    // A call on the calendar builder; kFailure when it is not there.
+    template <class Call>
+    static ErrorCode WithFacade(Call call) {
+        InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
+        return facade ? call(facade.get()) : kFailure;
+    }
+
     // The one selected item (with its kind), UIDRef::gNull for several.
     bool16 Select(UIDRef& item, int32& kind, bool withKind) {
         InterfacePtr<ILayoutTarget> target(this, IID_ILAYOUTTARGET);
@@ -169,7 +171,7 @@ public:
         const GridArea range = target->GetRange();
         if (range.leftCol >= range.rightCol || range.topRow >= range.bottomRow) return 1;
         InterfacePtr<ITableModel> model(target->QueryModel());
-        if (!model || !IsValid(::GetUIDRef(model.get()))) return 1;
+        if (!model || !CalendarOperation::IsValidRef(::GetUIDRef(model.get()))) return 1;
         for (int32 pass = 0; pass < 2; ++pass) {
             InterfacePtr<ITableCommands> commands;
             if (model->IsValidArea(range, 1) == 1)
@@ -178,9 +180,6 @@ public:
         }
         return 1;
     }
-
-private:
-    static bool IsValid(const UIDRef& ref) { return ref.GetDataBase() != nil && ref.GetUID() != kInvalidUID; }
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr PMIID IID_ITEXTATTRENUM{0x1B09};
 constexpr PMIID IID_ITEXTATTRSTRING{0x1B0D};
 constexpr PMIID IID_IFRAMELIST{0xF40};        // stand-in's own
 constexpr PMIID IID_ITEXTSTORYTHREAD{0xF41};  // stand-in's own
+constexpr PMIID IID_ITEXTTARGET{0xF42};       // stand-in's own
 // Interfaces: tables
 constexpr PMIID IID_ITABLEATTRINT32{0xB602};
 constexpr PMIID IID_ITABLEMODEL{0xB606};

@@ -203,3 +203,16 @@ private:
     bool16 fValid = kFalse;
 };
 }  // namespace InDesign
+
+// On the text part of a selection: the selected text range and the frame
+// its story flows through.
+class ITextTarget : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITEXTTARGET;
+    // The story of the selected text range, kInvalidUID when the selection
+    // holds no text range.
+    virtual UID GetTextModelUID() const = 0;
+    virtual RangeData GetRange() const = 0;
+    // The text frame that shows the story, kInvalidUID when none does.
+    virtual UID GetFrameUID() const = 0;
+};

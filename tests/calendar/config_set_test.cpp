@@ -12,6 +12,7 @@
 #include "GlobalCalendar.h"
 #include "ObjectModel.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 #include "TestHost.h"
 
 namespace {
@@ -19,8 +20,6 @@ namespace {
 // The element prefixes in the order a set file is written.
 const char* const kPrefixes[7] = {"MONTH_TITLE_", "WEEK_HEADER_", "DAY_DATE_",     "DAY_TEXT_",
                                   "DAY_LUNAR_",   "DAY_HOLIDAY_", "DAY_SOLARTERM_"};
-
-std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
 
 // A set file as the configuration dialog writes it: WORK_PATH, then the eight
 // properties of every element, element e getting values 10 * property + e.

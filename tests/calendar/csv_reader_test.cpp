@@ -11,17 +11,9 @@
 #include "DovaroCalendarID.h"
 #include "FileSwitches.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
-    std::vector<std::string> out;
-    for (const WideString& s : list)
-        out.push_back(s.GetUTF8String());
-    return out;
-}
-
-std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
 
 typedef std::vector<std::string> Texts;
 

@@ -16,6 +16,7 @@
 #include "HostRecorder.h"
 #include "JsonQueryReader.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 #include "WindowsShim.h"
 
 namespace {
@@ -31,8 +32,6 @@ const char kZeroPref[] =
     "\t\"kSelectedFormTypeIndex\":\"0\"\r\n"
     "}\r\n"
     "\r\n";
-
-std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
 
 struct PrefValues {
     int32 v[7];

@@ -12,6 +12,7 @@
 #include "DocSample.h"
 #include "FileSwitches.h"
 #include "TempFolder.h"
+#include "Shell.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ std::string InfoField(const std::string& info, const std::string& field) {
 }
 
 // The standard output of a shell command (poppler's tools).
-std::string Shell(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
-        out.append(buf, n);
-    return out;
-}
-
 struct RGB {
     int r, g, b;
 };

@@ -11,22 +11,16 @@
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
-    std::vector<std::string> out;
-    for (const WideString& s : list)
-        out.push_back(s.GetUTF8String());
-    return out;
-}
 
 // The header stops right after its CR, so a row reader of any plug-in starts
 // at the LF that follows.
 TEST(CSVSharedPart, HeaderLineStopsAfterItsCRAndNamesComeFromTheFile) {
     TempFolder temp;
     IDFile file = temp.File("Merge_2024.data.csv");
-    const std::string hangul = CodePage::FromUnicode(WideString("이름").Utf16());
+    const std::string hangul = Ansi("이름");
     WriteBytes(file, hangul + ",ADDRESS,\r\nrow,1\r\n");
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file));
     ASSERT_TRUE(stream);

@@ -81,7 +81,7 @@ HostClassNode gDefaultSelection(kDefaultSelectionBoss, "kDefaultSelectionBoss", 
 HostClassNode gLayoutSelection(kLayoutSelectionBoss, "kLayoutSelectionBoss", kInvalidClass,
                                {{IID_ILAYOUTTARGET, kLayoutTargetImpl}});
 HostClassNode gTextSelection(kTextSelectionBoss, "kTextSelectionBoss", kInvalidClass,
-                             {{IID_ITABLETARGET, kTableTargetImpl}});
+                             {{IID_ITABLETARGET, kTableTargetImpl}, {IID_ITEXTTARGET, kTextTargetImpl}});
 
 // Units and scripting.
 HostClassNode gMillimeters(kMillimetersBoss, "kMillimetersBoss", kInvalidClass,

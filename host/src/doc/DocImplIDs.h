@@ -34,6 +34,7 @@ constexpr ImplementationID kMillimetersUnitImpl{0x10011A};
 constexpr ImplementationID kSelectionManagerImpl{0x10011B};
 constexpr ImplementationID kSuiteIntegratorImpl{0x10011C};
 constexpr ImplementationID kLayoutTargetImpl{0x10011D};
+constexpr ImplementationID kTextTargetImpl{0x10012F};
 constexpr ImplementationID kCommandImpl{0x10011E};
 constexpr ImplementationID kCommandSequenceImpl{0x10011F};
 // Command data, for every command class that lists them.

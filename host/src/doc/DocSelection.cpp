@@ -1,11 +1,12 @@
 // The selection of a document: the abstract selection with its integrator,
-// and the layout target of its layout part.
+// the layout target of its layout part and the text target of its text part.
 #include "DocSelection.h"
 
 #include "DocImpl.h"
 #include "DocImplIDs.h"
 #include "DocList.h"
 #include "Selection.h"
+#include "TextModel.h"
 
 namespace {
 
@@ -60,5 +61,33 @@ public:
     }
 };
 HOST_IMPLEMENTATION(LayoutTargetImpl, kLayoutTargetImpl);
+
+class TextTargetImpl : public CPMUnknown<ITextTarget> {
+public:
+    explicit TextTargetImpl(IPMUnknown* boss) : CPMUnknown<ITextTarget>(boss) {}
+    UID GetTextModelUID() const override {
+        const DocHarness::SelectionSpec* s = Text();
+        return s ? s->story : kInvalidUID;
+    }
+    RangeData GetRange() const override {
+        const DocHarness::SelectionSpec* s = Text();
+        return s ? RangeData(s->start, s->end) : RangeData();
+    }
+    UID GetFrameUID() const override {
+        const DocHarness::SelectionSpec* s = Text();
+        hostdoc::Document* model = s ? DocHarness::Model(this) : nil;
+        if (!model || s->story == kInvalidUID) return kInvalidUID;
+        for (const auto& entry : model->items)
+            if (entry.second.story == s->story) return entry.first;
+        return kInvalidUID;
+    }
+
+private:
+    const DocHarness::SelectionSpec* Text() const {
+        const DocHarness::SelectionSpec* s = SelectionStateOf(this);
+        return s && s->kind == Kind::kTextRange ? s : nil;
+    }
+};
+HOST_IMPLEMENTATION(TextTargetImpl, kTextTargetImpl);
 
 }  // namespace

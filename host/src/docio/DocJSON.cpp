@@ -493,6 +493,17 @@ private:
         }
     }
 
+    // The entries of an array member of o, each an object, with their paths.
+    template <class Fn>
+    static void EachObject(const Json& o, const char* key, const std::string& path, Fn fn) {
+        const std::string ap = At(path, key);
+        const Json& a = Array(Member(o, key, path), ap);
+        for (size_t i = 0; i < a.size(); ++i) {
+            const std::string ep = At(ap, i);
+            fn(Object(a[i], ep), ep);
+        }
+    }
+
     const std::string& PathOf(UID uid) { return fPaths[uid]; }
 
     // Every object of the document has a UID of its own.
@@ -610,12 +621,8 @@ private:
             if (s.text.size() > size_t(INT32_MAX)) Fail(At(p, "text"), "too long");
             const int64 length = int64(s.text.size());
 
-            const std::string rp = At(p, "runs");
-            const Json& runs = Array(Member(o, "runs", p), rp);
             s.attrs.reserve(s.text.size());
-            for (size_t i = 0; i < runs.size(); ++i) {
-                const std::string ep = At(rp, i);
-                const Json& r = Object(runs[i], ep);
+            EachObject(o, "runs", p, [&](const Json& r, const std::string& ep) {
                 const int64 start = Integer(Member(r, "start", ep), At(ep, "start"), 0, length);
                 if (start != int64(s.attrs.size()))
                     Fail(At(ep, "start"), std::to_string(start) + " does not follow the run before (" +
@@ -630,16 +637,12 @@ private:
                 a.fill = ReadUID(Member(r, "fill", ep), At(ep, "fill"), true);
                 a.align = Int32(Member(r, "align", ep), At(ep, "align"));
                 s.attrs.insert(s.attrs.end(), size_t(count), a);
-            }
+            });
             if (s.attrs.size() != s.text.size())
-                Fail(rp, "the runs cover " + std::to_string(s.attrs.size()) + " of " + std::to_string(length) +
-                             " characters");
+                Fail(At(p, "runs"), "the runs cover " + std::to_string(s.attrs.size()) + " of " +
+                                        std::to_string(length) + " characters");
 
-            const std::string tp = At(p, "threads");
-            const Json& threads = Array(Member(o, "threads", p), tp);
-            for (size_t i = 0; i < threads.size(); ++i) {
-                const std::string ep = At(tp, i);
-                const Json& t = Object(threads[i], ep);
+            EachObject(o, "threads", p, [&](const Json& t, const std::string& ep) {
                 TextThread th;
                 th.table = ReadUID(Member(t, "table", ep), At(ep, "table"), true);
                 th.gridID = Int32(Member(t, "cell", ep), At(ep, "cell"));
@@ -652,18 +655,14 @@ private:
                                                  std::to_string(th.start + th.span));
                 }
                 s.threads.push_back(th);
-            }
+            });
             s.tables = ReadUIDs(Member(o, "tables", p), At(p, "tables"));
-            const std::string fp = At(p, "inlineFrames");
-            const Json& inlineFrames = Array(Member(o, "inlineFrames", p), fp);
-            for (size_t i = 0; i < inlineFrames.size(); ++i) {
-                const std::string ep = At(fp, i);
-                const Json& f = Object(inlineFrames[i], ep);
+            EachObject(o, "inlineFrames", p, [&](const Json& f, const std::string& ep) {
                 Story::InlineFrame frame;
                 frame.index = Int32(Member(f, "index", ep), At(ep, "index"), 0, length - 1);
                 frame.frame = ReadUID(Member(f, "frame", ep), At(ep, "frame"), false);
                 s.inlineFrames.push_back(frame);
-            }
+            });
             s.recompositions = Int32(Member(o, "recompositions", p), At(p, "recompositions"), 0);
             s.damaged = Bool(Member(o, "damaged", p), At(p, "damaged"));
         });
@@ -765,14 +764,9 @@ private:
 
     // A font family the document uses is an object of the document too.
     void ReadFonts(Document& doc) {
-        const Json& a = Array(Get("fonts"), "fonts");
-        for (size_t i = 0; i < a.size(); ++i) {
-            const std::string p = At("fonts", i);
-            const Json& o = Object(a[i], p);
-            const UID uid = ReadUID(Member(o, "uid", p), At(p, "uid"), false);
-            Claim(uid, At(p, "uid"));
+        Each("fonts", [&](const Json& o, UID uid, const std::string& p) {
             doc.fontFamilies[uid] = String(Member(o, "family", p), At(p, "family"));
-        }
+        });
     }
 
     template <class Map>

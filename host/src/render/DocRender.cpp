@@ -57,6 +57,11 @@ ErrorCode CheckDPI(const RenderOptions& options, std::string* error) {
     return kSuccess;
 }
 
+// A drawing that left its context in error.
+ErrorCode DrawingFailed(cairo_t* cr, std::string* error) {
+    return Report(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)), error);
+}
+
 // The page as an image surface at the options' resolution.
 ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options, SurfacePtr& out, std::string* error) {
     if (CheckDPI(options, error) != kSuccess) return kFailure;
@@ -73,8 +78,7 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
         return Report("cannot make an image of page " + std::to_string(page), error);
     ContextPtr cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale, scale);
-    if (!DrawPage(cr.get(), doc, page, options))
-        return Report(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr.get())), error);
+    if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
     cairo_surface_flush(surface.get());
     out = std::move(surface);
     return kSuccess;
@@ -97,8 +101,7 @@ ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOp
         for (UID page : pages) {
             PageSize(doc, page, w, h);
             cairo_pdf_surface_set_size(surface.get(), w, h);
-            if (!DrawPage(cr.get(), doc, page, options))
-                return Report(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr.get())), error);
+            if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
             cairo_show_page(cr.get());
         }
         cr.reset();
@@ -111,53 +114,57 @@ ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOp
     return WriteFileAtomically(path, bytes, error);
 }
 
-ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
-                    std::vector<std::string>* files, std::string* error) {
+namespace {
+
+// One file a selected page, named by the page's position in the document:
+// encode gives the bytes of a page.
+template <class Encode>
+ErrorCode RenderPageFiles(const Document& doc, const std::string& prefix, const char* extension,
+                          const RenderOptions& options, std::vector<std::string>* files, std::string* error,
+                          Encode encode) {
     std::vector<UID> pages;
     if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
     if (files) files->clear();
     const std::vector<UID> order = doc.PagesInOrder();
     for (UID page : pages) {
-        SurfacePtr surface;
-        if (DrawImage(doc, page, options, surface, error) != kSuccess) return kFailure;
         std::string bytes;
-        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) != CAIRO_STATUS_SUCCESS)
-            return Report("cannot encode page " + std::to_string(page) + " as PNG", error);
+        if (encode(page, bytes) != kSuccess) return kFailure;
         const size_t position = size_t(std::find(order.begin(), order.end(), page) - order.begin()) + 1;
-        const std::string path = FileName(prefix, position, ".png");
+        const std::string path = FileName(prefix, position, extension);
         if (WriteFileAtomically(path, bytes, error) != kSuccess) return kFailure;
         if (files) files->push_back(path);
     }
     return kSuccess;
 }
 
+}  // namespace
+
+ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
+                    std::vector<std::string>* files, std::string* error) {
+    return RenderPageFiles(doc, prefix, ".png", options, files, error, [&](UID page, std::string& bytes) -> ErrorCode {
+        SurfacePtr surface;
+        if (DrawImage(doc, page, options, surface, error) != kSuccess) return kFailure;
+        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) != CAIRO_STATUS_SUCCESS)
+            return Report("cannot encode page " + std::to_string(page) + " as PNG", error);
+        return kSuccess;
+    });
+}
+
 ErrorCode RenderSVG(const Document& doc, const std::string& prefix, const RenderOptions& options,
                     std::vector<std::string>* files, std::string* error) {
-    std::vector<UID> pages;
-    if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
-    if (files) files->clear();
-    const std::vector<UID> order = doc.PagesInOrder();
-    for (UID page : pages) {
-        std::string bytes;
-        {
-            double w, h;
-            PageSize(doc, page, w, h);
-            SurfacePtr surface(cairo_svg_surface_create_for_stream(AppendToString, &bytes, w, h));
-            if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make an SVG", error);
-            cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
-            ContextPtr cr(cairo_create(surface.get()));
-            if (!DrawPage(cr.get(), doc, page, options))
-                return Report(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr.get())), error);
-            cr.reset();
-            cairo_surface_finish(surface.get());
-            if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make an SVG", error);
-        }
-        const size_t position = size_t(std::find(order.begin(), order.end(), page) - order.begin()) + 1;
-        const std::string path = FileName(prefix, position, ".svg");
-        if (WriteFileAtomically(path, bytes, error) != kSuccess) return kFailure;
-        if (files) files->push_back(path);
-    }
-    return kSuccess;
+    return RenderPageFiles(doc, prefix, ".svg", options, files, error, [&](UID page, std::string& bytes) -> ErrorCode {
+        double w, h;
+        PageSize(doc, page, w, h);
+        SurfacePtr surface(cairo_svg_surface_create_for_stream(AppendToString, &bytes, w, h));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make an SVG", error);
+        cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
+        ContextPtr cr(cairo_create(surface.get()));
+        if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
+        cr.reset();
+        cairo_surface_finish(surface.get());
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make an SVG", error);
+        return kSuccess;
+    });
 }
 
 ErrorCode RenderPageImage(const Document& doc, int32 pageIndex, PageImage& image, const RenderOptions& options,

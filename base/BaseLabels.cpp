@@ -1,0 +1,120 @@
+#include "BaseLabels.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace BaseLabels {
+
+const char* const kFrameLabelKey = "DovaroBaseFrameLabel";
+namespace {
+const std::string kTextPrefix = "DovaroBaseTextLabel ";
+
+bool IsCatalogueKey(const std::string& key) { return key == "DovaroLabel" || key.compare(0, 12, "DovaroLabel_") == 0; }
+}  // namespace
+
+std::string TextLabelKey(int32 start, int32 end) {
+    return kTextPrefix + std::to_string(start) + " " + std::to_string(end);
+}
+
+bool IsTextLabelKey(const std::string& key, int32& start, int32& end) {
+    if (key.compare(0, kTextPrefix.size(), kTextPrefix) != 0) return false;
+    int s = 0, e = 0;
+    char rest = 0;
+    if (std::sscanf(key.c_str() + kTextPrefix.size(), "%d %d%c", &s, &e, &rest) != 2) return false;
+    start = s;
+    end = e;
+    return true;
+}
+
+std::string Encode(const DovaroUserLabelInfo& info) {
+    nlohmann::json j = {{"labelText", info.labelText.GetUTF8String()},
+                        {"reservedText1", info.reservedText1.GetUTF8String()},
+                        {"reservedText2", info.reservedText2.GetUTF8String()},
+                        {"userDefined", info.userDefined},
+                        {"position", info.position},
+                        {"colorUID1", info.colorUID1},
+                        {"colorUID2", info.colorUID2},
+                        {"labelSize", info.labelSize},
+                        {"reservedFlag", info.reservedFlag},
+                        {"multiline", info.multiline},
+                        {"csvUsage", info.csvUsage}};
+    return j.dump();
+}
+
+bool Decode(const std::string& value, DovaroUserLabelInfo& info) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(value);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!j.is_object()) return false;
+    DovaroUserLabelInfo r;
+    auto text = [&](const char* key, PMString& out) {
+        if (j.contains(key) && j[key].is_string()) out = PMString(j[key].get<std::string>());
+    };
+    auto number = [&](const char* key, auto& out) {
+        if (j.contains(key) && j[key].is_number_integer()) out = j[key].get<std::decay_t<decltype(out)>>();
+    };
+    text("labelText", r.labelText);
+    text("reservedText1", r.reservedText1);
+    text("reservedText2", r.reservedText2);
+    number("userDefined", r.userDefined);
+    number("position", r.position);
+    number("colorUID1", r.colorUID1);
+    number("colorUID2", r.colorUID2);
+    number("labelSize", r.labelSize);
+    number("reservedFlag", r.reservedFlag);
+    number("multiline", r.multiline);
+    number("csvUsage", r.csvUsage);
+    info = r;
+    return true;
+}
+
+ItemLabels Read(const LabelPairList& pairs) {
+    ItemLabels labels;
+    bool catalogue = false;
+    PMString catalogueName;
+    for (const LabelPair& pair : pairs) {
+        const std::string key = pair.Key().GetUTF8String();
+        const std::string value = pair.Value().GetUTF8String();
+        int32 start = 0, end = 0;
+        if (key == kFrameLabelKey) {
+            labels.hasFrameLabel = Decode(value, labels.frameLabel) || labels.hasFrameLabel;
+        } else if (IsTextLabelKey(key, start, end)) {
+            ItemLabels::TextLabel t;
+            t.start = start;
+            t.end = end;
+            if (Decode(value, t.info)) labels.textLabels.push_back(t);
+        } else if (key == "DovaroLabel") {
+            catalogue = value == "kTrue" || value == "true";
+        } else if (key == "DovaroLabel_Name") {
+            catalogueName = pair.Value();
+        }
+    }
+    if (!labels.hasFrameLabel && catalogue) {
+        labels.hasFrameLabel = true;
+        labels.frameLabel = DovaroUserLabelInfo();
+        labels.frameLabel.labelText = catalogueName;
+    }
+    return labels;
+}
+
+bool Touches(int32 labelStart, int32 labelEnd, int32 start, int32 end) {
+    if (start == end) return labelStart <= start && start <= labelEnd;
+    return labelStart < end && start < labelEnd;
+}
+
+LabelPairList WithoutLabels(const LabelPairList& pairs, bool frame, int32 start, int32 end) {
+    LabelPairList kept;
+    for (const LabelPair& pair : pairs) {
+        const std::string key = pair.Key().GetUTF8String();
+        int32 s = 0, e = 0;
+        if (frame && (key == kFrameLabelKey || IsCatalogueKey(key))) continue;
+        if (IsTextLabelKey(key, s, e) && (start < 0 || Touches(s, e, start, end))) continue;
+        kept.push_back(pair);
+    }
+    return kept;
+}
+
+}  // namespace BaseLabels

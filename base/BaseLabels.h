@@ -1,0 +1,49 @@
+// How the base plug-in keeps user labels in a page item's label store.
+// A frame label is the pair "DovaroBaseFrameLabel" -> the record; a label on
+// a text range of the frame's story is "DovaroBaseTextLabel <start> <end>"
+// -> the record. Records are JSON objects with the record's members. The
+// catalogue labels a plug-in writes itself ("DovaroLabel" = "kTrue" or
+// "true", with the shown text in "DovaroLabel_Name") count as frame labels
+// too. Every other pair of the item is left as it is.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DovaroUserLabelInfo.h"
+#include "LabelStore.h"
+
+namespace BaseLabels {
+
+extern const char* const kFrameLabelKey;
+
+std::string TextLabelKey(int32 start, int32 end);
+// True when key is a text label's key; its range goes to start and end.
+bool IsTextLabelKey(const std::string& key, int32& start, int32& end);
+
+std::string Encode(const DovaroUserLabelInfo& info);
+// False (info untouched) when value is no record.
+bool Decode(const std::string& value, DovaroUserLabelInfo& info);
+
+// The labels found in an item's pairs.
+struct ItemLabels {
+    bool hasFrameLabel = false;
+    DovaroUserLabelInfo frameLabel;  // the base's own or the catalogue's (only its text)
+    struct TextLabel {
+        int32 start = 0, end = 0;
+        DovaroUserLabelInfo info;
+    };
+    std::vector<TextLabel> textLabels;  // in the order of the pairs
+};
+ItemLabels Read(const LabelPairList& pairs);
+
+// Whether a text label of [labelStart, labelEnd) belongs to the selected
+// range: they overlap, or a caret sits inside or at either end.
+bool Touches(int32 labelStart, int32 labelEnd, int32 start, int32 end);
+
+// The pairs without the labels a clear removes: the frame label (the base's
+// and the catalogue's "DovaroLabel" keys) when frame is set, and the text
+// labels that touch [start, end) (all when start < 0).
+LabelPairList WithoutLabels(const LabelPairList& pairs, bool frame, int32 start, int32 end);
+
+}  // namespace BaseLabels

@@ -1,0 +1,148 @@
+// The base stand-in's utilities as the plug-ins reach them: login, upload
+// account, categories, the catalogue file, the notifications, and the
+// template registration through the fake print service.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "DovaroTemplateRegInfo.h"
+#include "FileUtils.h"
+#include "IDovaroUtils.h"
+#include "JsonQueryReader.h"
+#include "ObjectModel.h"
+#include "TempFolder.h"
+#include "TestHost.h"
+
+namespace {
+
+class BaseUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
+        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("DOVARO_SETTINGS");
+        unsetenv("DOVARO_HOME");
+    }
+    void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }
+    static std::string Transcript() {
+        std::string all;
+        for (const std::string& line : HostRecorder::Transcript())
+            all += line + "\n";
+        return all;
+    }
+    TempFolder fHome;
+};
+
+TEST_F(BaseUtilsTest, LoginUploadAndCatalogueComeFromTheSettings) {
+    Settings(R"({"loginUserID": "kim", "firstUploadAccount": "acct", "secondUploadAccount": "pw",
+                 "uploadBlocked": true, "uploadCategories": {"b": "Bee", "a": "Ay"}, "uploadTags": ["t1"],
+                 "calendarLabelCatalogueFile": "/x/cat.json"})");
+    TestHost host(TestHost::BuiltPlugins());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    PMString user, first, second;
+    utils->GetLoginUserID(user);
+    utils->GetUploadAccount(first, second);
+    EXPECT_EQ(user, PMString("kim"));
+    EXPECT_EQ(first, PMString("acct"));
+    EXPECT_EQ(second, PMString("pw"));
+    EXPECT_EQ(utils->IsUploadBlocked(), 1);
+    std::map<PMString, PMString> categories;
+    utils->GetUploadCategoryMap(categories);
+    EXPECT_EQ(categories,
+              (std::map<PMString, PMString>{{PMString("a"), PMString("Ay")}, {PMString("b"), PMString("Bee")}}));
+    K2Vector<PMString> tags;
+    utils->GetUploadTagList(tags);
+    EXPECT_EQ(tags, K2Vector<PMString>{PMString("t1")});
+    IDFile catalogue;
+    utils->GetCalendarLabelCatalogueFile(catalogue);
+    EXPECT_EQ(catalogue.GetPath(), "/x/cat.json");
+}
+
+// Without settings: nobody logged in, not blocked, the shipped categories,
+// tags and catalogue.
+TEST_F(BaseUtilsTest, DefaultsAreTheShippedFiles) {
+    TestHost host(TestHost::BuiltPlugins());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    PMString user;
+    utils->GetLoginUserID(user);
+    EXPECT_TRUE(user.IsEmpty());
+    EXPECT_EQ(utils->IsUploadBlocked(), 0);
+    std::map<PMString, PMString> categories;
+    utils->GetUploadCategoryMap(categories);
+    EXPECT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[PMString("calendar_wall")], PMString("Wall calendar"));
+    IDFile catalogue;
+    utils->GetCalendarLabelCatalogueFile(catalogue);
+    EXPECT_TRUE(FileUtils::DoesFileExist(catalogue));
+    EXPECT_EQ(catalogue.GetPath(), std::string(DOVARO_PLUGIN_DIR) + "/data/base/CalendarLabelCatalogue.json");
+
+    // The catalogue reads as the calendar's label tree reads it: by queries.
+    const std::string json = ReadBytes(catalogue);
+    char text[100];
+    JsonQueryRead(json.c_str(), "{'label'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "Calendar");
+    JsonQueryRead(json.c_str(), "{'tags'[1{'tags'[0{'label'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "Day table");
+    JsonQueryRead(json.c_str(), "{'tags'[0{'tags'[3{'type'", text, sizeof text, nullptr);
+    EXPECT_STREQ(text, "image");
+}
+
+TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMasked) {
+    Settings(R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service"})");
+    TestHost host(TestHost::BuiltPlugins());
+    DovaroTemplateRegInfo info;
+    info.dealerID = PMString("kim");
+    info.firstAccount = PMString("acct-user");
+    info.secondAccount = PMString("s3cret-pass");
+    const std::pair<const char*, int32> cases[] = {{"https://upload.test.example", kSuccess},
+                                                   {"https://refuse.test.example", kFailure},
+                                                   {"https://down.test.example", kFailure},
+                                                   {"http://upload.test.example", kFailure}};
+    for (const auto& c : cases) {
+        info.address = PMString(c.first);
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        EXPECT_EQ(utils->SendCalendarTemplateRegistration(info, PMString("/u/1/"), PMString("/u/2/")), c.second)
+            << c.first;
+    }
+    const std::string transcript = Transcript();
+    EXPECT_NE(transcript.find("service: POST https://upload.test.example/templates/calendar dealerID=kim"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(transcript.find("firstUploadFolder=/u/1/ secondUploadFolder=/u/2/"), std::string::npos);
+    EXPECT_NE(transcript.find("refused POST http://upload.test.example"), std::string::npos);
+    EXPECT_EQ(transcript.find("service: POST http://"), std::string::npos);
+    EXPECT_EQ(transcript.find("acct-user"), std::string::npos);
+    EXPECT_EQ(transcript.find("s3cret-pass"), std::string::npos);
+}
+
+// A settings file that does not parse is reported without quoting it, since
+// what the parser read may be an account text.
+TEST_F(BaseUtilsTest, BrokenSettingsAreReportedWithoutTheirText) {
+    Settings(R"({"loginUserID": "kim", "firstUploadAccount": "hunter2" "secondUploadAccount": ""})");
+    TestHost host(TestHost::BuiltPlugins());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    PMString user;
+    utils->GetLoginUserID(user);
+    EXPECT_TRUE(user.IsEmpty());
+    const std::string transcript = Transcript();
+    EXPECT_NE(transcript.find("settings.json: not valid JSON (at byte "), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("hunter2"), std::string::npos) << transcript;
+}
+
+TEST_F(BaseUtilsTest, PanelNotificationsAreRecorded) {
+    TestHost host(TestHost::BuiltPlugins());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    utils->PictureWidgetClicked(1, 0);
+    utils->NotifyPanelButton(1);
+    EXPECT_NE(Transcript().find("base: PictureWidgetClicked 1 0\nbase: NotifyPanelButton 1\n"), std::string::npos);
+}
+
+}  // namespace

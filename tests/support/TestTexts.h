@@ -1,0 +1,19 @@
+// Text conversions the tests share: a UTF-8 literal in the Korean code page
+// that stored files hold, and a list of wide strings as UTF-8 to compare.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CodePage.h"
+#include "K2Vector.h"
+#include "PMString.h"
+
+inline std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
+
+inline std::vector<std::string> Utf8(const K2Vector<WideString>& list) {
+    std::vector<std::string> out;
+    for (const WideString& s : list)
+        out.push_back(s.GetUTF8String());
+    return out;
+}
