@@ -13,6 +13,13 @@
 //     show WIDGET | ok | cancel | close
 //   end
 //   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
+//   panel show|hide PANEL            shows or hides a palette panel (its observers attach or detach)
+//   panel resize PANEL W H           resizes a panel through its size rule, prints the size taken
+//   panel press PANEL WIDGET | type PANEL WIDGET "text" | pick PANEL WIDGET N | show PANEL WIDGET
+//                                    the user's actions in a shown panel; show prints a widget's text
+//   tree select PANEL TREE ROW...    selects rows of a tree view in a panel (rows in display order)
+//   tree click|double-click|open|close PANEL TREE ROW    clicks a row, or opens or closes its node
+//   tree show PANEL TREE ROW WIDGET  prints the text of a widget in a row
 //   errors                           prints load errors (none: "no load errors")
 //   save FILE                        saves the front document (JSON, docs/document-format.md)
 //   load FILE                        opens a saved document as the front document
