@@ -37,11 +37,18 @@ public:
     std::vector<PMString> Entries(const WidgetID& id) const;  // as shown
     bool IsEnabled(const WidgetID& id) const;
     bool IsVisible(const WidgetID& id) const;
+    std::vector<int32> SelectedRows(const WidgetID& id) const;  // a list box's, in the order selected
+    int32 Value(const WidgetID& id) const;                      // a counter's
+    RsrcID Picture(const WidgetID& id) const;                   // the picture shown
 
     void Type(const WidgetID& id, const PMString& text);
     void Pick(const WidgetID& id, int32 index);
     void Press(const WidgetID& id);
     void Check(const WidgetID& id, bool on);
+    // Selects the rows of a list box (one row, or several where it allows
+    // them; an empty list clears the selection).
+    void SelectRows(const WidgetID& id, const std::vector<int32>& rows);
+    void SetValue(const WidgetID& id, int32 value);  // a counter's
 
 protected:
     // False once the tree is off screen (a closed dialog): actions are refused.

@@ -158,6 +158,22 @@ bool ViewScript::IsVisible(const WidgetID& id) const {
     return v && v->IsVisible();
 }
 
+std::vector<int32> ViewScript::SelectedRows(const WidgetID& id) const {
+    K2Vector<int32> rows;
+    if (auto l = HostQuery<IListBoxController>(Widget(id))) l->GetSelected(rows);
+    return std::vector<int32>(rows.begin(), rows.end());
+}
+
+int32 ViewScript::Value(const WidgetID& id) const {
+    auto c = HostQuery<ICounterControlData>(Widget(id));
+    return c ? c->GetValue() : 0;
+}
+
+RsrcID ViewScript::Picture(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    return v ? v->GetRsrcID() : 0;
+}
+
 IControlView* ViewScript::Target(const char* action, const WidgetID& id) const {
     if (!IsActive()) {
         Fail(std::string(action) + " after close:", id);
@@ -202,6 +218,24 @@ void ViewScript::Check(const WidgetID& id, bool on) {
     auto t = HostQuery<ITriStateControlData>(Target("checking", id));
     if (!t) return;
     t->SetState(on ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::SelectRows(const WidgetID& id, const std::vector<int32>& rows) {
+    IControlView* v = Target("selecting rows of", id);
+    if (!v) return;
+    auto l = HostQuery<IListBoxController>(v);
+    if (!l) return Fail("selecting rows of", id, "is no list");
+    l->SelectRows(K2Vector<int32>(rows.begin(), rows.end()), kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::SetValue(const WidgetID& id, int32 value) {
+    IControlView* v = Target("setting the value of", id);
+    if (!v) return;
+    auto c = HostQuery<ICounterControlData>(v);
+    if (!c) return Fail("setting the value of", id, "is no counter");
+    c->SetValue(value, kTrue, kTrue);
     AfterAction();
 }
 
