@@ -50,6 +50,17 @@ public:
     void SelectRows(const WidgetID& id, const std::vector<int32>& rows);
     void SetValue(const WidgetID& id, int32 value);  // a counter's
 
+    // Mouse and keys, through the event handler of the widget (the one under
+    // the point for ClickAt; frames are in window coordinates). An event its
+    // handler leaves unhandled gets the host's own handling: a click on a
+    // widget with an on/off state is a press, a key goes into an edit box.
+    // Press goes through the handler too, where the widget has one.
+    void Click(const WidgetID& id);
+    void ClickAt(const PMPoint& where);
+    void DoubleClick(const WidgetID& id);
+    void Key(const WidgetID& id, char16_t key, bool modifier = false);
+    void Wheel(const WidgetID& id, int32 delta, bool modifier = false);
+
 protected:
     // False once the tree is off screen (a closed dialog): actions are refused.
     virtual bool IsActive() const { return true; }
@@ -60,5 +71,7 @@ protected:
 private:
     // The widget an action may reach, or nil (refused and recorded).
     IControlView* Target(const char* action, const WidgetID& id) const;
+    void ClickOn(IControlView* v, PMPoint where, int32 clicks);
+    void PressButton(IControlView* v);
     InterfacePtr<IControlView> fRoot;
 };

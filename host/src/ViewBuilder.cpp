@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "EventHandler.h"
 #include "FontCatalogue.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
@@ -38,6 +39,7 @@ IControlView* Build(const WidgetRecord& w, PluginID plugin, const std::string& w
         return nil;
     }
     view->SetWidgetID(w.id);
+    if (auto handler = HostQuery<IEventHandler>(view)) handler->SetView(view);
     view->SetRsrcPluginID(plugin);
     if (w.frame) view->SetFrame(*w.frame, kFalse);
     if (auto pictures = HostQuery<IPictureControlData>(view)) {

@@ -8,6 +8,7 @@
 
 #include "CPMUnknown.h"
 #include "DocHarness.h"
+#include "EventHandler.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
@@ -595,6 +596,12 @@ private:
 };
 HOST_IMPLEMENTATION(ColorListControlDataImpl, kColorListControlDataImpl);
 
+class EditBoxEventHandlerImpl : public WEditBoxEventHandler {
+public:
+    using WEditBoxEventHandler::WEditBoxEventHandler;
+};
+HOST_IMPLEMENTATION(EditBoxEventHandlerImpl, kEventHandlerImpl);
+
 typedef std::vector<std::pair<PMIID, ImplementationID>> IfaceList;
 const IfaceList kViewBase = {
     {IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
@@ -613,10 +620,12 @@ HostClassNode gButtonClass(kButtonWidgetBoss, "kButtonWidgetBoss", kInvalidClass
 HostClassNode gStaticTextClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", kInvalidClass,
                                With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
 HostClassNode gEditBoxClass(kEditBoxWidgetBoss, "kEditBoxWidgetBoss", kInvalidClass,
-                            With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
+                            With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
+                                  {IID_IEVENTHANDLER, kEventHandlerImpl}}));
 HostClassNode gNumberEditBoxClass(kNumberEditBoxWidgetBoss, "kNumberEditBoxWidgetBoss", kInvalidClass,
                                   With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
-                                        {IID_ITEXTVALUE, kTextValueImpl}}));
+                                        {IID_ITEXTVALUE, kTextValueImpl},
+                                        {IID_IEVENTHANDLER, kEventHandlerImpl}}));
 HostClassNode gDropDownClass(kDropDownListWidgetBoss, "kDropDownListWidgetBoss", kInvalidClass,
                              With({{IID_ISTRINGLISTCONTROLDATA, kStringListControlDataImpl},
                                    {IID_IDROPDOWNLISTCONTROLLER, kDropDownListControllerImpl},
@@ -651,6 +660,21 @@ HostClassNode gPictureToggleClass(kPictureToggleWidgetBoss, "kPictureToggleWidge
                                         {IID_IPICTURECONTROLDATA, kPictureControlDataImpl}}));
 
 }  // namespace
+
+bool16 WEditBoxEventHandler::KeyDown(IEvent* e) {
+    auto text = HostQuery<ITextControlData>(this, IID_ITEXTCONTROLDATA);
+    if (!text || !e) return kFalse;
+    PMString s = text->GetString();
+    const char16_t key = e->GetChar();
+    if (key == 8) {
+        if (!s.IsEmpty()) s.Truncate(1);
+    } else if (key != 13 && key != 10 && key >= 0x20) {
+        s.Append(key);
+    }
+    s.SetTranslatable(kFalse);
+    text->SetString(s, kTrue, kTrue);
+    return kTrue;
+}
 
 namespace WidgetTree {
 
