@@ -12,7 +12,8 @@
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     show WIDGET | ok | cancel | close
 //   end
-//   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
+//   menu ACTION [OTHER=STATE ...]    invokes a menu action (updates its state, performs it when enabled);
+//                                    the host sets the plug-in's actions enabled (1) unless given a STATE
 //   errors                           prints load errors (none: "no load errors")
 //   save FILE                        saves the front document (JSON, docs/document-format.md)
 //   load FILE                        opens a saved document as the front document
@@ -151,7 +152,13 @@ int Run(HostSession& session, std::istream& in) {
             for (const std::string& e : session.LoadErrors())
                 std::cout << "load error: " << e << '\n';
         } else if (cmd == "menu" && w.size() >= 2) {
-            int16 state = Menus::Invoke(ActionID(Number(w[1])));
+            std::vector<ActionState> seeded;
+            for (size_t i = 2; i < w.size(); ++i) {
+                const size_t eq = w[i].find('=');
+                if (eq == std::string::npos) continue;
+                seeded.push_back({ActionID(Number(w[i].substr(0, eq))), int16(std::atoi(w[i].c_str() + eq + 1))});
+            }
+            int16 state = Menus::Invoke(ActionID(Number(w[1])), seeded);
             if (state < 0) {
                 std::cout << "line " << lineNo << ": no menu action " << w[1] << '\n';
                 ++problems;
