@@ -38,7 +38,7 @@ public:
     bool IsEnabled(const WidgetID& id) const;
     bool IsVisible(const WidgetID& id) const;
     std::vector<int32> SelectedRows(const WidgetID& id) const;  // a list box's, in the order selected
-    int32 Value(const WidgetID& id) const;                      // a counter's
+    PMReal Value(const WidgetID& id) const;                     // a counter's, or a number edit box's
     RsrcID Picture(const WidgetID& id) const;                   // the picture shown
 
     void Type(const WidgetID& id, const PMString& text);
@@ -48,7 +48,9 @@ public:
     // Selects the rows of a list box (one row, or several where it allows
     // them; an empty list clears the selection).
     void SelectRows(const WidgetID& id, const std::vector<int32>& rows);
-    void SetValue(const WidgetID& id, int32 value);  // a counter's
+    // A counter's value (cut to a whole number), or a number edit box's
+    // (shown as the host formats a real).
+    void SetValue(const WidgetID& id, PMReal value);
 
     // Mouse and keys, through the event handler of the widget (the one under
     // the point for ClickAt; frames are in window coordinates). An event its

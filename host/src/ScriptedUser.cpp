@@ -209,9 +209,11 @@ std::vector<int32> ViewScript::SelectedRows(const WidgetID& id) const {
     return std::vector<int32>(rows.begin(), rows.end());
 }
 
-int32 ViewScript::Value(const WidgetID& id) const {
-    auto c = HostQuery<ICounterControlData>(Widget(id));
-    return c ? c->GetValue() : 0;
+PMReal ViewScript::Value(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    if (auto c = HostQuery<ICounterControlData>(v)) return c->GetValue();
+    if (auto n = HostQuery<ITextValue>(v)) return n->GetTextValue();
+    return 0;
 }
 
 RsrcID ViewScript::Picture(const WidgetID& id) const {
@@ -358,12 +360,15 @@ void ViewScript::SelectRows(const WidgetID& id, const std::vector<int32>& rows) 
     AfterAction();
 }
 
-void ViewScript::SetValue(const WidgetID& id, int32 value) {
+void ViewScript::SetValue(const WidgetID& id, PMReal value) {
     IControlView* v = Target("setting the value of", id);
     if (!v) return;
-    auto c = HostQuery<ICounterControlData>(v);
-    if (!c) return Fail("setting the value of", id, "is no counter");
-    c->SetValue(value, kTrue, kTrue);
+    if (auto c = HostQuery<ICounterControlData>(v))
+        c->SetValue(int32(value), kTrue, kTrue);
+    else if (auto n = HostQuery<ITextValue>(v))
+        n->SetTextValue(value, kTrue, kTrue);
+    else
+        return Fail("setting the value of", id, "is no counter or number box");
     AfterAction();
 }
 

@@ -139,7 +139,9 @@ TEST_F(WidgetsTest, CountersClampAndNumberBoxesCheckTheirRange) {
             d.Type(kNumber, PMString(text));
             EXPECT_FALSE(number->IsInRange()) << text;
         }
-        d.Type(kNumber, PMString("99"));
+        d.SetValue(kNumber, 11.8);
+        EXPECT_EQ(d.Text(kNumber), PMString("11.8"));
+        EXPECT_DOUBLE_EQ(d.Value(kNumber), 11.8);
         EXPECT_TRUE(number->IsInRange());
         d.SetValue(kToggle, 1);  // no counter: refused
         d.OK();
@@ -147,7 +149,7 @@ TEST_F(WidgetsTest, CountersClampAndNumberBoxesCheckTheirRange) {
     const std::vector<std::string> expected = {"7E0203 76A 60E", "7E0203 76A 60E", "602 768 602"};
     EXPECT_EQ(gLog, expected);
     ASSERT_EQ(HostRecorder::Failures().size(), 1u);
-    EXPECT_EQ(HostRecorder::Failures()[0], "setting the value of widget 0x7E0204 is no counter");
+    EXPECT_EQ(HostRecorder::Failures()[0], "setting the value of widget 0x7E0204 is no counter or number box");
     HostRecorder::Failures().clear();
 }
 
