@@ -308,7 +308,10 @@ void ViewScript::ClickAt(const PMPoint& where) {
                                  std::to_string(double(where.Y())) + " finds no widget");
         return;
     }
-    if (!Target("clicking", v->GetWidgetID())) return;
+    // The widget found, not the first one with its ID: several may share one.
+    if (!IsActive()) return Fail("clicking after close:", v->GetWidgetID());
+    const std::string why = Unreachable(v, Root());
+    if (!why.empty()) return Fail("clicking refused:", v->GetWidgetID(), why);
     ClickOn(v, where, 1);
     AfterAction();
 }
