@@ -9,6 +9,7 @@
 #include "HostTypes.h"
 
 class PMString;
+class IPMStream;
 
 // A character in the platform's ANSI code page: one byte, or two bytes
 // (high byte first) for a double-byte character.
@@ -150,6 +151,12 @@ public:
     // The text as a widget or alert shows it: translated when translatable and
     // not yet translated, else as it stands.
     PMString Displayed() const;
+
+    // Reads or writes the text on the stream: its length in UTF-16 code
+    // units (int32), then the units, two bytes each, low byte first. A read
+    // that meets the stream's end or a length the stream cannot hold leaves
+    // the text empty.
+    void ReadWrite(IPMStream* stream);
 
 private:
     std::u16string fText;
