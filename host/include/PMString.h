@@ -140,6 +140,12 @@ public:
     void Truncate(int32 count);  // removes count code units from the end
     void StripWhiteSpace(StripType type = kStripBoth);
 
+    // Transfers the text through the stream, in the stream's direction: the
+    // number of UTF-16 code units (int32), then each unit low byte first.
+    // Reading gives an empty text when the stream ends or fails early or the
+    // count is negative; the translatable flag is not transferred.
+    void ReadWrite(IPMStream* stream);
+
     // Translation. A translatable string is looked up in the string tables of
     // the current locale (Translation.h); a missing key translates to itself.
     void SetTranslatable(bool16 t) { fTranslatable = t; }
@@ -151,12 +157,6 @@ public:
     // The text as a widget or alert shows it: translated when translatable and
     // not yet translated, else as it stands.
     PMString Displayed() const;
-
-    // Reads or writes the text on the stream: its length in UTF-16 code
-    // units (int32), then the units, two bytes each, low byte first. A read
-    // that meets the stream's end or a length the stream cannot hold leaves
-    // the text empty.
-    void ReadWrite(IPMStream* stream);
 
 private:
     std::u16string fText;

@@ -256,6 +256,33 @@ void PMString::SetCString(const char* ansiBytes, int32 length) {
     fText = CodePage::ToUnicode(ansiBytes, n);
 }
 
+void PMString::ReadWrite(IPMStream* stream) {
+    if (!stream) return;
+    if (stream->IsWriting()) {
+        int32 count = int32(fText.size());
+        stream->XferInt32(count);
+        for (char16_t unit : fText) {
+            uchar bytes[2] = {uchar(unit & 0xFF), uchar(unit >> 8)};
+            stream->XferByte(bytes, 2);
+        }
+        return;
+    }
+    int32 count = 0;
+    stream->XferInt32(count);
+    std::u16string text;
+    // Read in blocks, so a damaged count cannot make a huge allocation.
+    uchar block[512];
+    while (count > 0 && stream->GetStreamState() == IPMStream::kStreamStateGood) {
+        const int32 units = std::min(count, int32(sizeof block / 2));
+        if (stream->XferByte(block, units * 2) != units * 2) break;
+        for (int32 i = 0; i < units; ++i)
+            text += char16_t(block[2 * i] | (block[2 * i + 1] << 8));
+        count -= units;
+    }
+    if (count != 0 || stream->GetStreamState() != IPMStream::kStreamStateGood) text.clear();
+    fText = std::move(text);
+}
+
 void PMString::SetUTF8String(const std::string& utf8) {
     fText.clear();
     DecodeUtf8(utf8.data(), utf8.data() + utf8.size(), fText);
@@ -418,37 +445,4 @@ PMString operator+(const PMString& a, const PMString& b) {
     PMString result(a);
     result.Append(b);
     return result;
-}
-
-void PMString::ReadWrite(IPMStream* stream) {
-    if (!stream) return;
-    if (stream->IsWriting()) {
-        int32 length = int32(fText.size());
-        stream->XferInt32(length);
-        std::vector<uchar> bytes;
-        bytes.reserve(fText.size() * 2);
-        for (char16_t c : fText) {
-            bytes.push_back(uchar(c & 0xFF));
-            bytes.push_back(uchar(c >> 8));
-        }
-        if (!bytes.empty()) stream->XferByte(bytes.data(), int32(bytes.size()));
-        return;
-    }
-    fText.clear();
-    fTranslated = kFalse;
-    int32 length = 0;
-    stream->XferInt32(length);
-    // A length is trusted only as far as the bytes are there: read in
-    // pieces, so a damaged length cannot make a huge allocation.
-    if (stream->GetStreamState() != IPMStream::kStreamStateGood || length < 0 || length > 0x3FFFFFFF) return;
-    std::u16string text;
-    uchar buffer[4096];
-    for (int32 left = length; left > 0;) {
-        const int32 units = std::min<int32>(left, int32(sizeof buffer / 2));
-        if (stream->XferByte(buffer, units * 2) != units * 2) return;
-        for (int32 i = 0; i < units; ++i)
-            text += char16_t(buffer[2 * i] | (buffer[2 * i + 1] << 8));
-        left -= units;
-    }
-    fText = std::move(text);
 }
