@@ -28,16 +28,16 @@ bool IsTextLabelKey(const std::string& key, int32& start, int32& end) {
 
 std::string Encode(const DovaroUserLabelInfo& info) {
     nlohmann::json j = {{"labelText", info.labelText.GetUTF8String()},
-                        {"reservedText1", info.reservedText1.GetUTF8String()},
-                        {"reservedText2", info.reservedText2.GetUTF8String()},
-                        {"userDefined", info.userDefined},
-                        {"position", info.position},
-                        {"colorUID1", info.colorUID1},
-                        {"colorUID2", info.colorUID2},
-                        {"labelSize", info.labelSize},
-                        {"reservedFlag", info.reservedFlag},
-                        {"multiline", info.multiline},
-                        {"csvUsage", info.csvUsage}};
+                        {"secondText", info.secondText.GetUTF8String()},
+                        {"thirdText", info.thirdText.GetUTF8String()},
+                        {"firstShort", info.firstShort},
+                        {"firstNumber", info.firstNumber},
+                        {"firstUID", info.firstUID},
+                        {"secondUID", info.secondUID},
+                        {"secondNumber", info.secondNumber},
+                        {"secondShort", info.secondShort},
+                        {"thirdNumber", info.thirdNumber},
+                        {"fourthNumber", info.fourthNumber}};
     return j.dump();
 }
 
@@ -57,16 +57,16 @@ bool Decode(const std::string& value, DovaroUserLabelInfo& info) {
         if (j.contains(key) && j[key].is_number_integer()) out = j[key].get<std::decay_t<decltype(out)>>();
     };
     text("labelText", r.labelText);
-    text("reservedText1", r.reservedText1);
-    text("reservedText2", r.reservedText2);
-    number("userDefined", r.userDefined);
-    number("position", r.position);
-    number("colorUID1", r.colorUID1);
-    number("colorUID2", r.colorUID2);
-    number("labelSize", r.labelSize);
-    number("reservedFlag", r.reservedFlag);
-    number("multiline", r.multiline);
-    number("csvUsage", r.csvUsage);
+    text("secondText", r.secondText);
+    text("thirdText", r.thirdText);
+    number("firstShort", r.firstShort);
+    number("firstNumber", r.firstNumber);
+    number("firstUID", r.firstUID);
+    number("secondUID", r.secondUID);
+    number("secondNumber", r.secondNumber);
+    number("secondShort", r.secondShort);
+    number("thirdNumber", r.thirdNumber);
+    number("fourthNumber", r.fourthNumber);
     info = r;
     return true;
 }

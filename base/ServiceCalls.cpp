@@ -41,16 +41,16 @@ ServiceRequest CalendarTemplateRegistrationRequest(const DovaroTemplateRegInfo& 
                                                    const std::string& secondFolder) {
     ServiceRequest r;
     r.method = "POST";
-    r.base = info.address.GetUTF8String();
+    r.base = info.serverAddress.GetUTF8String();
     r.segments = {"templates", "calendar"};
     r.fields = {{"dealerID", info.dealerID.GetUTF8String()},
-                {"formType", info.formTypeKey.GetUTF8String()},
-                {"company", info.company.GetUTF8String()},
-                {"templateName", info.templateName.GetUTF8String()},
-                {"inputWay", std::to_string(info.inputWay)},
-                {"secondFlag", std::to_string(info.secondFlag)},
-                {"firstAccount", info.firstAccount.GetUTF8String(), true},
-                {"secondAccount", info.secondAccount.GetUTF8String(), true},
+                {"formType", info.categoryKey.GetUTF8String()},
+                {"company", info.firstName.GetUTF8String()},
+                {"templateName", info.secondName.GetUTF8String()},
+                {"inputWay", std::to_string(info.optionFlag)},
+                {"secondFlag", std::to_string(info.reservedFlag)},
+                {"firstAccount", info.firstAccountText.GetUTF8String(), true},
+                {"secondAccount", info.secondAccountText.GetUTF8String(), true},
                 {"firstUploadFolder", firstFolder},
                 {"secondUploadFolder", secondFolder}};
     return r;

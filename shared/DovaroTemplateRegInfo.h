@@ -1,6 +1,7 @@
-// The template registration record: what a plug-in's upload dialog gathered
-// and hands to the base plug-in (IDovaroUtils::SendCalendarTemplateRegistration
-// and SendTemplateRegistration), which does the transfer. A value record.
+// A template offered to the service: who offers it, where it goes, its
+// category and names, and the upload account, as the upload dialog edits it
+// and IDovaroUtils::SendCalendarTemplateRegistration (or the label
+// plug-in's SendTemplateRegistration) sends it. Copies copy every member.
 #pragma once
 
 #include <map>
@@ -12,31 +13,18 @@ class DovaroTemplateRegInfo {
 public:
     DovaroTemplateRegInfo() = default;
     DovaroTemplateRegInfo(const DovaroTemplateRegInfo&) = default;
-    DovaroTemplateRegInfo& operator=(const DovaroTemplateRegInfo& other) {
-        if (this == &other) return *this;
-        dealerID = other.dealerID;
-        address = other.address;
-        formTypeKey = other.formTypeKey;
-        company = other.company;
-        templateName = other.templateName;
-        inputWay = other.inputWay;
-        secondFlag = other.secondFlag;
-        firstAccount = other.firstAccount;
-        secondAccount = other.secondAccount;
-        formTypes.clear();
-        formTypes = other.formTypes;
-        return *this;
-    }
-    virtual ~DovaroTemplateRegInfo() {}
+    DovaroTemplateRegInfo& operator=(const DovaroTemplateRegInfo&) = default;
+    virtual ~DovaroTemplateRegInfo() = default;
 
     PMString dealerID;
-    PMString address;      // base address of the upload server
-    PMString formTypeKey;  // key of the chosen form type (category)
-    PMString company;
-    PMString templateName;
-    int16 inputWay = 0;    // 1 = yes
-    int16 secondFlag = 0;  // handed to the base plug-in only
-    PMString firstAccount;
-    PMString secondAccount;
-    std::map<PMString, PMString> formTypes;  // key -> shown name
+    PMString serverAddress;
+    PMString categoryKey;  // a key of categories
+    PMString firstName;
+    PMString secondName;
+    int16 optionFlag = 0;  // 1 when the dialog's check box is checked
+    int16 reservedFlag = 0;
+    // The upload account, as the base plug-in gives it; never shown.
+    PMString firstAccountText;
+    PMString secondAccountText;
+    std::map<PMString, PMString> categories;  // category key -> shown name
 };

@@ -1,6 +1,8 @@
-// The user label record handed to and from the base plug-in's label suite
-// (IDovaroLabelSuite::ApplyUserLabel and GetUserLabel). A value record; the
-// base plug-in gives the numbers their meaning.
+// The user label that a plug-in hands to the base plug-in's label suite
+// (IDovaroLabelSuite::ApplyUserLabel, GetUserLabel). The plug-ins write the
+// label text; the other members keep their defaults or what the suite put
+// there, and only the base plug-in gives them a meaning. Copies copy every
+// member in order.
 #pragma once
 
 #include "HostTypes.h"
@@ -11,17 +13,17 @@ public:
     DovaroUserLabelInfo() = default;
     DovaroUserLabelInfo(const DovaroUserLabelInfo&) = default;
     DovaroUserLabelInfo& operator=(const DovaroUserLabelInfo&) = default;
-    virtual ~DovaroUserLabelInfo() {}
+    virtual ~DovaroUserLabelInfo() = default;
 
     PMString labelText;
-    PMString reservedText1;
-    PMString reservedText2;
-    int16 userDefined = 0;
-    int32 position = 0;
-    UID colorUID1 = kInvalidUID;
-    UID colorUID2 = kInvalidUID;
-    int32 labelSize = 6;
-    int16 reservedFlag = 1;
-    int32 multiline = 0;
-    int32 csvUsage = 1;
+    PMString secondText;
+    PMString thirdText;
+    int16 firstShort = 0;
+    int32 firstNumber = 0;
+    UID firstUID = kInvalidUID;
+    UID secondUID = kInvalidUID;
+    int32 secondNumber = 6;
+    int16 secondShort = 1;
+    int32 thirdNumber = 0;
+    int32 fourthNumber = 1;
 };

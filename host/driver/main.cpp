@@ -10,9 +10,12 @@
 //   folder PATH | folder none        the next folder chooser's answer
 //   dialog PLUGIN RESOURCE           the next such dialog runs the lines up to "end":
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
+//     rows WIDGET [N ...] (select list rows; none: clear) | value WIDGET NUMBER
+//     click WIDGET | doubleclick WIDGET | key WIDGET CODE | wheel WIDGET DELTA [mod]
 //     show WIDGET | ok | cancel | close
 //   end
-//   menu ACTION                      invokes a menu action (updates its state, performs it when enabled)
+//   menu ACTION [OTHER=STATE ...]    invokes a menu action (updates its state, performs it when enabled);
+//                                    the host sets the plug-in's actions enabled (1) unless given a STATE
 //   panel show|hide PANEL            shows or hides a palette panel (its observers attach or detach)
 //   panel resize PANEL W H           resizes a panel through its size rule, prints the size taken
 //   panel press PANEL WIDGET | type PANEL WIDGET "text" | pick PANEL WIDGET N | show PANEL WIDGET
@@ -105,7 +108,10 @@ bool IsDialogStep(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     if (cmd == "type" || cmd == "pick") return w.size() == 3;
     if (cmd == "check") return w.size() == 3 && (w[2] == "on" || w[2] == "off");
-    if (cmd == "press" || cmd == "show") return w.size() == 2;
+    if (cmd == "press" || cmd == "show" || cmd == "click" || cmd == "doubleclick") return w.size() == 2;
+    if (cmd == "value" || cmd == "key") return w.size() == 3;
+    if (cmd == "rows") return w.size() >= 2;
+    if (cmd == "wheel") return w.size() == 3 || (w.size() == 4 && w[3] == "mod");
     return (cmd == "ok" || cmd == "cancel" || cmd == "close") && w.size() == 1;
 }
 
@@ -121,6 +127,21 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
             d.Press(widget(1));
         else if (cmd == "check")
             d.Check(widget(1), s.words[2] == "on");
+        else if (cmd == "rows") {
+            std::vector<int32> rows;
+            for (size_t i = 2; i < s.words.size(); ++i)
+                rows.push_back(int32(std::atoi(s.words[i].c_str())));
+            d.SelectRows(widget(1), rows);
+        } else if (cmd == "value")
+            d.SetValue(widget(1), std::atof(s.words[2].c_str()));
+        else if (cmd == "click")
+            d.Click(widget(1));
+        else if (cmd == "doubleclick")
+            d.DoubleClick(widget(1));
+        else if (cmd == "key")
+            d.Key(widget(1), char16_t(Number(s.words[2])));
+        else if (cmd == "wheel")
+            d.Wheel(widget(1), int32(std::atoi(s.words[2].c_str())), s.words.size() == 4);
         else if (cmd == "show")
             std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
         else if (cmd == "ok")
@@ -158,7 +179,13 @@ int Run(HostSession& session, std::istream& in) {
             for (const std::string& e : session.LoadErrors())
                 std::cout << "load error: " << e << '\n';
         } else if (cmd == "menu" && w.size() >= 2) {
-            int16 state = Menus::Invoke(ActionID(Number(w[1])));
+            std::vector<ActionState> seeded;
+            for (size_t i = 2; i < w.size(); ++i) {
+                const size_t eq = w[i].find('=');
+                if (eq == std::string::npos) continue;
+                seeded.push_back({ActionID(Number(w[i].substr(0, eq))), int16(std::atoi(w[i].c_str() + eq + 1))});
+            }
+            int16 state = Menus::Invoke(ActionID(Number(w[1])), seeded);
             if (state < 0) {
                 std::cout << "line " << lineNo << ": no menu action " << w[1] << '\n';
                 ++problems;

@@ -20,6 +20,7 @@ struct Face {
     const std::string& DisplayStyle() const { return displayStyle.empty() ? style : displayStyle; }
 };
 const std::vector<Face>& Faces();
-void SetFaces(const std::vector<Face>& faces);  // the first face is the default font
+std::vector<Face> FacesOf(const std::string& family);  // in catalogue order
+void SetFaces(const std::vector<Face>& faces);         // the first face is the default font
 void Reset();
 }  // namespace FontCatalogue

@@ -37,11 +37,31 @@ public:
     std::vector<PMString> Entries(const WidgetID& id) const;  // as shown
     bool IsEnabled(const WidgetID& id) const;
     bool IsVisible(const WidgetID& id) const;
+    std::vector<int32> SelectedRows(const WidgetID& id) const;  // a list box's, in the order selected
+    PMReal Value(const WidgetID& id) const;                     // a counter's, or a number edit box's
+    RsrcID Picture(const WidgetID& id) const;                   // the picture shown
 
     void Type(const WidgetID& id, const PMString& text);
     void Pick(const WidgetID& id, int32 index);
     void Press(const WidgetID& id);
     void Check(const WidgetID& id, bool on);
+    // Selects the rows of a list box (one row, or several where it allows
+    // them; an empty list clears the selection).
+    void SelectRows(const WidgetID& id, const std::vector<int32>& rows);
+    // A counter's value (cut to a whole number), or a number edit box's
+    // (shown as the host formats a real).
+    void SetValue(const WidgetID& id, PMReal value);
+
+    // Mouse and keys, through the event handler of the widget (the one under
+    // the point for ClickAt; frames are in window coordinates). An event its
+    // handler leaves unhandled gets the host's own handling: a click on a
+    // widget with an on/off state is a press, a key goes into an edit box.
+    // Press goes through the handler too, where the widget has one.
+    void Click(const WidgetID& id);
+    void ClickAt(const PMPoint& where);
+    void DoubleClick(const WidgetID& id);
+    void Key(const WidgetID& id, char16_t key, bool modifier = false);
+    void Wheel(const WidgetID& id, int32 delta, bool modifier = false);
 
 protected:
     // False once the tree is off screen (a closed dialog): actions are refused.
@@ -53,5 +73,7 @@ protected:
 private:
     // The widget an action may reach, or nil (refused and recorded).
     IControlView* Target(const char* action, const WidgetID& id) const;
+    void ClickOn(IControlView* v, PMPoint where, int32 clicks);
+    void PressButton(IControlView* v);
     InterfacePtr<IControlView> fRoot;
 };

@@ -51,10 +51,22 @@ struct MenuEntry {
     PMString name;  // a string key
 };
 
+// An action with a state, as a test or the driver seeds it.
+struct ActionState {
+    ActionID action;
+    int16 state;
+    bool operator==(const ActionState& o) const { return action == o.action && state == o.state; }
+};
+
 namespace Menus {
 const std::vector<MenuEntry>& Entries();
-// Updates the action's state (starting from initialState, as the host set
-// it) and performs it when the state is enabled. Returns the state the
-// component left; -1 when no menu entry has the action.
+// Invoking an action gives its component a state list of every action of the
+// plug-in's menu entries served by that component, in resource order, each
+// with the state the host set: the seeded state, else enabled. When the
+// invoked action's state is enabled after the update, it is performed.
+// Returns the invoked action's state; -1 when no menu entry has the action.
+// after, when given, receives the whole list as the component left it.
+int16 Invoke(ActionID action, const std::vector<ActionState>& seeded, std::vector<ActionState>* after = nullptr);
+// The same with only the invoked action seeded.
 int16 Invoke(ActionID action, int16 initialState = kEnabledAction);
 }  // namespace Menus

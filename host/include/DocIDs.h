@@ -30,6 +30,8 @@ constexpr PMIID IID_ILABELSTORE{0x7703};
 constexpr PMIID IID_IPAGEITEMTAG{0xF21};  // the visible tag of a page item, stand-in only
 // Interfaces: utilities (on the utilities object)
 constexpr PMIID IID_IDOCREFRESHUTILS{0x1D03E};
+constexpr PMIID IID_IDOCUMENTUTILS{0x15F};
+constexpr PMIID IID_IDOCFILEHANDLER{0xF64};  // stand-in only
 constexpr PMIID IID_IPAGEITEMTYPEUTILS{0x2C38};
 constexpr PMIID IID_IGEOMETRYFACADE{0x2C5A};
 constexpr PMIID IID_IFRAMECONTENTUTILS{0x3734};

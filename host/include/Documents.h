@@ -105,3 +105,27 @@ public:
     // Operation 23.
     virtual void RefreshDocument(IDocument* document) = 0;
 };
+
+// How the host saves a document.
+class IDocFileHandler : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDOCFILEHANDLER;
+    // Operation 3: whether the document has changes a save would write: it
+    // was never saved, or changed since. False for a reference to no
+    // document.
+    virtual bool16 CanSave(const UIDRef& document) const = 0;
+};
+
+// Utility 0x15F.
+class IDocumentUtils : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDOCUMENTUTILS;
+    // clang-format off
+    virtual void Unused3() {} virtual void Unused4() {} virtual void Unused5() {} virtual void Unused6() {}
+    virtual void Unused7() {} virtual void Unused8() {} virtual void Unused9() {} virtual void Unused10() {}
+    virtual void Unused11() {} virtual void Unused12() {}
+    // clang-format on
+    // Operation 13: the file handler of the document (one reference), or nil
+    // for a reference to no document.
+    virtual IDocFileHandler* QueryDocFileHandler(const UIDRef& document) const = 0;
+};

@@ -37,7 +37,10 @@ constexpr PMIID IID_IDOCUMENT{0xE02};
 constexpr PMIID IID_ILISTSTRINGDATA{0x102B};
 constexpr PMIID IID_IMEASUREMENTSYSTEM{0x1203};
 constexpr PMIID IID_IFONTMGR{0x3E01};
-constexpr PMIID IID_ITEXTVALUE{0xF04};  // real value of a number edit box, stand-in only
+constexpr PMIID IID_ITEXTVALUE{0xF04};             // real value of a number edit box, stand-in only
+constexpr PMIID IID_ILISTBOXCONTROLLER{0xF60};     // row selection of a list box, stand-in only
+constexpr PMIID IID_ICOLORLISTCONTROLDATA{0xF61};  // swatches of a colour drop-down, stand-in only
+constexpr PMIID IID_IEVENTHANDLER{0xF62};          // a widget's event handler, stand-in only
 
 // Messages (change IDs)
 constexpr ClassID kFalseStateMessage{0x767};
@@ -67,3 +70,8 @@ constexpr ClassID kCheckBoxWidgetBoss{0x10000C};
 constexpr ClassID kRadioButtonWidgetBoss{0x10000D};
 constexpr ClassID kActiveContextBoss{0x10000E};
 constexpr ClassID kFontFamilyDropDownWidgetBoss{0x10000F};
+constexpr ClassID kListBoxWidgetBoss{0x100400};
+constexpr ClassID kCounterWidgetBoss{0x100401};
+constexpr ClassID kPictureWidgetBoss{0x100402};
+constexpr ClassID kPictureToggleWidgetBoss{0x100403};
+constexpr ClassID kColorDropDownWidgetBoss{0x100404};

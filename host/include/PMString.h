@@ -9,6 +9,7 @@
 #include "HostTypes.h"
 
 class PMString;
+class IPMStream;
 
 // A character in the platform's ANSI code page: one byte, or two bytes
 // (high byte first) for a double-byte character.
@@ -138,6 +139,12 @@ public:
     PMString Left(int32 count) const { return Substring(0, count); }
     void Truncate(int32 count);  // removes count code units from the end
     void StripWhiteSpace(StripType type = kStripBoth);
+
+    // Transfers the text through the stream, in the stream's direction: the
+    // number of UTF-16 code units (int32), then each unit low byte first.
+    // Reading gives an empty text when the stream ends or fails early or the
+    // count is negative; the translatable flag is not transferred.
+    void ReadWrite(IPMStream* stream);
 
     // Translation. A translatable string is looked up in the string tables of
     // the current locale (Translation.h); a missing key translates to itself.

@@ -131,8 +131,8 @@ public:
     NodeID_rv GetGenericNodeID() const override;
 };
 
-constexpr PMIID IID_ITREEVIEWWIDGETMGR{0xF60};  // stand-in only
-constexpr PMIID IID_ITREEROWEVENTS{0xF61};      // stand-in only
+constexpr PMIID IID_ITREEVIEWWIDGETMGR{0xF70};  // stand-in only
+constexpr PMIID IID_ITREEROWEVENTS{0xF71};      // stand-in only
 
 // On a tree widget: makes and fills the row of a node.
 class ITreeViewWidgetMgr : public IPMUnknown {

@@ -3,6 +3,7 @@
 
 #include "HostIDs.h"
 #include "IPMUnknown.h"
+#include "K2Vector.h"
 #include "PMRect.h"
 #include "PMString.h"
 
@@ -113,4 +114,74 @@ public:
     virtual PMReal GetTextValue(bool16* valid = nil) const = 0;
     virtual void SetRange(PMReal minimum, PMReal maximum, bool16 check) = 0;
     virtual bool16 IsInRange() const = 0;
+};
+
+// The entries a list widget keeps beside its rows (IID 0x102B): the lists of
+// the record editors hold one text per row here and take a copy to edit.
+class IListStringData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ILISTSTRINGDATA;
+    virtual K2Vector<PMString> GetStringList() const = 0;
+    virtual void SetStringList(const K2Vector<PMString>& list) = 0;
+};
+
+// The row selection of a list box: one row, or several when the resource
+// allows it. Rows are the list's string list entries. notify broadcasts
+// kListSelectionChangedMessage on the tree-view controller protocol (0x66A),
+// as for trees.
+class IListBoxController : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ILISTBOXCONTROLLER;
+    // Selects the row alone; a row outside the list clears the selection.
+    virtual void Select(int32 row, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+    // Rows outside the list and repeats are dropped; a single-selection list
+    // keeps the first row only.
+    virtual void SelectRows(const K2Vector<int32>& rows, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+    virtual void DeselectAll(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+    virtual int32 GetSelected() const = 0;                      // the first selected row, -1: none
+    virtual void GetSelected(K2Vector<int32>& rows) const = 0;  // in the order selected
+    virtual bool16 IsMultipleSelection() const = 0;
+    virtual void SetMultipleSelection(bool16 multiple) = 0;
+};
+
+// A counter's or scroll bar's value (IID 0x60E). Values are clamped to
+// [minimum, maximum]; notify broadcasts kCounterChangedMessage on 0x60E.
+class ICounterControlData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICOUNTERCONTROLDATA;
+    virtual void SetMaximum(int32 maximum, bool16 invalidate = kTrue, bool16 notify = kFalse) = 0;  // op 3
+    virtual int32 GetMaximum() const = 0;                                                           // op 4
+    virtual void SetValue(int32 value, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;       // op 5
+    virtual int32 GetMinimum() const = 0;                                                           // op 6
+    virtual int32 GetValue() const = 0;                                                             // op 7
+    virtual void SetPageStep(int32 step) = 0;                                                       // op 8
+    virtual int32 GetPageStep() const = 0;                                                          // op 9
+    virtual void SetMinimum(int32 minimum, bool16 invalidate = kTrue, bool16 notify = kFalse) = 0;  // op 10
+};
+
+// The pictures of a picture widget (IID 0x656): the one shown when it is
+// off (unselected) and when it is on (selected); 0: none.
+class IPictureControlData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IPICTURECONTROLDATA;
+    virtual void SetUnselectedPicture(RsrcID id) = 0;  // op 3
+    virtual RsrcID GetUnselectedPicture() const = 0;   // op 4
+    virtual void SetSelectedPicture(RsrcID id) = 0;    // op 5
+    virtual RsrcID GetSelectedPicture() const = 0;     // op 6
+};
+
+// A colour drop-down: the swatches of the front document (names as entries,
+// in swatch-list order), selected by UID.
+class IColorListControlData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICOLORLISTCONTROLDATA;
+    // Refills the entries from the front document's swatch list (none when
+    // no document is open); the selection is cleared.
+    virtual void Refill(bool16 invalidate = kTrue) = 0;
+    // Selects the swatch; an unknown UID selects the first entry. notify
+    // broadcasts kPopupChangeStateMessage on 0x637.
+    virtual void SelectUID(UID uid, bool16 invalidate = kTrue, bool16 notify = kFalse) = 0;
+    virtual UID GetSelectedUID() const = 0;  // kInvalidUID: none
+    virtual int32 Length() const = 0;
+    virtual UID GetNthUID(int32 index) const = 0;
 };

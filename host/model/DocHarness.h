@@ -140,6 +140,9 @@ void FailBeginSequence(bool fail = true);
 // The result of every frame-content conversion (the conversion is recorded
 // either way).
 void SetConversionResult(ErrorCode code);
+// The file handler's "can be saved" answer for every document; reset gives
+// back the document's own (never saved, or changed since).
+void SetCanSave(bool canSave);
 // Records and switches back to their start.
 void Reset();
 

@@ -1,5 +1,6 @@
 #include "Actions.h"
 
+#include <algorithm>
 #include <map>
 
 #include "HostQuery.h"
@@ -29,17 +30,20 @@ void ReleaseComponents() {
     EntryList().clear();
 }
 
-class OneActionList : public IActionStateList {
+class SeededActionList : public IActionStateList {
 public:
-    OneActionList(ActionID a, int16 state) : fAction(a), fState(state) {}
-    int32 Length() const override { return 1; }
-    ActionID GetNthAction(int32) const override { return fAction; }
-    int16 GetNthActionState(int32) const override { return fState; }
-    void SetNthActionState(int32, int16 state) override { fState = state; }
+    explicit SeededActionList(std::vector<ActionState> states) : fStates(std::move(states)) {}
+    int32 Length() const override { return int32(fStates.size()); }
+    ActionID GetNthAction(int32 n) const override { return InRange(n) ? fStates[size_t(n)].action : ActionID(0); }
+    int16 GetNthActionState(int32 n) const override { return InRange(n) ? fStates[size_t(n)].state : 0; }
+    void SetNthActionState(int32 n, int16 state) override {
+        if (InRange(n)) fStates[size_t(n)].state = state;
+    }
+    const std::vector<ActionState>& States() const { return fStates; }
 
 private:
-    ActionID fAction;
-    int16 fState;
+    bool InRange(int32 n) const { return n >= 0 && n < int32(fStates.size()); }
+    std::vector<ActionState> fStates;
 };
 
 }  // namespace
@@ -55,7 +59,7 @@ namespace Menus {
 
 const std::vector<MenuEntry>& Entries() { return EntryList(); }
 
-int16 Invoke(ActionID action, int16 initialState) {
+int16 Invoke(ActionID action, const std::vector<ActionState>& seeded, std::vector<ActionState>* after) {
     const MenuEntry* entry = nil;
     for (const MenuEntry& e : EntryList())
         if (e.action == action) entry = &e;
@@ -64,11 +68,24 @@ int16 Invoke(ActionID action, int16 initialState) {
     if (!obj) obj = Registry::NewObject(entry->component);
     auto component = HostQuery<IActionComponent>(obj);
     if (!component) return -1;
+    std::vector<ActionState> states;
+    size_t invoked = 0;
+    for (const MenuEntry& e : EntryList()) {
+        if (e.plugin != entry->plugin || e.component != entry->component) continue;
+        if (std::any_of(states.begin(), states.end(), [&](const ActionState& s) { return s.action == e.action; }))
+            continue;
+        ActionState s{e.action, kEnabledAction};
+        for (const ActionState& seed : seeded)
+            if (seed.action == e.action) s.state = seed.state;
+        if (e.action == action) invoked = states.size();
+        states.push_back(s);
+    }
     ISession* session = GetExecutionContextSession();
     IActiveContext* context = session ? session->GetActiveContext() : nil;
-    OneActionList states(action, initialState);
-    component->UpdateActionStates(context, &states, PMPoint(), nil);
-    const int16 state = states.GetNthActionState(0);
+    SeededActionList list(std::move(states));
+    component->UpdateActionStates(context, &list, PMPoint(), nil);
+    if (after) *after = list.States();
+    const int16 state = list.GetNthActionState(int32(invoked));
     if (state & kEnabledAction) {
         HostRecorder::Note("menu action " + std::to_string(action.Get()) + ": " +
                            entry->name.Displayed().GetUTF8String());
@@ -76,5 +93,7 @@ int16 Invoke(ActionID action, int16 initialState) {
     }
     return state;
 }
+
+int16 Invoke(ActionID action, int16 initialState) { return Invoke(action, {ActionState{action, initialState}}); }
 
 }  // namespace Menus

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "CodePage.h"
+#include "IPMStream.h"
 #include "StringUtils.h"
 #include "Translation.h"
 
@@ -252,6 +254,33 @@ void PMString::SetCString(const char* ansiBytes, int32 length) {
     }
     size_t n = length < 0 ? std::strlen(ansiBytes) : size_t(length);
     fText = CodePage::ToUnicode(ansiBytes, n);
+}
+
+void PMString::ReadWrite(IPMStream* stream) {
+    if (!stream) return;
+    if (stream->IsWriting()) {
+        int32 count = int32(fText.size());
+        stream->XferInt32(count);
+        for (char16_t unit : fText) {
+            uchar bytes[2] = {uchar(unit & 0xFF), uchar(unit >> 8)};
+            stream->XferByte(bytes, 2);
+        }
+        return;
+    }
+    int32 count = 0;
+    stream->XferInt32(count);
+    std::u16string text;
+    // Read in blocks, so a damaged count cannot make a huge allocation.
+    uchar block[512];
+    while (count > 0 && stream->GetStreamState() == IPMStream::kStreamStateGood) {
+        const int32 units = std::min(count, int32(sizeof block / 2));
+        if (stream->XferByte(block, units * 2) != units * 2) break;
+        for (int32 i = 0; i < units; ++i)
+            text += char16_t(block[2 * i] | (block[2 * i + 1] << 8));
+        count -= units;
+    }
+    if (count != 0 || stream->GetStreamState() != IPMStream::kStreamStateGood) text.clear();
+    fText = std::move(text);
 }
 
 void PMString::SetUTF8String(const std::string& utf8) {

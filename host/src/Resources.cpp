@@ -259,6 +259,12 @@ const KindInfo kKinds[] = {
     {"dropdown", WidgetKind::kDropDown, kDropDownListWidgetBoss},
     {"checkbox", WidgetKind::kCheckBox, kCheckBoxWidgetBoss},
     {"radio", WidgetKind::kRadioButton, kRadioButtonWidgetBoss},
+    {"listbox", WidgetKind::kListBox, kListBoxWidgetBoss},
+    {"counter", WidgetKind::kCounter, kCounterWidgetBoss},
+    {"picture", WidgetKind::kPicture, kPictureWidgetBoss},
+    {"picturetoggle", WidgetKind::kPictureToggle, kPictureToggleWidgetBoss},
+    {"fontfamilies", WidgetKind::kFontFamilyDropDown, kFontFamilyDropDownWidgetBoss},
+    {"colors", WidgetKind::kColorDropDown, kColorDropDownWidgetBoss},
     {"palette", WidgetKind::kPalette, kPalettePanelBoss},
     {"treeview", WidgetKind::kTreeView, kTreeViewWidgetBoss},
     {"treenode", WidgetKind::kTreeNode, kTreeNodeWidgetBoss},
@@ -299,10 +305,17 @@ bool ReadWidget(const Json& w, const std::string& at, int depth, Check& check, W
             if (!RealValue((*frame)[i], v[i])) return check.Fail(At(at, "frame"), "not a list of four numbers");
         r.frame = PMRect(v[0], v[1], v[2], v[3]);
     }
-    if (Member(w, "picture")) {
-        if (!NumberMember(w, "picture", at, check, n)) return false;
-        if (n > 0x7FFFFFFF) return check.Fail(At(at, "picture"), "resource ID out of range");
-        r.picture = RsrcID(n);
+    for (auto picture : {std::make_pair("picture", &r.picture), std::make_pair("pictureOff", &r.pictureOff),
+                         std::make_pair("pictureOn", &r.pictureOn)})
+        if (Member(w, picture.first)) {
+            if (!NumberMember(w, picture.first, at, check, n)) return false;
+            if (n > 0x7FFFFFFF) return check.Fail(At(at, picture.first), "resource ID out of range");
+            *picture.second = RsrcID(n);
+        }
+    if (const Json* value = Member(w, "value")) {
+        if (!value->is_number_integer() || value->get<int64_t>() < -0x7FFFFFFF || value->get<int64_t>() > 0x7FFFFFFF)
+            return check.Fail(At(at, "value"), "not a whole number");
+        r.value = int32(value->get<int64_t>());
     }
     const Json* entries = nullptr;
     if (!ArrayMember(w, "entries", at, check, entries)) return false;
@@ -316,8 +329,8 @@ bool ReadWidget(const Json& w, const std::string& at, int depth, Check& check, W
         r.selected = int32(selected->get<int64_t>());
     }
     if (!StringMember(w, "text", at, check, r.text) || !StringMember(w, "title", at, check, r.title) ||
-        !BoolMember(w, "checked", at, check, r.checked) || !BoolMember(w, "enabled", at, check, r.enabled) ||
-        !BoolMember(w, "visible", at, check, r.visible))
+        !BoolMember(w, "checked", at, check, r.checked) || !BoolMember(w, "multiple", at, check, r.multiple) ||
+        !BoolMember(w, "enabled", at, check, r.enabled) || !BoolMember(w, "visible", at, check, r.visible))
         return false;
     const Json* min = Member(w, "min");
     const Json* max = Member(w, "max");

@@ -32,6 +32,12 @@ enum class WidgetKind {
     kDropDown,
     kCheckBox,
     kRadioButton,
+    kListBox,
+    kCounter,
+    kPicture,
+    kPictureToggle,
+    kFontFamilyDropDown,
+    kColorDropDown,
     kPalette,   // a palette panel's top widget
     kTreeView,  // a list or tree view (its rows come from row resources)
     kTreeNode   // a tree view's row
@@ -44,12 +50,15 @@ struct WidgetRecord {
     ClassID cls;                       // resolved: classRef's class, else the kind's host class
     WidgetID id;
     std::optional<PMRect> frame;
-    RsrcID picture = 0;
-    std::vector<std::string> entries;  // list entries (UTF-8)
+    RsrcID picture = 0;                    // the picture shown
+    RsrcID pictureOff = 0, pictureOn = 0;  // a picture widget's unselected and selected pictures
+    std::vector<std::string> entries;      // list entries (UTF-8)
     std::optional<int32> selected;
     std::optional<std::string> text;
     std::optional<std::string> title;  // a dialog's window title
     bool checked = false;
+    bool multiple = false;                           // a list box that selects several rows
+    std::optional<int32> value;                      // a counter's value
     std::optional<std::pair<PMReal, PMReal>> range;  // minimum, maximum
     bool enabled = true;
     bool visible = true;

@@ -6,6 +6,7 @@
 
 #include "DialogScript.h"
 #include "DialogsInternal.h"
+#include "EventHandler.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
 #include "ScriptedUser.h"
@@ -48,6 +49,50 @@ std::string Unreachable(IControlView* widget, const IControlView* root) {
     if (hidden) return hidden == widget ? "is hidden" : "is in a hidden panel";
     if (disabled) return disabled == widget ? "is disabled" : "is in a disabled panel";
     return "";
+}
+
+class HostEvent : public IEvent {
+public:
+    HostEvent(EventType type, PMPoint where, int32 clicks = 0, char16_t key = 0, bool modifier = false,
+              PMPoint wheel = PMPoint())
+        : fType(type), fWhere(where), fClicks(clicks), fKey(key), fModifier(modifier), fWheel(wheel) {}
+    EventType GetType() const override { return fType; }
+    PMPoint GlobalWhere() const override { return fWhere; }
+    void* GetSystemEvent() const override { return nil; }
+    char16_t GetChar() const override { return fKey; }
+    bool16 ModifierKeyDown() const override { return fModifier; }
+    PMPoint GetWheelDelta() const override { return fWheel; }
+    int32 GetClickCount() const override { return fClicks; }
+    void SetHandled(bool16 handled) override { fHandled = handled; }
+    bool16 IsHandled() const override { return fHandled; }
+
+private:
+    EventType fType;
+    PMPoint fWhere;
+    int32 fClicks;
+    char16_t fKey;
+    bool fModifier;
+    PMPoint fWheel;
+    bool16 fHandled = kFalse;
+};
+
+PMPoint Centre(const IControlView* v) {
+    const PMRect f = v->GetFrame();
+    return PMPoint((f.Left() + f.Right()) / 2, (f.Top() + f.Bottom()) / 2);
+}
+
+bool Inside(const PMRect& f, const PMPoint& p) {
+    return p.X() >= f.Left() && p.X() < f.Right() && p.Y() >= f.Top() && p.Y() < f.Bottom();
+}
+
+// The deepest shown widget whose frame holds the point; later siblings lie
+// on top of earlier ones.
+IControlView* WidgetAt(IControlView* view, const PMPoint& where) {
+    if (!view || !view->IsVisible()) return nil;
+    if (auto panel = HostQuery<IPanelControlData>(view))
+        for (int32 i = panel->Length() - 1; i >= 0; --i)
+            if (IControlView* hit = WidgetAt(panel->GetWidget(i), where)) return hit;
+    return Inside(view->GetFrame(), where) ? view : nil;
 }
 
 }  // namespace
@@ -158,6 +203,24 @@ bool ViewScript::IsVisible(const WidgetID& id) const {
     return v && v->IsVisible();
 }
 
+std::vector<int32> ViewScript::SelectedRows(const WidgetID& id) const {
+    K2Vector<int32> rows;
+    if (auto l = HostQuery<IListBoxController>(Widget(id))) l->GetSelected(rows);
+    return std::vector<int32>(rows.begin(), rows.end());
+}
+
+PMReal ViewScript::Value(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    if (auto c = HostQuery<ICounterControlData>(v)) return c->GetValue();
+    if (auto n = HostQuery<ITextValue>(v)) return n->GetTextValue();
+    return 0;
+}
+
+RsrcID ViewScript::Picture(const WidgetID& id) const {
+    IControlView* v = Widget(id);
+    return v ? v->GetRsrcID() : 0;
+}
+
 IControlView* ViewScript::Target(const char* action, const WidgetID& id) const {
     if (!IsActive()) {
         Fail(std::string(action) + " after close:", id);
@@ -189,12 +252,98 @@ void ViewScript::Pick(const WidgetID& id, int32 index) {
     AfterAction();
 }
 
-void ViewScript::Press(const WidgetID& id) {
-    IControlView* v = Target("pressing", id);
+void ViewScript::PressButton(IControlView* v) {
     auto subject = HostQuery<ISubject>(v);
     if (!subject) return;
     subject->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, v);
     if (IsActive()) subject->Change(kTrueStateMessage, IID_ITRISTATECONTROLDATA, v);
+}
+
+void ViewScript::Press(const WidgetID& id) {
+    IControlView* v = Target("pressing", id);
+    if (!v) return;
+    if (HostQuery<IEventHandler>(v))
+        ClickOn(v, Centre(v), 1);
+    else
+        PressButton(v);
+    AfterAction();
+}
+
+void ViewScript::ClickOn(IControlView* v, PMPoint where, int32 clicks) {
+    auto handler = HostQuery<IEventHandler>(v);
+    HostEvent down(IEvent::kLButtonDn, where, 1);
+    const bool handled = handler && handler->LButtonDn(&down);
+    if (!handled) {
+        // The host's own click: a check box or radio button flips, a button
+        // (or any widget with an on/off state) is pressed.
+        auto tri = HostQuery<ITriStateControlData>(v);
+        if (tri && !HostQuery<IBooleanControlData>(v))
+            tri->SetState(tri->IsSelected() ? ITriStateControlData::kUnselected : ITriStateControlData::kSelected,
+                          kTrue, kTrue);
+        else if (tri || HostQuery<IBooleanControlData>(v))
+            PressButton(v);
+    }
+    if (!IsActive()) return;
+    HostEvent up(IEvent::kLButtonUp, where, 1);
+    if (handler) handler->LButtonUp(&up);
+    if (clicks < 2 || !IsActive()) return;
+    HostEvent twice(IEvent::kButtonDblClk, where, 2);
+    if (handler) handler->ButtonDblClk(&twice);
+    if (!IsActive()) return;
+    HostEvent upAgain(IEvent::kLButtonUp, where, 2);
+    if (handler) handler->LButtonUp(&upAgain);
+}
+
+void ViewScript::Click(const WidgetID& id) {
+    IControlView* v = Target("clicking", id);
+    if (!v) return;
+    ClickOn(v, Centre(v), 1);
+    AfterAction();
+}
+
+void ViewScript::ClickAt(const PMPoint& where) {
+    IControlView* v = WidgetAt(Root(), where);
+    if (!v || v == Root()) {
+        HostRecorder::AddFailure("clicking at " + std::to_string(double(where.X())) + ", " +
+                                 std::to_string(double(where.Y())) + " finds no widget");
+        return;
+    }
+    // The widget found, not the first one with its ID: several may share one.
+    if (!IsActive()) return Fail("clicking after close:", v->GetWidgetID());
+    const std::string why = Unreachable(v, Root());
+    if (!why.empty()) return Fail("clicking refused:", v->GetWidgetID(), why);
+    ClickOn(v, where, 1);
+    AfterAction();
+}
+
+void ViewScript::DoubleClick(const WidgetID& id) {
+    IControlView* v = Target("double-clicking", id);
+    if (!v) return;
+    ClickOn(v, Centre(v), 2);
+    AfterAction();
+}
+
+void ViewScript::Key(const WidgetID& id, char16_t key, bool modifier) {
+    IControlView* v = Target("typing a key into", id);
+    if (!v) return;
+    auto handler = HostQuery<IEventHandler>(v);
+    if (!handler) return Fail("typing a key into", id, "takes no keys");
+    HostEvent down(IEvent::kKeyDown, Centre(v), 0, key, modifier);
+    handler->KeyDown(&down);
+    if (IsActive()) {
+        HostEvent up(IEvent::kKeyUp, Centre(v), 0, key, modifier);
+        handler->KeyUp(&up);
+    }
+    AfterAction();
+}
+
+void ViewScript::Wheel(const WidgetID& id, int32 delta, bool modifier) {
+    IControlView* v = Target("turning the wheel over", id);
+    if (!v) return;
+    auto handler = HostQuery<IEventHandler>(v);
+    if (!handler) return Fail("turning the wheel over", id, "has no event handler");
+    HostEvent wheel(IEvent::kMouseWheel, Centre(v), 0, 0, modifier, PMPoint(0, delta));
+    handler->MouseWheel(&wheel);
     AfterAction();
 }
 
@@ -202,6 +351,27 @@ void ViewScript::Check(const WidgetID& id, bool on) {
     auto t = HostQuery<ITriStateControlData>(Target("checking", id));
     if (!t) return;
     t->SetState(on ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::SelectRows(const WidgetID& id, const std::vector<int32>& rows) {
+    IControlView* v = Target("selecting rows of", id);
+    if (!v) return;
+    auto l = HostQuery<IListBoxController>(v);
+    if (!l) return Fail("selecting rows of", id, "is no list");
+    l->SelectRows(K2Vector<int32>(rows.begin(), rows.end()), kTrue, kTrue);
+    AfterAction();
+}
+
+void ViewScript::SetValue(const WidgetID& id, PMReal value) {
+    IControlView* v = Target("setting the value of", id);
+    if (!v) return;
+    if (auto c = HostQuery<ICounterControlData>(v))
+        c->SetValue(int32(value), kTrue, kTrue);
+    else if (auto n = HostQuery<ITextValue>(v))
+        n->SetTextValue(value, kTrue, kTrue);
+    else
+        return Fail("setting the value of", id, "is no counter or number box");
     AfterAction();
 }
 

@@ -1,7 +1,28 @@
 #include "ViewBuilder.h"
 
+#include <algorithm>
+
+#include "EventHandler.h"
+#include "FontCatalogue.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
+
+namespace {
+
+// The host's own font-family drop-down lists the catalogue's families once
+// each, in catalogue order.
+void FillFontFamilies(IStringListControlData* list) {
+    std::vector<std::string> families;
+    for (const FontCatalogue::Face& f : FontCatalogue::Faces())
+        if (std::find(families.begin(), families.end(), f.family) == families.end()) families.push_back(f.family);
+    for (const std::string& family : families) {
+        PMString name(family);
+        name.SetTranslatable(kFalse);
+        list->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
+    }
+}
+
+}  // namespace
 
 namespace ViewBuilder {
 
@@ -18,15 +39,39 @@ IControlView* Build(const WidgetRecord& w, PluginID plugin, const std::string& w
         return nil;
     }
     view->SetWidgetID(w.id);
+    if (auto handler = HostQuery<IEventHandler>(view)) handler->SetView(view);
     view->SetRsrcPluginID(plugin);
     if (w.frame) view->SetFrame(*w.frame, kFalse);
-    if (w.picture) view->SetRsrcID(w.picture);
-    if (!w.entries.empty())
-        if (auto list = HostQuery<IStringListControlData>(view))
-            for (const std::string& e : w.entries)
-                list->AddString(PMString(e), IStringListControlData::kEnd, kFalse, kFalse);
+    if (auto pictures = HostQuery<IPictureControlData>(view)) {
+        pictures->SetUnselectedPicture(w.pictureOff);
+        pictures->SetSelectedPicture(w.pictureOn);
+    }
+    if (w.checked)
+        if (auto state = HostQuery<IBooleanControlData>(view)) state->Select(kFalse, kFalse);
+    if (w.picture)
+        view->SetRsrcID(w.picture);
+    else if (w.kind == WidgetKind::kPictureToggle)
+        view->SetRsrcID(w.checked ? w.pictureOn : w.pictureOff);
+    if (auto list = HostQuery<IStringListControlData>(view)) {
+        if (w.kind == WidgetKind::kFontFamilyDropDown) FillFontFamilies(list);
+        for (const std::string& e : w.entries)
+            list->AddString(PMString(e), IStringListControlData::kEnd, kFalse, kFalse);
+    }
+    if (w.kind == WidgetKind::kColorDropDown)
+        if (auto colors = HostQuery<IColorListControlData>(view)) colors->Refill(kFalse);
+    if (auto rows = HostQuery<IListBoxController>(view)) {
+        rows->SetMultipleSelection(w.multiple);
+        if (w.selected) rows->Select(*w.selected, kFalse, kFalse);
+    }
     if (w.selected)
         if (auto dd = HostQuery<IDropDownListController>(view)) dd->Select(*w.selected, kFalse, kFalse);
+    if (auto counter = HostQuery<ICounterControlData>(view)) {
+        if (w.range) {
+            counter->SetMinimum(int32(w.range->first), kFalse, kFalse);
+            counter->SetMaximum(int32(w.range->second), kFalse, kFalse);
+        }
+        counter->SetValue(w.value.value_or(counter->GetMinimum()), kFalse, kFalse);
+    }
     if (w.text)
         if (auto text = HostQuery<ITextControlData>(view)) text->SetString(PMString(*w.text), kFalse, kFalse);
     if (w.checked)

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "CPMUnknown.h"
+#include "DocHarness.h"
+#include "EventHandler.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
@@ -455,6 +457,151 @@ private:
 };
 HOST_IMPLEMENTATION(TextValueImpl, kTextValueImpl);
 
+class ListStringDataImpl : public CPMUnknown<IListStringData> {
+public:
+    explicit ListStringDataImpl(IPMUnknown* boss) : CPMUnknown<IListStringData>(boss) {}
+    K2Vector<PMString> GetStringList() const override { return fList; }
+    void SetStringList(const K2Vector<PMString>& list) override { fList = list; }
+
+private:
+    K2Vector<PMString> fList;
+};
+HOST_IMPLEMENTATION(ListStringDataImpl, kListStringDataImpl);
+
+class ListBoxControllerImpl : public CPMUnknown<IListBoxController> {
+public:
+    explicit ListBoxControllerImpl(IPMUnknown* boss) : CPMUnknown<IListBoxController>(boss) {}
+    void Select(int32 row, bool16 invalidate, bool16 notify) override {
+        SelectRows(K2Vector<int32>{row}, invalidate, notify);
+    }
+    void SelectRows(const K2Vector<int32>& rows, bool16 invalidate, bool16 notify) override {
+        const int32 length = RowCount();
+        fRows.clear();
+        for (int32 r : rows) {
+            if (r < 0 || r >= length || std::find(fRows.begin(), fRows.end(), r) != fRows.end()) continue;
+            fRows.push_back(r);
+            if (!fMultiple) break;
+        }
+        if (invalidate) InvalidateView(this);
+        if (notify) Broadcast(this, kListSelectionChangedMessage, IID_ITREEVIEWCONTROLLER, this);
+    }
+    void DeselectAll(bool16 invalidate, bool16 notify) override { SelectRows(K2Vector<int32>(), invalidate, notify); }
+    int32 GetSelected() const override {
+        K2Vector<int32> rows;
+        GetSelected(rows);
+        return rows.empty() ? -1 : rows.front();
+    }
+    void GetSelected(K2Vector<int32>& rows) const override {
+        // Rows removed from the list since they were selected are gone.
+        rows.clear();
+        const int32 length = RowCount();
+        for (int32 r : fRows)
+            if (r < length) rows.push_back(r);
+    }
+    bool16 IsMultipleSelection() const override { return fMultiple; }
+    void SetMultipleSelection(bool16 multiple) override {
+        fMultiple = multiple;
+        if (!fMultiple && fRows.size() > 1) fRows.resize(1);
+    }
+
+private:
+    int32 RowCount() const {
+        auto list = HostQuery<IStringListControlData>(this, IID_ISTRINGLISTCONTROLDATA);
+        return list ? list->Length() : 0;
+    }
+    std::vector<int32> fRows;
+    bool16 fMultiple = kFalse;
+};
+HOST_IMPLEMENTATION(ListBoxControllerImpl, kListBoxControllerImpl);
+
+class CounterControlDataImpl : public CPMUnknown<ICounterControlData> {
+public:
+    explicit CounterControlDataImpl(IPMUnknown* boss) : CPMUnknown<ICounterControlData>(boss) {}
+    void SetMaximum(int32 maximum, bool16 invalidate, bool16 notify) override {
+        fMax = maximum;
+        if (fMin > fMax) fMin = fMax;
+        SetValue(fValue, invalidate, notify);
+    }
+    int32 GetMaximum() const override { return fMax; }
+    void SetValue(int32 value, bool16 invalidate, bool16 notify) override {
+        fValue = std::max(fMin, std::min(fMax, value));
+        if (invalidate) InvalidateView(this);
+        if (notify) Broadcast(this, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA, this);
+    }
+    int32 GetMinimum() const override { return fMin; }
+    int32 GetValue() const override { return fValue; }
+    void SetPageStep(int32 step) override { fStep = step; }
+    int32 GetPageStep() const override { return fStep; }
+    void SetMinimum(int32 minimum, bool16 invalidate, bool16 notify) override {
+        fMin = minimum;
+        if (fMax < fMin) fMax = fMin;
+        SetValue(fValue, invalidate, notify);
+    }
+
+private:
+    int32 fMin = 0, fMax = 0x7FFFFFFF, fValue = 0, fStep = 1;
+};
+HOST_IMPLEMENTATION(CounterControlDataImpl, kCounterControlDataImpl);
+
+class PictureControlDataImpl : public CPMUnknown<IPictureControlData> {
+public:
+    explicit PictureControlDataImpl(IPMUnknown* boss) : CPMUnknown<IPictureControlData>(boss) {}
+    void SetUnselectedPicture(RsrcID id) override { fOff = id; }
+    RsrcID GetUnselectedPicture() const override { return fOff; }
+    void SetSelectedPicture(RsrcID id) override { fOn = id; }
+    RsrcID GetSelectedPicture() const override { return fOn; }
+
+private:
+    RsrcID fOff = 0, fOn = 0;
+};
+HOST_IMPLEMENTATION(PictureControlDataImpl, kPictureControlDataImpl);
+
+class ColorListControlDataImpl : public CPMUnknown<IColorListControlData> {
+public:
+    explicit ColorListControlDataImpl(IPMUnknown* boss) : CPMUnknown<IColorListControlData>(boss) {}
+    void Refill(bool16 invalidate) override {
+        fUIDs.clear();
+        auto list = HostQuery<IStringListControlData>(this, IID_ISTRINGLISTCONTROLDATA);
+        auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
+        if (!list) return;
+        list->Clear(kFalse, kFalse);
+        if (const hostdoc::Document* doc = DocHarness::FrontModel())
+            for (UID uid : doc->swatches) {
+                auto it = doc->swatchData.find(uid);
+                PMString name(it != doc->swatchData.end() ? it->second.name : std::string());
+                name.SetTranslatable(kFalse);
+                list->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
+                fUIDs.push_back(uid);
+            }
+        if (controller) controller->Deselect(kFalse, kFalse);
+        if (invalidate) InvalidateView(this);
+    }
+    void SelectUID(UID uid, bool16 invalidate, bool16 notify) override {
+        auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
+        if (!controller) return;
+        auto it = std::find(fUIDs.begin(), fUIDs.end(), uid);
+        controller->Select(it == fUIDs.end() ? 0 : int32(it - fUIDs.begin()), invalidate, notify);
+    }
+    UID GetSelectedUID() const override {
+        auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
+        return controller ? GetNthUID(controller->GetSelected()) : kInvalidUID;
+    }
+    int32 Length() const override { return int32(fUIDs.size()); }
+    UID GetNthUID(int32 index) const override {
+        return index >= 0 && index < int32(fUIDs.size()) ? fUIDs[size_t(index)] : kInvalidUID;
+    }
+
+private:
+    std::vector<UID> fUIDs;  // parallel to the entries
+};
+HOST_IMPLEMENTATION(ColorListControlDataImpl, kColorListControlDataImpl);
+
+class EditBoxEventHandlerImpl : public WEditBoxEventHandler {
+public:
+    using WEditBoxEventHandler::WEditBoxEventHandler;
+};
+HOST_IMPLEMENTATION(EditBoxEventHandlerImpl, kEventHandlerImpl);
+
 typedef std::vector<std::pair<PMIID, ImplementationID>> IfaceList;
 const IfaceList kViewBase = {
     {IID_ICONTROLVIEW, kControlViewImpl}, {IID_ISUBJECT, kSubjectImpl}, {IID_IWIDGETPARENT, kWidgetParentImpl}};
@@ -473,10 +620,12 @@ HostClassNode gButtonClass(kButtonWidgetBoss, "kButtonWidgetBoss", kInvalidClass
 HostClassNode gStaticTextClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", kInvalidClass,
                                With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
 HostClassNode gEditBoxClass(kEditBoxWidgetBoss, "kEditBoxWidgetBoss", kInvalidClass,
-                            With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
+                            With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
+                                  {IID_IEVENTHANDLER, kEventHandlerImpl}}));
 HostClassNode gNumberEditBoxClass(kNumberEditBoxWidgetBoss, "kNumberEditBoxWidgetBoss", kInvalidClass,
                                   With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
-                                        {IID_ITEXTVALUE, kTextValueImpl}}));
+                                        {IID_ITEXTVALUE, kTextValueImpl},
+                                        {IID_IEVENTHANDLER, kEventHandlerImpl}}));
 HostClassNode gDropDownClass(kDropDownListWidgetBoss, "kDropDownListWidgetBoss", kInvalidClass,
                              With({{IID_ISTRINGLISTCONTROLDATA, kStringListControlDataImpl},
                                    {IID_IDROPDOWNLISTCONTROLLER, kDropDownListControllerImpl},
@@ -487,8 +636,45 @@ HostClassNode gCheckBoxClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss", kInvali
 HostClassNode gRadioClass(kRadioButtonWidgetBoss, "kRadioButtonWidgetBoss", kInvalidClass,
                           With({{IID_ITRISTATECONTROLDATA, kTriStateControlDataImpl},
                                 {IID_ITEXTCONTROLDATA, kTextControlDataImpl}}));
+const IfaceList kDropDownData = {{IID_ISTRINGLISTCONTROLDATA, kStringListControlDataImpl},
+                                 {IID_IDROPDOWNLISTCONTROLLER, kDropDownListControllerImpl},
+                                 {IID_ITEXTCONTROLDATA, kDropDownTextControlDataImpl}};
+HostClassNode gFontFamilyDropDownClass(kFontFamilyDropDownWidgetBoss, "kFontFamilyDropDownWidgetBoss", kInvalidClass,
+                                       With(kDropDownData));
+IfaceList ColorDropDown() {
+    IfaceList l = With(kDropDownData);
+    l.push_back({IID_ICOLORLISTCONTROLDATA, kColorListControlDataImpl});
+    return l;
+}
+HostClassNode gColorDropDownClass(kColorDropDownWidgetBoss, "kColorDropDownWidgetBoss", kInvalidClass, ColorDropDown());
+HostClassNode gListBoxClass(kListBoxWidgetBoss, "kListBoxWidgetBoss", kInvalidClass,
+                            With({{IID_ISTRINGLISTCONTROLDATA, kStringListControlDataImpl},
+                                  {IID_ILISTBOXCONTROLLER, kListBoxControllerImpl},
+                                  {IID_ILISTSTRINGDATA, kListStringDataImpl}}));
+HostClassNode gCounterClass(kCounterWidgetBoss, "kCounterWidgetBoss", kInvalidClass,
+                            With({{IID_ICOUNTERCONTROLDATA, kCounterControlDataImpl}}));
+HostClassNode gPictureClass(kPictureWidgetBoss, "kPictureWidgetBoss", kInvalidClass,
+                            With({{IID_IPICTURECONTROLDATA, kPictureControlDataImpl}}));
+HostClassNode gPictureToggleClass(kPictureToggleWidgetBoss, "kPictureToggleWidgetBoss", kInvalidClass,
+                                  With({{IID_IBOOLEANCONTROLDATA, kBooleanControlDataImpl},
+                                        {IID_IPICTURECONTROLDATA, kPictureControlDataImpl}}));
 
 }  // namespace
+
+bool16 WEditBoxEventHandler::KeyDown(IEvent* e) {
+    auto text = HostQuery<ITextControlData>(this, IID_ITEXTCONTROLDATA);
+    if (!text || !e) return kFalse;
+    PMString s = text->GetString();
+    const char16_t key = e->GetChar();
+    if (key == 8) {
+        if (!s.IsEmpty()) s.Truncate(1);
+    } else if (key != 13 && key != 10 && key >= 0x20) {
+        s.Append(key);
+    }
+    s.SetTranslatable(kFalse);
+    text->SetString(s, kTrue, kTrue);
+    return kTrue;
+}
 
 namespace WidgetTree {
 

@@ -82,11 +82,11 @@ TEST_F(LabelSuite, FrameLabelsAreKeptWithTheItemBesideOtherPairs) {
 
     DovaroUserLabelInfo info;
     info.labelText = PMString("Label-Title");
-    info.reservedText1 = PMString("tag");
-    info.position = 2;
-    info.colorUID1 = 17;
-    info.multiline = -1;
-    info.csvUsage = 0;
+    info.secondText = PMString("tag");
+    info.firstNumber = 2;
+    info.firstUID = 17;
+    info.thirdNumber = -1;
+    info.fourthNumber = 0;
     item = UIDRef::gNull;
     EXPECT_EQ(suite->ApplyUserLabel(info, item), kTrue);
     EXPECT_EQ(item.GetUID(), fFrame);
@@ -96,12 +96,12 @@ TEST_F(LabelSuite, FrameLabelsAreKeptWithTheItemBesideOtherPairs) {
     DovaroUserLabelInfo read;
     suite->GetUserLabel(read);
     EXPECT_EQ(read.labelText, info.labelText);
-    EXPECT_EQ(read.reservedText1, info.reservedText1);
-    EXPECT_EQ(read.position, 2);
-    EXPECT_EQ(read.colorUID1, 17u);
-    EXPECT_EQ(read.multiline, -1);
-    EXPECT_EQ(read.csvUsage, 0);
-    EXPECT_EQ(read.labelSize, 6);
+    EXPECT_EQ(read.secondText, info.secondText);
+    EXPECT_EQ(read.firstNumber, 2);
+    EXPECT_EQ(read.firstUID, 17u);
+    EXPECT_EQ(read.thirdNumber, -1);
+    EXPECT_EQ(read.fourthNumber, 0);
+    EXPECT_EQ(read.secondNumber, 6);
     ASSERT_EQ(Pairs(fFrame).size(), 2u);
     EXPECT_EQ(Pairs(fFrame)[0].first, "DovaroCalendarLabelMonth");
 

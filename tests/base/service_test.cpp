@@ -16,13 +16,13 @@ const std::string kFixtures = DOVARO_SOURCE_DIR "/tests/fixtures/service/";
 DovaroTemplateRegInfo Record(const std::string& address) {
     DovaroTemplateRegInfo info;
     info.dealerID = PMString("dealer/../7?x=1");
-    info.address = PMString(address);
-    info.formTypeKey = PMString("calendar_wall");
-    info.company = PMString("Desk & Co");
-    info.templateName = PMString("Wall 2027");
-    info.inputWay = 1;
-    info.firstAccount = PMString("acct-user");
-    info.secondAccount = PMString("s3cret-pass");
+    info.serverAddress = PMString(address);
+    info.categoryKey = PMString("calendar_wall");
+    info.firstName = PMString("Desk & Co");
+    info.secondName = PMString("Wall 2027");
+    info.optionFlag = 1;
+    info.firstAccountText = PMString("acct-user");
+    info.secondAccountText = PMString("s3cret-pass");
     return info;
 }
 

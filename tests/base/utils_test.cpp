@@ -97,14 +97,14 @@ TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMaske
     TestHost host(TestHost::BuiltPlugins());
     DovaroTemplateRegInfo info;
     info.dealerID = PMString("kim");
-    info.firstAccount = PMString("acct-user");
-    info.secondAccount = PMString("s3cret-pass");
+    info.firstAccountText = PMString("acct-user");
+    info.secondAccountText = PMString("s3cret-pass");
     const std::pair<const char*, int32> cases[] = {{"https://upload.test.example", kSuccess},
                                                    {"https://refuse.test.example", kFailure},
                                                    {"https://down.test.example", kFailure},
                                                    {"http://upload.test.example", kFailure}};
     for (const auto& c : cases) {
-        info.address = PMString(c.first);
+        info.serverAddress = PMString(c.first);
         InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
         ASSERT_TRUE(utils);
         EXPECT_EQ(utils->SendCalendarTemplateRegistration(info, PMString("/u/1/"), PMString("/u/2/")), c.second)

@@ -170,12 +170,12 @@ protected:
         FileUtils::CreateFolderIfNeeded(resources.File("tree"));
         std::ofstream(resources.Path() + "tree/classes.json") << R"({"classes": [
             {"id": "0x780100", "name": "kToyListBoss", "parent": "kTreeViewWidgetBoss", "interfaces": [
-              {"iid": "0x673", "impl": "0x780010"}, {"iid": "0xF60", "impl": "0x780011"},
+              {"iid": "0x673", "impl": "0x780010"}, {"iid": "0xF70", "impl": "0x780011"},
               {"iid": "0x11A", "impl": "0x780012"}]},
             {"id": "0x780101", "name": "kToyTreeBoss", "parent": "kTreeViewWidgetBoss", "interfaces": [
-              {"iid": "0x673", "impl": "0x780013"}, {"iid": "0xF60", "impl": "0x780014"}]},
+              {"iid": "0x673", "impl": "0x780013"}, {"iid": "0xF70", "impl": "0x780014"}]},
             {"id": "0x780102", "name": "kToyRowBoss", "parent": "kTreeNodeWidgetBoss", "interfaces": [
-              {"iid": "0xF61", "impl": "0x780015"}, {"iid": "0x780507", "impl": "0x100615"}]}]})";
+              {"iid": "0xF71", "impl": "0x780015"}, {"iid": "0x780507", "impl": "0x100615"}]}]})";
         std::ofstream(resources.Path() + "tree/views.json") << R"({"views": [
             {"id": 1, "widget": {"kind": "palette", "id": "0x780500", "children": [
               {"kind": "treeview", "class": "kToyListBoss", "id": "0x780600", "frame": [0, 0, 200, 200]},

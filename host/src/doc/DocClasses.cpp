@@ -106,7 +106,9 @@ HostClassNode gCmd509(kPageCmdBoss509, "kPageCmdBoss509", kCommandBoss, {});
 HostClassNode gCmd512(kPageCmdBoss512, "kPageCmdBoss512", kCommandBoss, {});
 
 // The host's document utilities, the measurement system and the document list.
-HostAddInNode gUtilities(kUtilsBoss, {{IID_ICONTEXTUTILS, kContextUtilsImpl},
+HostAddInNode gUtilities(kUtilsBoss, {{IID_IDOCUMENTUTILS, kDocumentUtilsImpl},
+                                      {IID_IDOCFILEHANDLER, kDocFileHandlerImpl},
+                                      {IID_ICONTEXTUTILS, kContextUtilsImpl},
                                       {IID_IDOCREFRESHUTILS, kDocRefreshUtilsImpl},
                                       {IID_IPAGEITEMTYPEUTILS, kPageItemTypeUtilsImpl},
                                       {IID_IGEOMETRYFACADE, kGeometryFacadeImpl},

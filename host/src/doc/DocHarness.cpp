@@ -124,6 +124,7 @@ const std::vector<TagRecord>& TagLog() { return docrecords::Get().tags; }
 void FailCommand(ClassID cls, ErrorCode code) { docrecords::Get().failingCommands[cls] = code; }
 void FailBeginSequence(bool fail) { docrecords::Get().failBeginSequence = fail; }
 void SetConversionResult(ErrorCode code) { docrecords::Get().conversionResult = code; }
+void SetCanSave(bool canSave) { docrecords::Get().canSave = canSave ? 1 : 0; }
 void Reset() { docrecords::Get() = docrecords::State(); }
 
 }  // namespace DocHarness

@@ -24,6 +24,7 @@ struct State {
     std::map<ClassID, ErrorCode> failingCommands;
     bool failBeginSequence = false;
     ErrorCode conversionResult = kSuccess;
+    int32 canSave = -1;  // the file handler's answer: -1 from the document, else 0 or 1
 };
 State& Get();
 

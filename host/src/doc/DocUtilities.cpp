@@ -35,6 +35,30 @@ public:
 };
 HOST_IMPLEMENTATION(DocRefreshUtilsImpl, kDocRefreshUtilsImpl);
 
+// One file handler serves every document; it sits beside the document
+// utility on the utilities object.
+class DocumentUtilsImpl : public CPMUnknown<IDocumentUtils> {
+public:
+    explicit DocumentUtilsImpl(IPMUnknown* boss) : CPMUnknown<IDocumentUtils>(boss) {}
+    IDocFileHandler* QueryDocFileHandler(const UIDRef& document) const override {
+        if (!DocDataBaseOf(document.GetDataBase())) return nil;
+        return static_cast<IDocFileHandler*>(QueryInterface(IID_IDOCFILEHANDLER));
+    }
+};
+HOST_IMPLEMENTATION(DocumentUtilsImpl, kDocumentUtilsImpl);
+
+class DocFileHandlerImpl : public CPMUnknown<IDocFileHandler> {
+public:
+    explicit DocFileHandlerImpl(IPMUnknown* boss) : CPMUnknown<IDocFileHandler>(boss) {}
+    bool16 CanSave(const UIDRef& document) const override {
+        DocDataBase* db = DocDataBaseOf(document.GetDataBase());
+        if (!db) return kFalse;
+        if (docrecords::Get().canSave >= 0) return docrecords::Get().canSave == 1;
+        return db->Model().file.empty() || db->Model().modified;
+    }
+};
+HOST_IMPLEMENTATION(DocFileHandlerImpl, kDocFileHandlerImpl);
+
 bool IsFrameKind(ItemKind kind) {
     return kind == ItemKind::kTextFrame || kind == ItemKind::kGraphicFrame || kind == ItemKind::kRectangle;
 }

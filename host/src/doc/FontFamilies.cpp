@@ -12,12 +12,7 @@
 
 namespace {
 
-std::vector<FontCatalogue::Face> FacesOf(const std::string& family) {
-    std::vector<FontCatalogue::Face> faces;
-    for (const FontCatalogue::Face& f : FontCatalogue::Faces())
-        if (f.family == family) faces.push_back(f);
-    return faces;
-}
+using FontCatalogue::FacesOf;
 
 class DocFontMgrImpl : public CPMUnknown<IDocFontMgr> {
 public:
@@ -40,6 +35,7 @@ class FontFamilyImpl : public CPMUnknown<IFontFamily> {
 public:
     explicit FontFamilyImpl(IPMUnknown* boss) : CPMUnknown<IFontFamily>(boss) {}
     PMString GetFamilyName() const override { return PMString(Family()); }
+    void Reserved4() const override {}
     int32 GetNumFaces(int32) const override { return int32(FacesOf(Family()).size()); }
     PMString GetFaceName(int32 i) const override {
         std::vector<FontCatalogue::Face> faces = FacesOf(Family());
