@@ -31,7 +31,7 @@ public:
 
     // Sets the controller's selection (broadcasts 0x76B on 0x66A).
     void SelectRows(const std::vector<int32>& rows);
-    // Through the row's handler (IID_ITREEROWEVENTS).
+    // Through the row's event handler; extend holds the modifier key down.
     void Click(int32 row, bool extend = false);
     void DoubleClick(int32 row);
     // The row's expander: opens (or closes) its node.
@@ -41,5 +41,6 @@ public:
 
 private:
     bool Reachable(const char* action) const;
+    void ClickRow(int32 row, int32 clicks, bool modifier);
     IControlView* fTree;
 };

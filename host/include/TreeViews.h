@@ -132,7 +132,6 @@ public:
 };
 
 constexpr PMIID IID_ITREEVIEWWIDGETMGR{0xF70};  // stand-in only
-constexpr PMIID IID_ITREEROWEVENTS{0xF71};      // stand-in only
 
 // On a tree widget: makes and fills the row of a node.
 class ITreeViewWidgetMgr : public IPMUnknown {
@@ -236,27 +235,20 @@ public:
     virtual bool16 IsSelected(const NodeID& node) const = 0;
 };
 
-// How the host hands a row the user's clicks until rows carry full event
-// handlers: a row's handler under IID_ITREEROWEVENTS is called; the host's
-// standard row handling (a click selects the row, a double-click opens or
-// closes a node with children) is the implementation of the host's row
-// class, which a plug-in's row class may also bind under its own IID as the
-// shadow handler it forwards to.
-class ITreeRowEvents : public IPMUnknown {
-public:
-    static constexpr PMIID kDefaultIID = IID_ITREEROWEVENTS;
-    virtual bool16 LButtonDn(bool16 extend) = 0;
-    virtual bool16 ButtonDblClk() = 0;
-};
-
 // A new widget from a view resource (spec: locale, plug-in, 'VIEW', ID),
 // queried for iid (one reference); nil when the resource is missing.
 IPMUnknown* CreateObject(IDataBase* db, const RsrcSpec& spec, PMIID iid);
 
 // The host's widget classes: the tree widget (view, subject, widget parent,
 // manager, controller) and the row (view, subject, widget parent, panel
-// control data, node data, the standard row handler).
+// control data, node data, and the host's standard node event handler: a
+// click selects the row, with the modifier adds it to the selection or takes
+// it out; a double-click opens or closes a node with children). A plug-in's
+// row class puts its own node handler under IID_IEVENTHANDLER and may bind
+// the standard handler (implementation kTreeNodeEventHandlerImpl) under an
+// IID of its own, as the shadow handler it forwards events to.
 constexpr ClassID kTreeViewWidgetBoss{0x100610};
 constexpr ClassID kTreeNodeWidgetBoss{0x100611};
 // The host's expander inside a row.
 constexpr WidgetID kTreeNodeExpanderWidgetID{0x61E};
+constexpr ImplementationID kTreeNodeEventHandlerImpl{0x100615};

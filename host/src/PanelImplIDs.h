@@ -12,4 +12,4 @@ constexpr ImplementationID kTreeViewMgrImpl{0x100611};
 constexpr ImplementationID kTreeViewControllerImpl{0x100612};
 constexpr ImplementationID kTreeNodeIDDataImpl{0x100613};
 constexpr ImplementationID kTreeRowControlViewImpl{0x100614};
-constexpr ImplementationID kTreeNodeStandardHandlerImpl{0x100615};
+// kTreeNodeEventHandlerImpl (0x100615) is in TreeViews.h: plug-ins bind it.

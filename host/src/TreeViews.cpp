@@ -19,6 +19,7 @@
 #include "TreeScript.h"
 #include "TreeViewInternal.h"
 #include "CControlView.h"
+#include "EventHandler.h"
 #include "ViewBuilder.h"
 #include "WidgetTree.h"
 
@@ -281,19 +282,17 @@ IPMUnknown* TreeOfRow(const IPMUnknown* row) {
     return parent ? parent->GetParent() : nil;
 }
 
-// The host's own row handling: a click selects the row (extend: adds it to
-// the selection or takes it out), a double-click opens or closes a node that
-// has children.
-class TreeNodeStandardHandler : public CPMUnknown<ITreeRowEvents> {
+// The host's own row handling (see TreeViews.h).
+class TreeNodeStandardHandler : public CEventHandler {
 public:
-    explicit TreeNodeStandardHandler(IPMUnknown* boss) : CPMUnknown<ITreeRowEvents>(boss) {}
-    bool16 LButtonDn(bool16 extend) override {
+    explicit TreeNodeStandardHandler(IPMUnknown* boss) : CEventHandler(boss) {}
+    bool16 LButtonDn(IEvent* e) override {
         IPMUnknown* tree = TreeOfRow(this);
         auto data = HostQuery<ITreeNodeIDData>(this);
         auto controller = HostQuery<ITreeViewController>(tree);
         if (!data || !controller) return kFalse;
         NodeID node = data->Get();
-        if (!extend) {
+        if (!e || !e->ModifierKeyDown()) {
             NodeIDList one;
             one.push_back(node);
             controller->SetSelection(one, kTrue, kTrue);
@@ -304,7 +303,7 @@ public:
         }
         return kTrue;
     }
-    bool16 ButtonDblClk() override {
+    bool16 ButtonDblClk(IEvent*) override {
         IPMUnknown* tree = TreeOfRow(this);
         auto data = HostQuery<ITreeNodeIDData>(this);
         TreeViewMgrImpl* state = StateOf(tree);
@@ -319,7 +318,7 @@ public:
         return kTrue;
     }
 };
-HOST_IMPLEMENTATION(TreeNodeStandardHandler, kTreeNodeStandardHandlerImpl);
+HOST_IMPLEMENTATION(TreeNodeStandardHandler, kTreeNodeEventHandlerImpl);
 // Plug-ins bind it under their own IID too, as the shadow handler their row
 // handlers forward to.
 struct MarkShadow {
@@ -338,7 +337,29 @@ HostClassNode gTreeNodeClass(kTreeNodeWidgetBoss, "kTreeNodeWidgetBoss", kInvali
                               {IID_IWIDGETPARENT, kWidgetParentImpl},
                               {IID_IPANELCONTROLDATA, kPanelControlDataImpl},
                               {IID_ITREENODEIDDATA, kTreeNodeIDDataImpl},
-                              {IID_ITREEROWEVENTS, kTreeNodeStandardHandlerImpl}});
+                              {IID_IEVENTHANDLER, kTreeNodeEventHandlerImpl}});
+
+class RowEvent : public IEvent {
+public:
+    RowEvent(EventType type, PMPoint where, int32 clicks, bool modifier)
+        : fType(type), fWhere(where), fClicks(clicks), fModifier(modifier) {}
+    EventType GetType() const override { return fType; }
+    PMPoint GlobalWhere() const override { return fWhere; }
+    void* GetSystemEvent() const override { return nil; }
+    char16_t GetChar() const override { return 0; }
+    bool16 ModifierKeyDown() const override { return fModifier; }
+    PMPoint GetWheelDelta() const override { return PMPoint(); }
+    int32 GetClickCount() const override { return fClicks; }
+    void SetHandled(bool16 handled) override { fHandled = handled; }
+    bool16 IsHandled() const override { return fHandled; }
+
+private:
+    EventType fType;
+    PMPoint fWhere;
+    int32 fClicks;
+    bool fModifier;
+    bool16 fHandled = kFalse;
+};
 
 void ShowTrees(const IPMUnknown* widget) {
     if (TreeViewMgrImpl* s = StateOf(widget)) {
@@ -529,12 +550,31 @@ void TreeScript::SelectRows(const std::vector<int32>& rows) {
 
 void TreeScript::Click(int32 row, bool extend) {
     if (!Reachable("clicking")) return;
-    if (auto events = HostQuery<ITreeRowEvents>(Row(row))) events->LButtonDn(extend ? kTrue : kFalse);
+    ClickRow(row, 1, extend);
 }
 
 void TreeScript::DoubleClick(int32 row) {
     if (!Reachable("double-clicking")) return;
-    if (auto events = HostQuery<ITreeRowEvents>(Row(row))) events->ButtonDblClk();
+    ClickRow(row, 2, false);
+}
+
+// The events of a click (or of a double-click: the click, then the second
+// one) go to the row's handler, as they would under the mouse.
+void TreeScript::ClickRow(int32 row, int32 clicks, bool modifier) {
+    IControlView* r = Row(row);
+    auto handler = HostQuery<IEventHandler>(r);
+    if (!handler) return;
+    PMRect f = r->GetFrame();
+    PMPoint where((f.Left() + f.Right()) / 2, (f.Top() + f.Bottom()) / 2);
+    RowEvent down(IEvent::kLButtonDn, where, 1, modifier);
+    handler->LButtonDn(&down);
+    RowEvent up(IEvent::kLButtonUp, where, 1, modifier);
+    handler->LButtonUp(&up);
+    if (clicks < 2) return;
+    RowEvent twice(IEvent::kButtonDblClk, where, 2, modifier);
+    handler->ButtonDblClk(&twice);
+    RowEvent upAgain(IEvent::kLButtonUp, where, 2, modifier);
+    handler->LButtonUp(&upAgain);
 }
 
 void TreeScript::Expand(int32 row, bool open) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "DialogScript.h"
+#include "EventHandler.h"
 #include "FileUtils.h"
 #include "PanelHarness.h"
 #include "RunDialogUtils.h"
@@ -146,18 +147,18 @@ public:
 CREATE_PMINTERFACE(ToyTreeWidgetMgr, ImplementationID(0x780014));
 
 // The plug-in's row handler: logs and hands the event to the shadow handler.
-class ToyRowHandler : public CPMUnknown<ITreeRowEvents> {
+class ToyRowHandler : public CEventHandler {
 public:
-    using CPMUnknown<ITreeRowEvents>::CPMUnknown;
-    bool16 LButtonDn(bool16 extend) override {
-        InterfacePtr<ITreeRowEvents> shadow(this, kShadowIID);
-        return shadow ? shadow->LButtonDn(extend) : bool16(kFalse);
+    using CEventHandler::CEventHandler;
+    bool16 LButtonDn(IEvent* e) override {
+        InterfacePtr<IEventHandler> shadow(this, kShadowIID);
+        return shadow ? shadow->LButtonDn(e) : bool16(kFalse);
     }
-    bool16 ButtonDblClk() override {
+    bool16 ButtonDblClk(IEvent* e) override {
         InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);
         gLog.push_back("double-click " + PathOf(data->Get()));
-        InterfacePtr<ITreeRowEvents> shadow(this, kShadowIID);
-        return shadow ? shadow->ButtonDblClk() : bool16(kFalse);
+        InterfacePtr<IEventHandler> shadow(this, kShadowIID);
+        return shadow ? shadow->ButtonDblClk(e) : bool16(kFalse);
     }
 };
 CREATE_PMINTERFACE(ToyRowHandler, ImplementationID(0x780015));
@@ -175,7 +176,7 @@ protected:
             {"id": "0x780101", "name": "kToyTreeBoss", "parent": "kTreeViewWidgetBoss", "interfaces": [
               {"iid": "0x673", "impl": "0x780013"}, {"iid": "0xF70", "impl": "0x780014"}]},
             {"id": "0x780102", "name": "kToyRowBoss", "parent": "kTreeNodeWidgetBoss", "interfaces": [
-              {"iid": "0xF71", "impl": "0x780015"}, {"iid": "0x780507", "impl": "0x100615"}]}]})";
+              {"iid": "0xF62", "impl": "0x780015"}, {"iid": "0x780507", "impl": "0x100615"}]}]})";
         std::ofstream(resources.Path() + "tree/views.json") << R"({"views": [
             {"id": 1, "widget": {"kind": "palette", "id": "0x780500", "children": [
               {"kind": "treeview", "class": "kToyListBoss", "id": "0x780600", "frame": [0, 0, 200, 200]},
