@@ -1,5 +1,6 @@
 // The layout dialogs the panel runs after the wizard, driven as a user would.
 #include "CalendarBigMiniLayoutDialog.h"
+#include "CalendarLineLayoutDialog.h"
 #include "DialogFixture.h"
 
 namespace {
@@ -97,6 +98,92 @@ TEST_F(BigMiniLayoutDialogTest, StaysOpenOnTheFirstFieldThatIsNoLayout) {
     });
     utils->RunDialog();
     EXPECT_EQ(utils->GetInfo().columnsText, PMString("1"));
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
+}
+
+class LineLayoutDialogTest : public CalendarDialogTest {
+protected:
+    void Queue(ScriptedUser::DialogAction a) {
+        CalendarDialogTest::Queue(kCalendarLineLayoutDialogRsrcID, std::move(a));
+    }
+    static CalendarLineLayoutSet At(int32 position) {
+        CalendarLineLayoutSet set;
+        set.position = position;
+        return set;
+    }
+    std::string PrefLine(int32 position) const {
+        return "\"kSelectedCalendarLineLayoutPositionIndex\":\"" + std::to_string(position) + "\"";
+    }
+};
+
+TEST_F(LineLayoutDialogTest, OpensOnTheRememberedPositionAndRemembersTheChoice) {
+    auto utils = Utils<ICalendarLineLayoutUtil>();
+    ASSERT_TRUE(utils);
+    utils->SetInfo(At(5));
+    Queue([](DialogScript& d) {
+        EXPECT_EQ(d.Entries(kLineLayoutPositionWidgetID),
+                  (std::vector<PMString>{"Bottom", "Middle", "Top", "Left", "Center", "Right"}));
+        EXPECT_EQ(d.Selected(kLineLayoutPositionWidgetID), 5);
+        EXPECT_EQ(d.Text(kLineLayoutFirstSizeWidgetID), PMString("10"));
+        EXPECT_EQ(d.Text(kLineLayoutSecondSizeWidgetID), PMString("10"));
+        d.OK();
+    });
+    utils->RunDialog();
+    EXPECT_EQ(utils->GetInfo().position, 5);
+    EXPECT_EQ(gGlobalCalendar.GetPref().GetLineLayoutPositionIndex(), 5);
+    EXPECT_NE(Pref().find(PrefLine(5)), std::string::npos) << Pref();
+
+    Queue([](DialogScript& d) {
+        d.Pick(kLineLayoutPositionWidgetID, 3);
+        d.Type(kLineLayoutFirstSizeWidgetID, PMString("12.5"));
+        d.Type(kLineLayoutSecondSizeWidgetID, PMString("8"));
+        d.OK();
+    });
+    utils->RunDialog();
+    const CalendarLineLayoutSet got = utils->GetInfo();
+    EXPECT_EQ(got.position, 3);
+    EXPECT_EQ(got.firstSizeText, PMString("12.5"));
+    EXPECT_EQ(got.secondSizeText, PMString("8"));
+    EXPECT_NE(Pref().find(PrefLine(3)), std::string::npos) << Pref();
+}
+
+// A position the dialog does not offer (from an old or damaged
+// "calendar.pref") opens on the bottom, and confirming stores the bottom.
+TEST_F(LineLayoutDialogTest, UnknownRememberedPositionOpensOnTheFirst) {
+    auto utils = Utils<ICalendarLineLayoutUtil>();
+    for (int32 position : {-1, 6, 1000}) {
+        utils->SetInfo(At(position));
+        Queue([position](DialogScript& d) {
+            EXPECT_EQ(d.Selected(kLineLayoutPositionWidgetID), 0) << position;
+            d.OK();
+        });
+        utils->RunDialog();
+        EXPECT_EQ(utils->GetInfo().position, 0) << position;
+        EXPECT_NE(Pref().find(PrefLine(0)), std::string::npos) << Pref();
+    }
+}
+
+TEST_F(LineLayoutDialogTest, EmptyLengthKeepsItOpenAndCancelRemembersNothing) {
+    auto utils = Utils<ICalendarLineLayoutUtil>();
+    utils->SetInfo(At(2));
+    Queue([](DialogScript& d) {
+        d.Type(kLineLayoutSecondSizeWidgetID, PMString(""));
+        d.OK();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.LastValidationFailure(), kLineLayoutSecondSizeWidgetID);
+        d.Type(kLineLayoutFirstSizeWidgetID, PMString(""));
+        d.OK();
+        EXPECT_EQ(d.LastValidationFailure(), kLineLayoutFirstSizeWidgetID);
+        d.Pick(kLineLayoutPositionWidgetID, 4);
+        d.Cancel();
+    });
+    const std::string before = Pref();
+    utils->RunDialog();
+    EXPECT_TRUE(utils->IsCancelled());
+    EXPECT_EQ(utils->GetInfo().position, 2);
+    EXPECT_EQ(utils->GetInfo().secondSizeText, PMString("10"));
+    EXPECT_EQ(Pref(), before);
+    EXPECT_EQ(gGlobalCalendar.GetPref().GetLineLayoutPositionIndex(), 0);
     EXPECT_TRUE(HostRecorder::Alerts().empty());
 }
 
