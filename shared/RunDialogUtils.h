@@ -188,6 +188,63 @@ private:
     bool16 fCancelled = kFalse;
 };
 
+// The run utility of a dialog that takes its start record and gives back
+// the result in one call: the edited record when confirmed, a fresh record
+// when cancelled or when the dialog cannot run (counted as cancelled), and
+// the start record untouched while the utility is disabled.
+template <class Record>
+class IRunWizardUtilsT : public IPMUnknown {
+public:
+    virtual Record RunWizard(const Record& start) = 0;
+    virtual bool16 IsCancelled() = 0;
+    virtual void SetEnabled(bool16 enabled) = 0;
+    virtual bool16 IsEnabled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+    virtual bool16 GetDialogFlag() = 0;
+    virtual ~IRunWizardUtilsT() {}
+    virtual IDialog* CreateDialog() = 0;
+    virtual void SetCancelled(bool16 cancelled) = 0;
+};
+
+// IData has SetInfo, GetInfo (a pointer), GetCancelled (a pointer) and
+// SetDialogFlag.
+template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
+class RunWizardUtils : public CPMUnknown<IUtils> {
+public:
+    explicit RunWizardUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+
+    Record RunWizard(const Record& start) override {
+        SetCancelled(kFalse);
+        if (!IsEnabled()) return start;
+        IDialog* dialog = CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            SetCancelled(kTrue);
+            return Record();
+        }
+        data->SetDialogFlag(GetDialogFlag());
+        data->SetInfo(start);
+        dialog->Open();
+        dialog->WaitForDialog();
+        SetCancelled(*data->GetCancelled());
+        if (IsCancelled()) return Record();
+        return *data->GetInfo();
+    }
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
+    bool16 IsEnabled() override { return fEnabled; }
+    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
+    bool16 GetDialogFlag() override { return fDialogFlag; }
+    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+
+private:
+    bool16 fEnabled = kTrue;
+    bool16 fDialogFlag = kTrue;
+    bool16 fCancelled = kFalse;
+};
+
 // Base of the run dialogs' observers. Besides OK and Cancel (handled by the
 // host's base first) it listens to the dialog's own buttons and drop-downs
 // and hands a press or a new choice to the derived observer.

@@ -120,7 +120,26 @@ public:
     using RunDialogTextUtils::RunDialogTextUtils;
 };
 
+class IToyWizardUtils : public IRunWizardUtilsT<ToyRecord> {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0007};
+};
+class ToyWizardUtils : public RunWizardUtils<IToyWizardUtils, IToyData, ToyRecord, kToyPlugin, 1> {
+public:
+    using RunWizardUtils::RunWizardUtils;
+};
+class IToyMissingWizardUtils : public IRunWizardUtilsT<ToyRecord> {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0008};
+};
+class ToyMissingWizardUtils : public RunWizardUtils<IToyMissingWizardUtils, IToyData, ToyRecord, kToyPlugin, 99> {
+public:
+    using RunWizardUtils::RunWizardUtils;
+};
+
 CREATE_PMINTERFACE(ToyUtils, ImplementationID(0x7E0010));
+CREATE_PMINTERFACE(ToyWizardUtils, ImplementationID(0x7E0019));
+CREATE_PMINTERFACE(ToyMissingWizardUtils, ImplementationID(0x7E001A));
 CREATE_PMINTERFACE(ToyObserver, ImplementationID(0x7E0013));
 CREATE_PMINTERFACE(ToyTextUtils, ImplementationID(0x7E0016));
 CREATE_PMINTERFACE(ToyTextData, ImplementationID(0x7E0017));
@@ -321,6 +340,44 @@ TEST_F(RunDialogUtilsTest, TextFormHandsTheTextInAndReportsOnlyTheCancel) {
     utils->RunDialog(ToyRecord());
     EXPECT_FALSE(utils->IsCancelled());
     EXPECT_EQ(HostRecorder::Dialogs().size(), 2u);
+}
+
+// The one-call form: the edited record on OK, a fresh one on Cancel or when
+// the dialog cannot run, the start record while disabled.
+TEST_F(RunDialogUtilsTest, WizardFormReturnsTheResultOfTheRun) {
+    auto utils = Utils<IToyWizardUtils>();
+    ASSERT_TRUE(utils);
+    ToyRecord start;
+    start.name = PMString("Alpha");
+    start.count = 1;
+    Queue([](DialogScript& d) {
+        EXPECT_EQ(d.Text(kNameWidget), PMString("Alpha"));
+        d.Type(kNameWidget, PMString("Beta"));
+        d.OK();
+    });
+    ToyRecord got = utils->RunWizard(start);
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("Beta"));
+    EXPECT_EQ(got.count, 2);
+
+    Queue([](DialogScript& d) {
+        d.Type(kNameWidget, PMString("Gamma"));
+        d.Cancel();
+    });
+    got = utils->RunWizard(start);
+    EXPECT_TRUE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("start"));
+    EXPECT_EQ(got.count, 7);
+
+    utils->SetEnabled(kFalse);
+    got = utils->RunWizard(start);
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("Alpha"));
+
+    auto missing = Utils<IToyMissingWizardUtils>();
+    got = missing->RunWizard(start);
+    EXPECT_TRUE(missing->IsCancelled());
+    EXPECT_EQ(got.name, PMString("start"));
 }
 
 }  // namespace
