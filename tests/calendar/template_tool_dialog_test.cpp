@@ -90,6 +90,25 @@ TEST_F(TemplateToolDialogTest, TitleFormatFollowsTheChosenKindAndIsNotSentForOth
     EXPECT_EQ(got.firstYearText, PMString("2015"));
 }
 
+// In Korean the years and months carry their suffixes; the record gets the
+// digits only, and the kind's name as shown.
+TEST_F(TemplateToolDialogTest, YearAndMonthSuffixesStayOutOfTheRecord) {
+    WLocaleSetting::SetLocale(PMLocaleId::kKorean);
+    auto utils = Start(0);
+    Queue([](DialogScript& d) {
+        EXPECT_EQ(d.Entries(kToolFirstYearWidgetID)[3], PMString("2015년"));
+        EXPECT_EQ(d.Entries(kToolMonthWidgetID)[11], PMString("12월"));
+        d.Pick(kToolMonthWidgetID, 11);
+        d.OK();
+    });
+    utils->RunDialog();
+    WLocaleSetting::SetLocale(PMLocaleId::kEnglish);
+    EXPECT_EQ(utils->GetInfo().firstYearText, PMString("2015"));
+    EXPECT_EQ(utils->GetInfo().secondYearText, PMString("2015"));
+    EXPECT_EQ(utils->GetInfo().monthText, PMString("12"));
+    EXPECT_EQ(utils->GetInfo().kindName, PMString("월 달력"));
+}
+
 TEST_F(TemplateToolDialogTest, SearchNumberMustBeAboveZero) {
     auto utils = Start(0);
     Queue([](DialogScript& d) {
