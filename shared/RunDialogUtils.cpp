@@ -12,3 +12,41 @@ IDialog* CreateRunDialog(PluginID plugin, RsrcID resource) {
     RsrcSpec spec(WLocaleSetting::GetLocale(), plugin, kViewRsrcType, resource, kTrue);
     return dialogMgr->CreateNewDialog(spec, IDialog::kMovableModal);
 }
+
+void RunDialogObserver::AutoAttach() {
+    CDialogObserver::AutoAttach();
+    InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
+    for (const WidgetID& id : fOptions.buttons)
+        AttachToWidget(id, IID_IBOOLEANCONTROLDATA, panel);
+    for (const WidgetID& id : fOptions.dropDowns)
+        AttachToWidget(id, IID_ISTRINGLISTCONTROLDATA, panel);
+}
+
+void RunDialogObserver::AutoDetach() {
+    InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
+    for (const WidgetID& id : fOptions.buttons)
+        DetachFromWidget(id, IID_IBOOLEANCONTROLDATA, panel);
+    for (const WidgetID& id : fOptions.dropDowns)
+        DetachFromWidget(id, IID_ISTRINGLISTCONTROLDATA, panel);
+    CDialogObserver::AutoDetach();
+}
+
+void RunDialogObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) {
+    CDialogObserver::Update(theChange, theSubject, protocol, changedBy);
+    if (fOptions.needsController) {
+        InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
+        if (!controller) return;
+    }
+    if (fOptions.ignoreTriStatePress && protocol == IID_ITRISTATECONTROLDATA && theChange == kTrueStateMessage) return;
+    InterfacePtr<IControlView> view(theSubject, IID_ICONTROLVIEW);
+    if (!view) return;
+    const WidgetID id = view->GetWidgetID();
+    if (id == kOKButtonWidgetID || id == kCancelButton_WidgetID) return;
+    if (theChange == kTrueStateMessage && protocol == IID_IBOOLEANCONTROLDATA) {
+        for (const WidgetID& b : fOptions.buttons)
+            if (b == id) ButtonPressed(id);
+    } else if (protocol == IID_ISTRINGLISTCONTROLDATA) {
+        for (const WidgetID& d : fOptions.dropDowns)
+            if (d == id) DropDownChanged(id);
+    }
+}

@@ -7,6 +7,8 @@
 // cancelled flag and, only when it is clear, reads the record back.
 #pragma once
 
+#include <vector>
+
 #include "CPMUnknown.h"
 #include "Dialogs.h"
 #include "InterfacePtr.h"
@@ -127,4 +129,145 @@ protected:
         InterfacePtr<IData> data(this, IData::kDefaultIID);
         return data ? data->GetInfo() : nullptr;
     }
+};
+
+// The run utility of a dialog whose start value is a text and that gives
+// nothing back: the caller sets the text, runs (the run's argument is not
+// read) and reads the cancelled flag.
+template <class Arg>
+class IRunDialogTextUtilsT : public IPMUnknown {
+public:
+    virtual void SetInitialText(PMString text) = 0;
+    virtual void RunDialog(const Arg& unused) = 0;
+    virtual bool16 IsCancelled() = 0;
+    virtual void SetEnabled(bool16 enabled) = 0;
+    virtual bool16 IsEnabled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+    virtual bool16 GetDialogFlag() = 0;
+    virtual ~IRunDialogTextUtilsT() {}
+    virtual IDialog* CreateDialog() = 0;
+    virtual void SetCancelled(bool16 cancelled) = 0;
+};
+
+// IData has SetText, GetCancelled (a pointer) and SetDialogFlag. A dialog
+// that cannot run counts as cancelled, as in RunDialogUtils.
+template <class IUtils, class IData, class Arg, uint32 kPlugin, RsrcID kResource>
+class RunDialogTextUtils : public CPMUnknown<IUtils> {
+public:
+    explicit RunDialogTextUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+
+    void SetInitialText(PMString text) override { fText = text; }
+    void RunDialog(const Arg&) override {
+        SetCancelled(kFalse);
+        if (!IsEnabled()) return;
+        IDialog* dialog = CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            SetCancelled(kTrue);
+            return;
+        }
+        data->SetDialogFlag(GetDialogFlag());
+        data->SetText(fText);
+        dialog->Open();
+        dialog->WaitForDialog();
+        SetCancelled(*data->GetCancelled());
+    }
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
+    bool16 IsEnabled() override { return fEnabled; }
+    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
+    bool16 GetDialogFlag() override { return fDialogFlag; }
+    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+
+private:
+    PMString fText;
+    bool16 fEnabled = kTrue;
+    bool16 fDialogFlag = kTrue;
+    bool16 fCancelled = kFalse;
+};
+
+// The run utility of a dialog that takes its start record and gives back
+// the result in one call: the edited record when confirmed, a fresh record
+// when cancelled or when the dialog cannot run (counted as cancelled), and
+// the start record untouched while the utility is disabled.
+template <class Record>
+class IRunWizardUtilsT : public IPMUnknown {
+public:
+    virtual Record RunWizard(const Record& start) = 0;
+    virtual bool16 IsCancelled() = 0;
+    virtual void SetEnabled(bool16 enabled) = 0;
+    virtual bool16 IsEnabled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+    virtual bool16 GetDialogFlag() = 0;
+    virtual ~IRunWizardUtilsT() {}
+    virtual IDialog* CreateDialog() = 0;
+    virtual void SetCancelled(bool16 cancelled) = 0;
+};
+
+// IData has SetInfo, GetInfo (a pointer), GetCancelled (a pointer) and
+// SetDialogFlag.
+template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
+class RunWizardUtils : public CPMUnknown<IUtils> {
+public:
+    explicit RunWizardUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+
+    Record RunWizard(const Record& start) override {
+        SetCancelled(kFalse);
+        if (!IsEnabled()) return start;
+        IDialog* dialog = CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            SetCancelled(kTrue);
+            return Record();
+        }
+        data->SetDialogFlag(GetDialogFlag());
+        data->SetInfo(start);
+        dialog->Open();
+        dialog->WaitForDialog();
+        SetCancelled(*data->GetCancelled());
+        if (IsCancelled()) return Record();
+        return *data->GetInfo();
+    }
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
+    bool16 IsEnabled() override { return fEnabled; }
+    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
+    bool16 GetDialogFlag() override { return fDialogFlag; }
+    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+
+private:
+    bool16 fEnabled = kTrue;
+    bool16 fDialogFlag = kTrue;
+    bool16 fCancelled = kFalse;
+};
+
+// Base of the run dialogs' observers. Besides OK and Cancel (handled by the
+// host's base first) it listens to the dialog's own buttons and drop-downs
+// and hands a press or a new choice to the derived observer.
+class RunDialogObserver : public CDialogObserver {
+public:
+    struct Options {
+        std::vector<WidgetID> buttons;
+        std::vector<WidgetID> dropDowns;
+        // Do nothing while the object has no dialog controller.
+        bool needsController = false;
+        // A button press also arrives as a tri-state change; take it once.
+        bool ignoreTriStatePress = false;
+    };
+    RunDialogObserver(IPMUnknown* boss, Options options) : CDialogObserver(boss), fOptions(std::move(options)) {}
+
+    void AutoAttach() override;
+    void AutoDetach() override;
+    void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override;
+
+protected:
+    virtual void ButtonPressed(const WidgetID&) {}
+    virtual void DropDownChanged(const WidgetID&) {}
+
+private:
+    Options fOptions;
 };

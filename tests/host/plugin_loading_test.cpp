@@ -36,9 +36,14 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     options.resourceFolder = resources.Path();
     TestHost host(options);
     const auto& errors = host.Session().LoadErrors();
-    ASSERT_EQ(errors.size(), 1u) << TestHost::Join(errors);
+    ASSERT_GE(errors.size(), 1u) << TestHost::Join(errors);
     const std::string file = resources.Path() + "calendar/classes.json";
     EXPECT_EQ(errors[0], "DovaroCalendar: " + file + ": classes[0].id: not a number from 0 to 0xFFFFFFFF");
+    // The plug-in's dialogs lose the classes they name, and say so; nothing
+    // else is touched.
+    const std::string views = "DovaroCalendar: " + resources.Path() + "calendar/views.json: ";
+    for (size_t i = 1; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i].compare(0, views.size(), views), 0) << errors[i];
     ASSERT_EQ(host.Session().Plugins().size(), 4u);
     EXPECT_EQ(host.Session().Plugins()[1].name, "DovaroCalendar");
     EXPECT_GT(host.Session().Plugins()[1].strings, 0);

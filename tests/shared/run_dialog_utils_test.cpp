@@ -10,6 +10,8 @@ namespace {
 
 constexpr uint32 kToyPlugin = 0x7E0000;
 constexpr WidgetID kNameWidget{0x7E0200};
+constexpr WidgetID kMoreButton{0x7E0202};
+constexpr WidgetID kChoiceList{0x7E0203};
 
 struct ToyRecord {
     PMString name = PMString("start");
@@ -61,7 +63,87 @@ public:
     }
 };
 
+// A press of "More" adds 10 to the count; a choice sets it to the entry.
+class ToyObserver : public RunDialogObserver {
+public:
+    explicit ToyObserver(IPMUnknown* boss)
+        : RunDialogObserver(boss, Options{{kMoreButton}, {kChoiceList}, true, true}) {}
+
+protected:
+    ToyRecord* Record() const {
+        InterfacePtr<IToyData> data(this, IToyData::kDefaultIID);
+        return data ? data->GetInfo() : nullptr;
+    }
+    void ButtonPressed(const WidgetID&) override { Record()->count += 10; }
+    void DropDownChanged(const WidgetID& id) override {
+        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
+        InterfacePtr<IDropDownListController> list(panel->FindWidget(id), IID_IDROPDOWNLISTCONTROLLER);
+        Record()->count = list->GetSelected();
+    }
+};
+
+// The text form: a start text in, only the cancelled flag out.
+class IToyTextUtils : public IRunDialogTextUtilsT<ToyRecord> {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0005};
+};
+class IToyTextData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0006};
+    virtual void SetText(PMString text) = 0;
+    virtual PMString GetText() = 0;
+    virtual bool16* GetCancelled() = 0;
+    virtual void SetDialogFlag(bool16 flag) = 0;
+};
+class ToyTextData : public CPMUnknown<IToyTextData> {
+public:
+    explicit ToyTextData(IPMUnknown* boss) : CPMUnknown<IToyTextData>(boss) {}
+    void SetText(PMString text) override { fText = text; }
+    PMString GetText() override { return fText; }
+    bool16* GetCancelled() override { return &fCancelled; }
+    void SetDialogFlag(bool16) override {}
+    bool16 fCancelled = kFalse;
+
+private:
+    PMString fText;
+};
+class ToyTextController : public CDialogController {
+public:
+    using CDialogController::CDialogController;
+    void UserCancelled() override {
+        InterfacePtr<IToyTextData> data(this, IToyTextData::kDefaultIID);
+        *data->GetCancelled() = kTrue;
+    }
+};
+class ToyTextUtils : public RunDialogTextUtils<IToyTextUtils, IToyTextData, ToyRecord, kToyPlugin, 3> {
+public:
+    using RunDialogTextUtils::RunDialogTextUtils;
+};
+
+class IToyWizardUtils : public IRunWizardUtilsT<ToyRecord> {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0007};
+};
+class ToyWizardUtils : public RunWizardUtils<IToyWizardUtils, IToyData, ToyRecord, kToyPlugin, 1> {
+public:
+    using RunWizardUtils::RunWizardUtils;
+};
+class IToyMissingWizardUtils : public IRunWizardUtilsT<ToyRecord> {
+public:
+    static constexpr PMIID kDefaultIID{0x7E0008};
+};
+class ToyMissingWizardUtils : public RunWizardUtils<IToyMissingWizardUtils, IToyData, ToyRecord, kToyPlugin, 99> {
+public:
+    using RunWizardUtils::RunWizardUtils;
+};
+
 CREATE_PMINTERFACE(ToyUtils, ImplementationID(0x7E0010));
+CREATE_PMINTERFACE(ToyWizardUtils, ImplementationID(0x7E0019));
+CREATE_PMINTERFACE(ToyMissingWizardUtils, ImplementationID(0x7E001A));
+CREATE_PMINTERFACE(ToyObserver, ImplementationID(0x7E0013));
+CREATE_PMINTERFACE(ToyTextUtils, ImplementationID(0x7E0016));
+CREATE_PMINTERFACE(ToyTextData, ImplementationID(0x7E0017));
+CREATE_PMINTERFACE(ToyTextController, ImplementationID(0x7E0018));
 CREATE_PMINTERFACE(ToyData, ImplementationID(0x7E0011));
 CREATE_PMINTERFACE(ToyController, ImplementationID(0x7E0012));
 CREATE_PMINTERFACE(ToyNoDataUtils, ImplementationID(0x7E0014));
@@ -204,6 +286,98 @@ TEST_F(RunDialogUtilsTest, DialogThatCannotRunCountsAsCancelled) {
     utils->RunDialog();
     EXPECT_TRUE(utils->IsCancelled());
     fHost.Session().SetSessionAvailable(true);
+}
+
+// The observer sees the dialog's own button and drop-down, once per press,
+// and OK and Cancel still close the dialog through the host's handling.
+TEST_F(RunDialogUtilsTest, ObserverActsOnTheDialogsOwnWidgets) {
+    auto utils = Utils<IToyUtils>();
+    utils->SetInfo(ToyRecord());
+    Queue([](DialogScript& d) {
+        d.Press(kMoreButton);
+        d.Press(kMoreButton);
+        d.OK();
+    });
+    utils->RunDialog();
+    EXPECT_EQ(utils->GetInfo().count, 7 + 20 + 1);
+
+    Queue([](DialogScript& d) {
+        d.Press(kMoreButton);
+        d.Pick(kChoiceList, 2);
+        d.OK();
+    });
+    utils->RunDialog();
+    EXPECT_EQ(utils->GetInfo().count, 2 + 1);
+
+    Queue([](DialogScript& d) {
+        d.Press(kMoreButton);
+        d.Cancel();
+    });
+    utils->RunDialog();
+    EXPECT_TRUE(utils->IsCancelled());
+    EXPECT_EQ(utils->GetInfo().count, 3);
+    EXPECT_TRUE(HostRecorder::Failures().empty()) << TestHost::Failures();
+}
+
+TEST_F(RunDialogUtilsTest, TextFormHandsTheTextInAndReportsOnlyTheCancel) {
+    InterfacePtr<IToyTextUtils> utils(UtilsBoss::QueryUtils<IToyTextUtils>());
+    ASSERT_TRUE(utils);
+    utils->SetInitialText(PMString("hello"));
+    PMString seen;
+    ScriptedUser::QueueDialog(PluginID(kToyPlugin), 3, [&seen](DialogScript& d) {
+        seen = d.Query<IToyTextData>()->GetText();
+        d.Cancel();
+    });
+    utils->RunDialog(ToyRecord());
+    EXPECT_EQ(seen, PMString("hello"));
+    EXPECT_TRUE(utils->IsCancelled());
+
+    ScriptedUser::QueueDialog(PluginID(kToyPlugin), 3, [](DialogScript& d) { d.OK(); });
+    utils->RunDialog(ToyRecord());
+    EXPECT_FALSE(utils->IsCancelled());
+
+    utils->SetEnabled(kFalse);
+    utils->RunDialog(ToyRecord());
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(HostRecorder::Dialogs().size(), 2u);
+}
+
+// The one-call form: the edited record on OK, a fresh one on Cancel or when
+// the dialog cannot run, the start record while disabled.
+TEST_F(RunDialogUtilsTest, WizardFormReturnsTheResultOfTheRun) {
+    auto utils = Utils<IToyWizardUtils>();
+    ASSERT_TRUE(utils);
+    ToyRecord start;
+    start.name = PMString("Alpha");
+    start.count = 1;
+    Queue([](DialogScript& d) {
+        EXPECT_EQ(d.Text(kNameWidget), PMString("Alpha"));
+        d.Type(kNameWidget, PMString("Beta"));
+        d.OK();
+    });
+    ToyRecord got = utils->RunWizard(start);
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("Beta"));
+    EXPECT_EQ(got.count, 2);
+
+    Queue([](DialogScript& d) {
+        d.Type(kNameWidget, PMString("Gamma"));
+        d.Cancel();
+    });
+    got = utils->RunWizard(start);
+    EXPECT_TRUE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("start"));
+    EXPECT_EQ(got.count, 7);
+
+    utils->SetEnabled(kFalse);
+    got = utils->RunWizard(start);
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(got.name, PMString("Alpha"));
+
+    auto missing = Utils<IToyMissingWizardUtils>();
+    got = missing->RunWizard(start);
+    EXPECT_TRUE(missing->IsCancelled());
+    EXPECT_EQ(got.name, PMString("start"));
 }
 
 }  // namespace
