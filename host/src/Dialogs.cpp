@@ -12,6 +12,7 @@
 #include "ScriptedUser.h"
 #include "SessionInternal.h"
 #include "ViewBuilder.h"
+#include "TreeViewInternal.h"
 #include "WidgetTree.h"
 
 namespace {
@@ -87,7 +88,10 @@ public:
         if (auto controller = HostQuery<IDialogController>(fPanel))
             controller->InitializeDialogFields(CurrentContext());
         WidgetTree::SetLive(fBoss, true);
-        if (fPanel->IsVisible()) WidgetTree::AttachObservers(fPanel);
+        if (fPanel->IsVisible()) {
+            WidgetTree::AttachObservers(fPanel);
+            TreeViewControl::ShowTreesIn(fPanel);  // the rows in view of its lists
+        }
     }
 
     void Close() override {

@@ -288,15 +288,16 @@ TEST_F(TreeViewsTest, RowHandlerForwardsToTheShadowHandlerWhichOpensNodes) {
     EXPECT_FALSE(TreeNodePtr<IntNodeID>(tree.NodeAt(0)));  // typed access only for the node's own type
 }
 
-// A list in a dialog: its observer attaches when the dialog opens and rows
-// are made when the script reads them.
+// A list in a dialog: its observer attaches and the rows in view are made
+// when the dialog opens; others are made when the script reads them.
 TEST_F(TreeViewsTest, ListInADialogIsReadAndPickedWhileTheDialogIsOpen) {
     gCount = 1000;
     ScriptedUser::QueueDialog(PluginID(kPlugin), 20, [](DialogScript& d) {
         TreeScript list(d.Widget(kList));
+        EXPECT_EQ(list.RowsMade(), 5);  // the rows in view when the dialog opened
         EXPECT_EQ(list.RowCount(), 1000);
         EXPECT_EQ(list.Text(999, kListText), PMString("item 999"));
-        EXPECT_EQ(list.RowsMade(), 1);
+        EXPECT_EQ(list.RowsMade(), 6);
         list.SelectRows({3});
         d.OK();
     });
