@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include "CalendarDescriptionFillers.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DialogScript.h"
@@ -19,10 +22,65 @@ namespace {
 
 std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
+// The custom paper-size editor as the wizard sees it: it records the record it
+// was started with and, when the user confirms, stores one more size in the
+// data folder's file, as the real editor does.
+class FakePaperSizeEditor : public CPMUnknown<IRunDialogUtilsT<CalendarCustomPaperSize>> {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICUSTOMPAPERSIZEUTILS;
+    static bool sConfirm;
+    static std::vector<std::string> sStarts;  // name/width/height of each run
+    static std::string sFileAfterOK;
+
+    explicit FakePaperSizeEditor(IPMUnknown* boss) : CPMUnknown(boss) {}
+    void SetInfo(const CalendarCustomPaperSize& r) override { fRecord = r; }
+    CalendarCustomPaperSize GetInfo() override { return fRecord; }
+    void RunDialog() override {
+        sStarts.push_back(U8(fRecord.GetName()) + "/" + U8(fRecord.GetWidth()) + "/" + U8(fRecord.GetHeight()));
+        fCancelled = !sConfirm;
+        if (sConfirm) WriteBytes(gGlobalCalendar.GetCustomPaperSizeFile(), sFileAfterOK);
+    }
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16) override {}
+    bool16 IsEnabled() override { return kTrue; }
+    void SetDialogFlag(bool16) override {}
+    bool16 GetDialogFlag() override { return kTrue; }
+    IDialog* CreateDialog() override { return nil; }
+    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
+
+private:
+    CalendarCustomPaperSize fRecord;
+    bool16 fCancelled = kFalse;
+};
+bool FakePaperSizeEditor::sConfirm = false;
+std::vector<std::string> FakePaperSizeEditor::sStarts;
+std::string FakePaperSizeEditor::sFileAfterOK;
+CREATE_PMINTERFACE(FakePaperSizeEditor, ImplementationID(0x7E5001));
+
+// The calendar's resources with the fake editor in place of the real one.
+std::string ResourcesWithFakeEditor(const TempFolder& folder) {
+    namespace fs = std::filesystem;
+    const std::string calendar = folder.Path() + "calendar/";
+    fs::copy(DOVARO_SOURCE_DIR "/resources/calendar", calendar, fs::copy_options::recursive);
+    nlohmann::json classes = nlohmann::json::parse(ReadBytes(IDFile(calendar + "classes.json")));
+    for (auto& addin : classes["addins"]) {
+        auto& interfaces = addin["interfaces"];
+        for (auto it = interfaces.begin(); it != interfaces.end();)
+            it = (*it)["iid"] == "0x1BF50A" ? interfaces.erase(it) : it + 1;
+    }
+    classes["addins"].push_back(
+        {{"class", "kUtilsBoss"}, {"interfaces", {{{"iid", "0x1BF50A"}, {"impl", "0x7E5001"}}}}});
+    std::ofstream(calendar + "classes.json") << classes.dump();
+    return folder.Path();
+}
+
 class CalendarWizardTest : public ::testing::Test {
 protected:
-    CalendarWizardTest() : fHost(TestHost::InProcess(facadetest::CalendarPlugIn())) {}
+    CalendarWizardTest()
+        : fHost(TestHost::InProcess(facadetest::CalendarPlugIn(), ResourcesWithFakeEditor(fResources))) {}
     void SetUp() override {
+        FakePaperSizeEditor::sConfirm = false;
+        FakePaperSizeEditor::sStarts.clear();
         HostClock::Set(2026, 12, 27, 9, 0, 0);
         WriteBytes(fData.File("CustomPaperSize.csv"), "NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\n");
         gGlobalCalendar.SetDataFolder(PMString(fData.Path()));
@@ -65,6 +123,7 @@ protected:
         return keys;
     }
 
+    TempFolder fResources;  // before the host, which reads it
     TestHost fHost;
     TempFolder fData;
     bool16 fCancelled = kFalse;
@@ -192,7 +251,7 @@ TEST_F(CalendarWizardTest, PeriodAndPaperChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HostRecorder::Alerts().clear();
-        // No paper-size editor is installed: choosing the custom entry opens nothing.
+        // The paper-size editor, cancelled, leaves the custom entry chosen.
         CalendarWizardDataInfo info = Run(Start(), [&c](DialogScript& d) {
             d.Pick(kStartYear, c.startYear);
             d.Pick(kStartMonth, c.startMonth);
@@ -346,4 +405,52 @@ TEST_F(CalendarWizardTest, EmptyOptionListKeepsTheRestOfItsGroup) {
     EXPECT_EQ(info.lunarDisplayIndex, 3);
     EXPECT_EQ(info.solarTermNameIndex, 3);
     EXPECT_EQ(info.monthTitleIndex, 20);
+}
+
+// Choosing the custom-size entry opens the paper-size editor on a 100 x 100
+// size; after OK the list is read back from the file and its first entry
+// chosen, after Cancel it stays as it was.
+TEST_F(CalendarWizardTest, CustomSizeEntryOpensThePaperSizeEditor) {
+    FakePaperSizeEditor::sFileAfterOK = "NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\nPoster,500,700\r\n";
+    CalendarWizardDataInfo info = Run(Start(), [](DialogScript& d) {
+        d.Pick(kPaperSize, 1);
+        d.Pick(kPaperSize, 2);  // cancelled
+        EXPECT_EQ(d.Entries(kPaperSize).size(), 3u);
+        EXPECT_EQ(d.Selected(kPaperSize), 2);
+        EXPECT_EQ(U8(d.Text(kPaperWidth)), "210");
+
+        FakePaperSizeEditor::sConfirm = true;
+        d.Pick(kPaperSize, 2);
+        const std::vector<PMString> entries = d.Entries(kPaperSize);
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(U8(entries[2]), "Poster");
+        EXPECT_EQ(U8(entries[3]), "Custom size...");
+        EXPECT_EQ(d.Selected(kPaperSize), 0);
+        EXPECT_EQ(U8(d.Text(kPaperWidth)), "297");
+        EXPECT_EQ(U8(d.Text(kPaperHeight)), "420");
+        d.Pick(kPaperSize, 2);
+        d.OK();
+    });
+    EXPECT_EQ(FakePaperSizeEditor::sStarts, (std::vector<std::string>{"/100/100", "/100/100"}));
+    ASSERT_FALSE(fCancelled);
+    EXPECT_EQ(info.paperSizeIndex, 2);
+    ASSERT_EQ(info.paperSizeOptions.size(), 4u);
+    EXPECT_EQ(U8(info.paperSizeOptions[2]), "Poster");
+    EXPECT_EQ(Pref()["kSelectedPaperSizeIndex"], "2");
+}
+
+// The custom entry is known by its place: a paper whose name is part of the
+// custom entry's text is an ordinary choice.
+TEST_F(CalendarWizardTest, PaperNamedLikeTheCustomEntryIsAPaper) {
+    WriteBytes(fData.File("CustomPaperSize.csv"), "NAME,WIDTH,HEIGHT\r\nCustom,100,150\r\n,80,80\r\n");
+    gGlobalCalendar.LoadCustomPaperSizes();
+    CalendarWizardDataInfo info = Run(Start(), [](DialogScript& d) {
+        d.Pick(kPaperSize, 0);
+        d.Pick(kPaperSize, 1);
+        EXPECT_EQ(U8(d.Text(kPaperWidth)), "80");
+        d.Pick(kPaperSize, 0);
+        d.OK();
+    });
+    EXPECT_TRUE(FakePaperSizeEditor::sStarts.empty());
+    EXPECT_EQ(info.paperSizeIndex, 0);
 }
