@@ -137,6 +137,7 @@ TEST_F(CalendarWizardTest, OkReturnsTheDescriptionTheUserChose) {
     start.initialPaperSizeIndex = 0;
     CalendarWizardDataInfo info = Run(start, [](DialogScript& d) {
         EXPECT_EQ(U8(d.Title()), "Month calendar wizard");
+        EXPECT_EQ(U8(d.Text(kWeekHeaderTypeLabel)), "Weekday header:");
         EXPECT_EQ(d.Entries(kFontStyleSet), (std::vector<PMString>{PMString("Basic"), PMString("Bold")}));
         EXPECT_EQ(U8(d.Entries(kStartYear)[size_t(d.Selected(kStartYear))]), "2026년");
         EXPECT_EQ(d.Selected(kStartMonth), 0);
