@@ -4,26 +4,42 @@
 
 int32 GetDropDownSelection(IPanelControlData* panel, const WidgetID& id, PMString* text) {
     IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
-    InterfacePtr<IDropDownListController> dropDown(view, IID_IDROPDOWNLISTCONTROLLER);
-    if (!dropDown) return -1;
-    const int32 selected = dropDown->GetSelected();
+    if (!view) return -1;
+    InterfacePtr<IDropDownListController> controller(view, IID_IDROPDOWNLISTCONTROLLER);
+    if (!controller) return -1;
+    int32 selected = controller->GetSelected();
+    if (selected < 0) selected = 0;
     if (text) {
         InterfacePtr<IStringListControlData> list(view, IID_ISTRINGLISTCONTROLDATA);
-        *text = list && selected >= 0 && selected < list->Length() ? list->GetString(selected) : PMString();
+        if (list && selected < list->Length()) *text = list->GetString(selected);
     }
-    return selected < 0 ? 0 : selected;
+    return selected;
 }
 
 namespace {
 
-void ShowEnabled(IPanelControlData* panel, const WidgetID& id, bool16 enable) {
+void SetWidgetEnabled(IPanelControlData* panel, const WidgetID& id, bool enable) {
     IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
     if (!view) return;
-    view->Show(kTrue);
-    view->Enable(enable);
+    view->Show();
+    if (enable)
+        view->Enable();
+    else
+        view->Disable();
 }
 
 }  // namespace
 
-void EnableDialogWidget(IPanelControlData* panel, const WidgetID& id) { ShowEnabled(panel, id, kTrue); }
-void DisableDialogWidget(IPanelControlData* panel, const WidgetID& id) { ShowEnabled(panel, id, kFalse); }
+void EnableDialogWidget(IPanelControlData* panel, const WidgetID& id) { SetWidgetEnabled(panel, id, true); }
+
+void DisableDialogWidget(IPanelControlData* panel, const WidgetID& id) { SetWidgetEnabled(panel, id, false); }
+
+void EnableDialogWidgets(IPanelControlData* panel, uint32 first, uint32 last) {
+    for (uint32 id = first; id <= last; ++id)
+        EnableDialogWidget(panel, WidgetID(id));
+}
+
+void DisableDialogWidgets(IPanelControlData* panel, uint32 first, uint32 last) {
+    for (uint32 id = first; id <= last; ++id)
+        DisableDialogWidget(panel, WidgetID(id));
+}

@@ -6,7 +6,7 @@
 #include "TextModel.h"
 #include "UIDRef.h"
 
-constexpr PMIID IID_IINSERTTEXTCMDDATA{0xF42};  // stand-in's own
+constexpr PMIID IID_IINSERTTEXTCMDDATA{0xF43};  // stand-in's own
 
 class IInsertTextCmdData : public IPMUnknown {
 public:
