@@ -36,9 +36,12 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     options.resourceFolder = resources.Path();
     TestHost host(options);
     const auto& errors = host.Session().LoadErrors();
-    ASSERT_EQ(errors.size(), 1u) << TestHost::Join(errors);
+    ASSERT_GE(errors.size(), 1u);
     const std::string file = resources.Path() + "calendar/classes.json";
     EXPECT_EQ(errors[0], "DovaroCalendar: " + file + ": classes[0].id: not a number from 0 to 0xFFFFFFFF");
+    // Views that name the lost classes are reported too, for that plug-in only.
+    for (const std::string& e : errors)
+        EXPECT_EQ(e.rfind("DovaroCalendar: ", 0), 0u) << e;
     ASSERT_EQ(host.Session().Plugins().size(), 4u);
     EXPECT_EQ(host.Session().Plugins()[1].name, "DovaroCalendar");
     EXPECT_GT(host.Session().Plugins()[1].strings, 0);
