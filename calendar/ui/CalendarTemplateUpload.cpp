@@ -1,7 +1,6 @@
 // The template upload dialog and the panel's upload operation.
 #include "CalendarTemplateUpload.h"
 
-#include "CAlert.h"
 #include "Documents.h"
 #include "DovaroCalendarFacade.h"
 #include "FileUtils.h"
@@ -15,7 +14,7 @@ const char* const kCalendarUploadProductionServer = "https://print.dovaro.exampl
 
 namespace {
 
-void ShowOKAlert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
+void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(key)); }
 
 PMString Untranslatable(const PMString& text) {
     PMString t(text);

@@ -1,7 +1,6 @@
 // The user-label dialog and the panel's user-label operations.
 #include "CalendarUserLabel.h"
 
-#include "CAlert.h"
 #include "DovaroCalendarFacade.h"
 #include "IDovaroLabelSuite.h"
 #include "PlugIn.h"
@@ -12,7 +11,7 @@ namespace {
 
 const char* const kLabelPrefix = "Label-";
 
-void ShowOKAlert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
+void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(key)); }
 
 }  // namespace
 
