@@ -205,11 +205,17 @@ TEST_F(TemplateUploadTest, CheckBoxFollowsTheRecordAndCancelSendsNothing) {
     Queue([](DialogScript& d) {
         EXPECT_TRUE(d.IsChecked(kOption));
         d.Check(kOption, false);
-        d.Check(kOption, true);
         d.OK();
     });
     run->RunDialog();
     ASSERT_FALSE(run->IsCancelled());
+    EXPECT_EQ(run->GetInfo().optionFlag, 0);
+    Queue([](DialogScript& d) {
+        EXPECT_TRUE(d.IsChecked(kOption));  // from the record handed in again
+        d.OK();
+    });
+    run->SetInfo(start);
+    run->RunDialog();
     EXPECT_EQ(run->GetInfo().optionFlag, 1);
 
     SetSavedFormTypeIndex(0);
