@@ -58,6 +58,7 @@ constexpr ImplementationID kCalendarUserLabelDialogRunUtilsImpl{0x1BF515};
 constexpr ImplementationID kCalendarUserLabelDialogControllerImpl{0x1BF516};
 constexpr ImplementationID kCalendarUserLabelDialogObserverImpl{0x1BF517};
 constexpr ImplementationID kCalendarUserLabelDialogDataImpl{0x1BF518};
+constexpr ImplementationID kCalendarPictureWidgetEventImpl{0x1BF519};
 constexpr ImplementationID kCustomPaperSizeUtilsImpl{0x1BF51A};
 constexpr ImplementationID kCustomPaperSizeDataImpl{0x1BF51B};
 constexpr ImplementationID kCustomPaperSizeDialogControllerImpl{0x1BF51C};

@@ -1,0 +1,49 @@
+// The calendar panel's picture switch (widget 0x1BF510): a click while a
+// document is open flips it, shows the picture of the new state and tells the
+// base plug-in the state it had before the click.
+#include "Documents.h"
+#include "DovaroCalendarFacade.h"
+#include "DovaroCalendarID.h"
+#include "EventHandler.h"
+#include "InterfacePtr.h"
+#include "ObjectModel.h"
+#include "IDovaroUtils.h"
+#include "PlugIn.h"
+#include "Widgets.h"
+
+constexpr WidgetID kCalendarPictureToggleWidgetID{0x1BF510};
+
+class CalendarPictureWidgetEvent : public CEventHandler {
+public:
+    using CEventHandler::CEventHandler;
+
+    bool16 LButtonDn(IEvent* event) override {
+        InterfacePtr<IBooleanControlData> state(this, IID_IBOOLEANCONTROLDATA);
+        InterfacePtr<IPictureControlData> pictures(this, IID_IPICTURECONTROLDATA);
+        InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
+        if (!state || !pictures || !view || view->GetWidgetID() != kCalendarPictureToggleWidgetID)
+            return CEventHandler::LButtonDn(event);
+        InterfacePtr<IDocument> document(CalendarFacade::QueryFrontDocument());
+        if (!document) return CEventHandler::LButtonDn(event);
+
+        RsrcID picture = 0;
+        if (state->IsSelected()) {
+            state->Deselect(kTrue, kTrue);
+            picture = pictures->GetUnselectedPicture();
+            NotifyPictureToggled(1);
+        } else {
+            state->Select(kTrue, kTrue);
+            picture = pictures->GetSelectedPicture();
+            NotifyPictureToggled(0);
+        }
+        if (picture != 0) view->SetRsrcID(picture);
+        return kTrue;
+    }
+
+    void NotifyPictureToggled(int32 value) {
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        if (utils) utils->PictureWidgetClicked(1, value);
+    }
+};
+
+CREATE_PMINTERFACE(CalendarPictureWidgetEvent, kCalendarPictureWidgetEventImpl);

@@ -1,0 +1,227 @@
+// The template upload dialog and the panel's upload operation.
+#include "CalendarTemplateUpload.h"
+
+#include "Documents.h"
+#include "DovaroCalendarFacade.h"
+#include "FileUtils.h"
+#include "GlobalCalendar.h"
+#include "IDovaroUtils.h"
+#include "PlugIn.h"
+#include "Widgets.h"
+
+const char* const kCalendarUploadDevelopmentServer = "https://dev.print.dovaro.example";
+const char* const kCalendarUploadProductionServer = "https://print.dovaro.example";
+
+namespace {
+
+void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(key)); }
+
+PMString Untranslatable(const PMString& text) {
+    PMString t(text);
+    t.SetTranslatable(kFalse);
+    return t;
+}
+
+// The key at a position of the categories in key order; empty when the
+// position is outside the map.
+PMString CategoryKeyAt(const std::map<PMString, PMString>& categories, int32 position) {
+    int32 i = 0;
+    for (const auto& c : categories) {
+        if (i++ == position) return c.first;
+    }
+    return PMString();
+}
+
+}  // namespace
+
+bool IsAcceptedUploadServerAddress(const PMString& address) {
+    static const PMString kHttps("https://");
+    return address.GetUTF8String().compare(0, 8, kHttps.GetUTF8String()) == 0;
+}
+
+// --- run utility and data ----------------------------------------------------
+
+class CalendarTemplateUploadDialogRunUtils
+    : public RunDialogUtils<ICalendarTemplateUploadDialogRunUtils, ICalendarTemplateUploadDialogData,
+                            DovaroTemplateRegInfo, kDovaroCalendarPluginID.Get(), kCalendarTemplateUploadDialogRsrcID> {
+public:
+    using RunDialogUtils::RunDialogUtils;
+};
+
+typedef RunDialogData<ICalendarTemplateUploadDialogData, DovaroTemplateRegInfo> CalendarTemplateUploadDialogData;
+
+// --- controller --------------------------------------------------------------
+
+class DovaroCalendarTemplateUploadDialogController : public RunDialogController<ICalendarTemplateUploadDialogData> {
+public:
+    using RunDialogController::RunDialogController;
+
+    void InitializeDialogFields(IActiveContext*) override {
+        InterfacePtr<ICalendarTemplateUploadDialogData> data(this, ICalendarTemplateUploadDialogData::kDefaultIID);
+        if (!data) return;
+        data->SetCancelled(kFalse);
+        const DovaroTemplateRegInfo start = *data->GetInfo();
+        SetTextControlData(kCalendarUploadDealerIDWidgetID, Untranslatable(start.dealerID));
+        FillCategoriesAndProposeServer(data);
+        SetTextControlData(kCalendarUploadFirstNameWidgetID, Untranslatable(start.firstName));
+        SetTextControlData(kCalendarUploadSecondNameWidgetID, Untranslatable(start.secondName));
+        // The box shows what the record will send.
+        SetTriStateControlData(kCalendarUploadOptionWidgetID, start.optionFlag == 1);
+    }
+
+    WidgetID ValidateDialogFields(IActiveContext*) override {
+        if (GetTextControlData(kCalendarUploadDealerIDWidgetID).IsEmpty()) {
+            ShowOKAlert("0x1bf500kCalendarDealerIDStaticTextKey");
+            return kCalendarUploadDealerIDWidgetID;
+        }
+        // The account texts travel with the template: only an https address
+        // is accepted.
+        if (!IsAcceptedUploadServerAddress(GetTextControlData(kCalendarUploadURLWidgetID))) {
+            ShowOKAlert("0x1bf500kCalendarURLStaticTextKey");
+            return kCalendarUploadURLWidgetID;
+        }
+        return kDefaultWidgetId;
+    }
+
+    void ApplyDialogFields(IActiveContext*, const WidgetID&) override {
+        DovaroTemplateRegInfo* record = EditedRecord();
+        if (!record) return;
+        InterfacePtr<IDropDownListController> list(QueryDropDownController(kCalendarUploadCategoryWidgetID));
+        if (list) {
+            const int32 position = list->GetSelected();
+            record->categoryKey = CategoryKeyAt(record->categories, position);
+            gGlobalCalendar.GetPref().SetFormTypeIndex(position);
+            gGlobalCalendar.WritePrefFile();
+        }
+        record->dealerID = GetTextControlData(kCalendarUploadDealerIDWidgetID);
+        record->serverAddress = GetTextControlData(kCalendarUploadURLWidgetID);
+        record->firstName = GetTextControlData(kCalendarUploadFirstNameWidgetID);
+        record->secondName = GetTextControlData(kCalendarUploadSecondNameWidgetID);
+    }
+
+private:
+    void FillCategoriesAndProposeServer(ICalendarTemplateUploadDialogData* data) {
+        InterfacePtr<IStringListControlData> names(QueryListControlDataInterface(kCalendarUploadCategoryWidgetID));
+        InterfacePtr<IDropDownListController> list(QueryDropDownController(kCalendarUploadCategoryWidgetID));
+        if (!names || !list) return;
+        names->Clear(kFalse, kFalse);
+        DovaroTemplateRegInfo record = *data->GetInfo();
+        int32 index = gGlobalCalendar.GetPref().GetFormTypeIndex();
+        if (index < 0) index = 0;
+        for (const auto& c : record.categories)
+            names->AddString(Untranslatable(c.second), IStringListControlData::kEnd, kFalse, kFalse);
+        list->Select(index, kTrue, kFalse);
+        record.categoryKey = CategoryKeyAt(record.categories, index);
+        const PMString server(record.dealerID.Contains(PMString("test")) ? kCalendarUploadDevelopmentServer
+                                                                         : kCalendarUploadProductionServer);
+        SetTextControlData(kCalendarUploadURLWidgetID, Untranslatable(server));
+        record.serverAddress = server;
+        data->SetInfo(record);
+    }
+};
+
+// --- observer ----------------------------------------------------------------
+
+class DovaroCalendarTemplateUploadDialogObserver : public CDialogObserver {
+public:
+    using CDialogObserver::CDialogObserver;
+
+    void AutoAttach() override {
+        CDialogObserver::AutoAttach();
+        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
+        if (!panel) return;
+        AttachToWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
+        AttachToWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+    }
+
+    void AutoDetach() override {
+        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
+        if (panel) {
+            DetachFromWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
+            DetachFromWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        }
+        CDialogObserver::AutoDetach();
+    }
+
+    void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {
+        CDialogObserver::Update(change, subject, protocol, changedBy);
+        InterfacePtr<IControlView> view(subject, IID_ICONTROLVIEW);
+        if (!view) return;
+        const WidgetID widget = view->GetWidgetID();
+        InterfacePtr<ICalendarTemplateUploadDialogData> data(this, ICalendarTemplateUploadDialogData::kDefaultIID);
+        if (!data) return;
+        if (widget == kCalendarUploadOptionWidgetID) {
+            data->GetInfo()->optionFlag = change == kTrueStateMessage ? 1 : 0;
+        } else if (widget == kCalendarUploadCategoryWidgetID) {
+            InterfacePtr<IDropDownListController> list(subject, IID_IDROPDOWNLISTCONTROLLER);
+            if (!list) return;
+            DovaroTemplateRegInfo* record = data->GetInfo();
+            record->categoryKey = CategoryKeyAt(record->categories, list->GetSelected());
+        }
+    }
+};
+
+CREATE_PMINTERFACE(CalendarTemplateUploadDialogRunUtils, kCalendarTemplateUploadDialogRunUtilsImpl);
+CREATE_PMINTERFACE(CalendarTemplateUploadDialogData, kCalendarTemplateUploadDialogDataImpl);
+CREATE_PMINTERFACE(DovaroCalendarTemplateUploadDialogController, kDovaroCalendarTemplateUploadDialogControllerImpl);
+CREATE_PMINTERFACE(DovaroCalendarTemplateUploadDialogObserver, kDovaroCalendarTemplateUploadDialogObserverImpl);
+
+// --- the panel's upload --------------------------------------------------------
+
+namespace {
+
+InterfacePtr<IDovaroUtils> QueryDovaroUtils() {
+    return InterfacePtr<IDovaroUtils>(UtilsBoss::QueryUtils<IDovaroUtils>());
+}
+
+}  // namespace
+
+void UploadCalendarTemplate(const PMString& firstUploadFolder, const PMString& secondUploadFolder) {
+    InterfacePtr<IDocument> document(CalendarFacade::QueryFrontDocument());
+    if (!document) return;
+    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
+    if (!documentUtils) return;
+    const UIDRef ref = GetUIDRef(document.get());
+    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
+    if (!handler) return;
+    if (handler->CanSave(ref)) {
+        ShowOKAlert("0x1bf500kDovaroCalendarDocumentSaveCheckKey");
+        return;
+    }
+    PMString name;
+    document->GetName(name);
+    const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+
+    if (!QueryDovaroUtils() || QueryDovaroUtils()->IsUploadBlocked() != 0) return;
+    PMString loginUserID;
+    QueryDovaroUtils()->GetLoginUserID(loginUserID);
+    if (loginUserID.IsEmpty()) return;
+    PMString firstAccount, secondAccount;
+    QueryDovaroUtils()->GetUploadAccount(firstAccount, secondAccount);
+    std::map<PMString, PMString> categories;
+    QueryDovaroUtils()->GetUploadCategoryMap(categories);
+    if (categories.empty()) return;
+    K2Vector<PMString> tags;
+    QueryDovaroUtils()->GetUploadTagList(tags);
+
+    DovaroTemplateRegInfo record;
+    record.dealerID = loginUserID;
+    record.firstAccountText = firstAccount;
+    record.secondAccountText = secondAccount;
+    record.categories = categories;
+    record.firstName = baseName;
+    record.secondName = baseName;
+
+    InterfacePtr<ICalendarTemplateUploadDialogRunUtils> run(
+        UtilsBoss::QueryUtils<ICalendarTemplateUploadDialogRunUtils>());
+    if (!run) return;
+    run->SetInfo(record);
+    run->RunDialog();
+    if (run->IsCancelled()) return;
+    const DovaroTemplateRegInfo edited = run->GetInfo();
+
+    InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
+    if (!utils) return;
+    if (utils->SendCalendarTemplateRegistration(edited, firstUploadFolder, secondUploadFolder) != 0)
+        ShowOKAlert("0x1bf500kDovaroCalendarTemplateUploadFailedKey");
+}

@@ -1,0 +1,163 @@
+// The user-label dialog and the panel's user-label operations.
+#include "CalendarUserLabel.h"
+
+#include "DovaroCalendarFacade.h"
+#include "IDovaroLabelSuite.h"
+#include "PlugIn.h"
+#include "Selection.h"
+#include "Widgets.h"
+
+namespace {
+
+const char* const kLabelPrefix = "Label-";
+
+void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(key)); }
+
+}  // namespace
+
+// --- run utility, data, controller, observer -----------------------------------
+
+class CalendarUserLabelDialogRunUtils
+    : public RunDialogUtils<ICalendarUserLabelDialogRunUtils, ICalendarUserLabelDialogData, DovaroUserLabelInfo,
+                            kDovaroCalendarPluginID.Get(), kCalendarUserLabelDialogRsrcID> {
+public:
+    using RunDialogUtils::RunDialogUtils;
+};
+
+typedef RunDialogData<ICalendarUserLabelDialogData, DovaroUserLabelInfo> CalendarUserLabelDialogData;
+
+// The box starts empty, even when the selection has a label already.
+class CalendarUserLabelDialogController : public RunDialogController<ICalendarUserLabelDialogData> {
+public:
+    using RunDialogController::RunDialogController;
+
+    // A text of blanks is a text: it is not trimmed.
+    WidgetID ValidateDialogFields(IActiveContext*) override {
+        InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+        if (!panel) return kDefaultWidgetId;
+        if (!GetTextControlData(kCalendarUserLabelTextWidgetID).IsEmpty()) return kDefaultWidgetId;
+        ShowOKAlert("0x1bf500kDovaroLabelInvalidCalendarUserLabelTextKey");
+        return kCalendarUserLabelTextWidgetID;
+    }
+
+    void ApplyDialogFields(IActiveContext*, const WidgetID&) override {
+        DovaroUserLabelInfo* record = EditedRecord();
+        if (!record) return;
+        PMString text(GetTextControlData(kCalendarUserLabelTextWidgetID));
+        text.SetTranslatable(kFalse);
+        PMString label(kLabelPrefix);
+        label.SetTranslatable(kFalse);
+        label.Append(text);
+        record->labelText = label;
+    }
+};
+
+class CalendarUserLabelDialogObserver : public CDialogObserver {
+public:
+    using CDialogObserver::CDialogObserver;
+};
+
+CREATE_PMINTERFACE(CalendarUserLabelDialogRunUtils, kCalendarUserLabelDialogRunUtilsImpl);
+CREATE_PMINTERFACE(CalendarUserLabelDialogData, kCalendarUserLabelDialogDataImpl);
+CREATE_PMINTERFACE(CalendarUserLabelDialogController, kCalendarUserLabelDialogControllerImpl);
+CREATE_PMINTERFACE(CalendarUserLabelDialogObserver, kCalendarUserLabelDialogObserverImpl);
+
+// --- the panel's operations ------------------------------------------------------
+
+namespace {
+
+// The label suite of the active selection, when a front document and a
+// selection exist; *reached says whether they do.
+IDovaroLabelSuite* QuerySelectionLabelSuite(bool* reached) {
+    *reached = false;
+    InterfacePtr<IContextUtils> contextUtils(UtilsBoss::QueryUtils<IContextUtils>());
+    if (!contextUtils) return nil;
+    InterfacePtr<IPMUnknown> contextObject(contextUtils->QueryActiveContext());
+    InterfacePtr<IActiveContext> context(contextObject.get(), IID_IACTIVECONTEXT);
+    if (!context) return nil;
+    InterfacePtr<IPMUnknown> document(context->QueryContextInterface(IID_IDOCUMENT));
+    InterfacePtr<IPMUnknown> selection(context->QueryContextInterface(IID_ISELECTIONMANAGER));
+    if (!document || !selection) return nil;
+    *reached = true;
+    return static_cast<IDovaroLabelSuite*>(selection->QueryInterface(IID_IDOVAROLABELSUITE));
+}
+
+// The panel's label text box shows the label without its "Label-".
+void ShowLabel(IPanelControlData* panel, const PMString& label) {
+    IControlView* box = panel->FindWidget(kCalendarPanelLabelTextWidgetID, 9999);
+    InterfacePtr<ITextControlData> text(box, IID_ITEXTCONTROLDATA);
+    if (!text) return;
+    PMString shown(label.Substring(6));
+    shown.SetTranslatable(kFalse);
+    text->SetString(shown, kTrue, kTrue);
+}
+
+// Runs the dialog from start; false when it is missing or cancelled.
+bool RunUserLabelDialog(const DovaroUserLabelInfo& start, DovaroUserLabelInfo& edited) {
+    InterfacePtr<ICalendarUserLabelDialogRunUtils> run(UtilsBoss::QueryUtils<ICalendarUserLabelDialogRunUtils>());
+    if (!run) return false;
+    run->SetInfo(start);
+    run->RunDialog();
+    if (run->IsCancelled()) return false;
+    edited = run->GetInfo();
+    return true;
+}
+
+}  // namespace
+
+void ApplyUserLabel(IPanelControlData* panel) {
+    bool reached = false;
+    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
+    if (!suite) return;
+    if (suite->IsFrameSelection())
+        ApplyFrameUserLabel(panel);
+    else
+        ApplyTextUserLabel(panel);
+}
+
+void ApplyFrameUserLabel(IPanelControlData* panel) {
+    if (!panel) return;
+    bool reached = false;
+    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
+    if (!reached) return;
+    if (!suite) {
+        ShowOKAlert("0x1bf500kDovaroCalendarFrameInvalidKey");
+        return;
+    }
+    if (suite->CountFrameLabels() > 0) {
+        ShowOKAlert("0x1bf500kDovaroAlreadyFrameCalendarLabelAppliedKey");
+        return;
+    }
+    DovaroUserLabelInfo edited;
+    if (!RunUserLabelDialog(DovaroUserLabelInfo(), edited)) return;
+    UIDRef item = UIDRef::gNull;
+    if (suite->ApplyUserLabel(edited, item) == 1) ShowLabel(panel, edited.labelText);
+}
+
+void ApplyTextUserLabel(IPanelControlData* panel) {
+    if (!panel) return;
+    bool reached = false;
+    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
+    if (!reached) return;
+    if (!suite) {
+        ShowOKAlert("0x1bf500kDovaroCalendarFrameInvalidKey");
+        return;
+    }
+    if (suite->CountTextLabels() > 0) {
+        ShowOKAlert("0x1bf500kDovaroAlreadyTextCalendarLabelAppliedKey");
+        return;
+    }
+    DovaroUserLabelInfo start;
+    suite->GetUserLabel(start);
+    DovaroUserLabelInfo edited;
+    if (!RunUserLabelDialog(start, edited)) return;
+    if (edited.labelText.IsEmpty()) {
+        ShowOKAlert("0x1bf500kDovaroLabelInvalidCalendarUserLabelTextKey");
+        return;
+    }
+    UIDRef item = UIDRef::gNull;
+    if (suite->ApplyUserLabel(edited, item) == 0)
+        ShowOKAlert("0x1bf500kDovaroFrameCalendarUserLabelFailedKey");
+    else
+        ShowLabel(panel, edited.labelText);
+}

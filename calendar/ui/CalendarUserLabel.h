@@ -1,0 +1,29 @@
+// A label of the user's own on the selected frame or text: the user-label
+// dialog asks for the text, the base plug-in's label suite attaches
+// "Label-" and the text, and the panel's label text box shows the text.
+#pragma once
+
+#include "DovaroCalendarID.h"
+#include "DovaroUserLabelInfo.h"
+#include "RunDialogUtils.h"
+
+class IPanelControlData;
+
+class ICalendarUserLabelDialogRunUtils : public IRunDialogUtilsT<DovaroUserLabelInfo> {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICALENDARUSERLABELDIALOGRUNUTILS;
+};
+
+class ICalendarUserLabelDialogData : public IRunDialogDataT<DovaroUserLabelInfo> {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICALENDARUSERLABELDIALOGDATA;
+};
+
+constexpr WidgetID kCalendarUserLabelTextWidgetID{0x1BF516};   // the dialog's text box ('VIEW' 1616)
+constexpr WidgetID kCalendarPanelLabelTextWidgetID{0x1BF508};  // the panel's label text box
+
+// The panel's user-label button: a frame selection gets a frame label, a
+// text selection a text label. panel is the calendar panel's control data.
+void ApplyUserLabel(IPanelControlData* panel);
+void ApplyFrameUserLabel(IPanelControlData* panel);
+void ApplyTextUserLabel(IPanelControlData* panel);
