@@ -168,6 +168,8 @@ public:
     // GetIndentForNode.
     PMReal GetIndent(const NodeID& node) const;
     void RegisterStyleWidget(int32 style, RsrcID rowResource, PluginID plugin);
+    // The options the manager was made with.
+    uint32 GetOptions() const { return fOptions; }
 
 private:
     struct Style {
