@@ -180,6 +180,11 @@ TEST_F(LabelTreeTest, RowsShowTheCatalogueElements) {
         }
     }
 
+    // The row handler hands clicks to the host's row handling: they select.
+    tree.Click(kPhoto + 2);
+    ASSERT_EQ(tree.Selected().size(), 1u);
+    EXPECT_EQ(tree.Selected()[0], CalendarLabelElementNodeID::Create("Photo", "photo", "photo_db", "image", ""));
+
     // The catalogue is read again each time the panel is shown.
     PanelHarness::Hide(kCalendarLabelTreePanelWidgetID);
     std::ofstream(fSettings.catalogue) << R"({"label": "Root", "tags": [{"label": "Only", "tag": "o", "tags": null}]})";
