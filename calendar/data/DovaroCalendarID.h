@@ -109,3 +109,17 @@ enum : RsrcID {
     kCalendarTemplateUploadDialogRsrcID = 1630,
     kCalendarTemplateToolLayoutDialogRsrcID = 1631,
 };
+
+// The label catalogue tree of the calendar panel
+constexpr PMIID IID_ICALENDARLABELELEMENTSTANDARDNODEEH{0x1BF507};  // the host's row handling on a tree row
+constexpr ImplementationID kCalendarLabelElementTreeViewHierarchyAdapterImpl{0x1BF511};
+constexpr ImplementationID kCalendarLabelElementTreeViewWidgetMgrImpl{0x1BF512};
+constexpr ImplementationID kCalendarLabelElementTreeViewObserverImpl{0x1BF513};
+constexpr ImplementationID kCalendarLabelElementTreeViewNodeEHImpl{0x1BF514};
+constexpr ClassID kCalendarLabelElementTreeViewBoss{0x1BF7C0};
+constexpr ClassID kCalendarLabelElementTreeNodeWidgetBoss{0x1BF7C1};
+enum : RsrcID {
+    kCalendarLabelElementRowRsrcID = 1601,
+    kCalendarLabelElementTextIconRsrcID = 1602,
+    kCalendarLabelElementImageIconRsrcID = 1603,
+};
