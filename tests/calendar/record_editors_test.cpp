@@ -252,8 +252,9 @@ TEST_F(RecordEditorTest, HolidayDeleteRemovesTheSelectedRowsThenAddAppends) {
     EXPECT_EQ(Read("Holiday.csv"), "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n0,2,2,1,Middle\r\n0,6,6,0,New\r\n");
 }
 
-// Cancel writes nothing, whatever was changed, and leaves the table empty.
-TEST_F(RecordEditorTest, HolidayCancelKeepsTheFileAsItWas) {
+// Cancel writes nothing, whatever was changed, and leaves the table empty;
+// a missing file is an empty table.
+TEST_F(RecordEditorTest, HolidayCancelKeepsTheFileAsItWasAndOKMakesAMissingOne) {
     Write("Holiday.csv", kHolidays);
     RunHolidays([](DialogScript& d) {
         TreeScript list(d.Widget(kHolidayListWidgetID));
@@ -277,6 +278,17 @@ TEST_F(RecordEditorTest, HolidayCancelKeepsTheFileAsItWas) {
     });
     EXPECT_FALSE(FileUtils::DoesFileExist(fTemp.File("Holiday.csv")));
     EXPECT_TRUE(gGlobalCalendar.GetHolidayTable().empty());
+
+    // A missing file is no error: OK makes it.
+    HostRecorder::Alerts().clear();
+    RunHolidays([](DialogScript& d) {
+        TypeDate(d, "2015", "3", "1");
+        d.Type(kRecordDescriptionWidgetID, PMString("Spring"));
+        d.Press(kHolidayAddWidgetID);
+        d.OK();
+    });
+    EXPECT_EQ(Read("Holiday.csv"), "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n0,3,1,1,Spring\r\n");
+    EXPECT_TRUE(AlertKeys().empty());
 }
 
 // The change lands on the selected row, month and day alike; the row shows
@@ -294,6 +306,7 @@ TEST_F(RecordEditorTest, SolarTermChangeSetsTheSelectedTermsDate) {
         TypeDate(d, "2015", "2", "32");
         d.Press(kSolarTermChangeWidgetID);
         EXPECT_EQ(AlertKeys(), (std::vector<std::string>{kInvalid}));
+        EXPECT_EQ(U8(list.Text(1, kSolarTermRowDateWidgetID)), "2015-2-5");
         list.SelectRows({1});
         TypeDate(d, "2015", "3", "6");
         d.Press(kSolarTermChangeWidgetID);
