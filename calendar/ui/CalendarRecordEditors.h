@@ -115,7 +115,8 @@ bool AskEditorQuestion(const char* key);
 
 // Base of the editors' observers: the dialog's own buttons as in every run
 // dialog, and OK and Cancel handed on after the host has taken them (the
-// dialog closes when Update returns).
+// dialog closes when Update returns). The editors' fields are never refused
+// on OK, so an OK that arrives here always closes the dialog.
 class RecordEditorObserver : public RunDialogObserver {
 public:
     RecordEditorObserver(IPMUnknown* boss, Options options) : RunDialogObserver(boss, std::move(options)) {}
