@@ -150,12 +150,11 @@ private:
 class CalendarLunarTreeViewAdpater : public ListTreeViewAdapter {
 public:
     using ListTreeViewAdapter::ListTreeViewAdapter;
-    int32 GetNumListItems() const override {
-        int32 count = 0;
-        for (const auto& entry : gGlobalCalendar.GetLunarTable())
-            if (entry.second) ++count;
-        return count;
-    }
+    // The host asks for the count for every row it makes; over 55,000
+    // records a count by walking the table would cost more than loading it.
+    // The loader and this dialog put a record under every key, so the
+    // table's size is the number of its records.
+    int32 GetNumListItems() const override { return int32(gGlobalCalendar.GetLunarTable().size()); }
 };
 
 class CalendarLunarTreeViewWidgetMgr : public CTreeViewWidgetMgr {
