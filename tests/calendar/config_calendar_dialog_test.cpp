@@ -114,8 +114,10 @@ TEST_F(ConfigCalendarDialogTest, PicksAndDeletesActOnTheSetShown) {
     WriteBytes(File("Unnamed.csv"), SetFileText("/work/unnamed/", 50));
     ScriptedUser::QueueAlert(1);  // delete the first set? yes: refused
     ScriptedUser::QueueAlert(1);  // the refusal
+    ScriptedUser::QueueAlert(1);  // delete Gamma? yes, but the index cannot be written
+    ScriptedUser::QueueAlert(1);  // the write failure
     ScriptedUser::QueueAlert(1);  // delete Gamma? yes
-    Run([](DialogScript& d) {
+    Run([this](DialogScript& d) {
         EXPECT_EQ(d.Entries(kConfigSetListWidgetID), (std::vector<PMString>{"Alpha", "Beta", "Gamma"}));
         d.Pick(kConfigSetListWidgetID, 1);
         EXPECT_EQ(d.Text(kConfigWorkPathWidgetID), PMString("/work/beta/"));
@@ -123,15 +125,22 @@ TEST_F(ConfigCalendarDialogTest, PicksAndDeletesActOnTheSetShown) {
         d.Pick(kConfigSetListWidgetID, 0);
         d.Press(kConfigDeleteSetWidgetID);
         d.Pick(kConfigSetListWidgetID, 2);
+        FileSwitches().failWriteCreate = true;
+        d.Press(kConfigDeleteSetWidgetID);
+        FileSwitches().failWriteCreate = false;
+        EXPECT_EQ(d.Entries(kConfigSetListWidgetID).size(), 3u);
+        EXPECT_TRUE(FileUtils::DoesFileExist(File("Gamma.csv")));
         d.Press(kConfigDeleteSetWidgetID);
         EXPECT_EQ(d.Entries(kConfigSetListWidgetID), (std::vector<PMString>{"Alpha", "Beta"}));
         EXPECT_EQ(d.Selected(kConfigSetListWidgetID), 1);
         EXPECT_EQ(d.Text(kConfigWorkPathWidgetID), PMString("/work/beta/"));
         d.Cancel();
     });
-    EXPECT_EQ(AlertKeys(), (std::vector<std::string>{"0x1bf500kDovaroCalendarFontStyleDeleteMsgKey",
-                                                     "0x1bf500kDovaroCalendarDefaultFontStyleNoDeleteKey",
-                                                     "0x1bf500kDovaroCalendarFontStyleDeleteMsgKey"}));
+    EXPECT_EQ(AlertKeys(),
+              (std::vector<std::string>{
+                  "0x1bf500kDovaroCalendarFontStyleDeleteMsgKey", "0x1bf500kDovaroCalendarDefaultFontStyleNoDeleteKey",
+                  "0x1bf500kDovaroCalendarFontStyleDeleteMsgKey", "0x1bf500kCalendarFileWriteFailedKey",
+                  "0x1bf500kDovaroCalendarFontStyleDeleteMsgKey"}));
     EXPECT_EQ(HostRecorder::Alerts()[0].button2, PMString("No"));
     EXPECT_EQ(HostRecorder::Alerts()[0].icon, 2);
     EXPECT_FALSE(FileUtils::DoesFileExist(File("Gamma.csv")));
@@ -225,11 +234,12 @@ TEST_F(ConfigCalendarDialogTest, RefusesToWriteOverUnreadableFilesOrBrokenTexts)
     // A missing set file is written anew; a failed write keeps the old one.
     HostRecorder::Alerts().clear();
     FileUtils::DeleteFolder(File("Alpha.csv"));
+    ScriptedUser::QueueFolder(fTemp.Path() + "chosen");
     Run([](DialogScript& d) {
-        d.Type(kConfigWorkPathWidgetID, PMString("/work/new/"));
+        d.Press(kConfigBrowseWidgetID);
         d.OK();
     });
-    EXPECT_NE(ReadBytes(File("Alpha.csv")).find("WORK_PATH,/work/new/\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(File("Alpha.csv")).find("WORK_PATH," + fTemp.Path() + "chosen"), std::string::npos);
     const std::string written = ReadBytes(File("Alpha.csv"));
     FileSwitches().failWriteCreate = true;
     Run([](DialogScript& d) {
