@@ -62,16 +62,6 @@ struct HolidayList {
     static int32 KindEntry(const Record& r) { return HolidayKindEntry(r.GetColor()); }
 };
 
-struct LunarList {
-    typedef CalendarLunarSet Record;
-    static CalendarLunarTable& Table() { return gGlobalCalendar.GetLunarTable(); }
-    static constexpr RsrcID kRow = kLunarRowRsrcID;
-    static std::vector<WidgetText> Row(const Record& r) { return LunarRowTexts(r); }
-    static std::vector<WidgetText> Fields(const Record& r) { return LunarFieldTexts(r); }
-    static constexpr WidgetID KindWidget() { return kInvalidWidgetID; }
-    static int32 KindEntry(const Record&) { return -1; }
-};
-
 struct SolarTermList {
     typedef CalendarSolarTermSet Record;
     static CalendarSolarTermTable& Table() { return gGlobalCalendar.GetSolarTermTable(); }
@@ -324,7 +314,6 @@ public:
     };
 DOVARO_RECORD_LIST(CalendarCustomPaperSize, PaperSizeList)
 DOVARO_RECORD_LIST(CalendarHoliday, HolidayList)
-DOVARO_RECORD_LIST(CalendarLunar, LunarList)
 DOVARO_RECORD_LIST(CalendarSolarTerm, SolarTermList)
 #undef DOVARO_RECORD_LIST
 
@@ -335,9 +324,6 @@ CREATE_PMINTERFACE(CalendarCustomPaperSizeTreeViewNodeEH, kCalendarCustomPaperSi
 CREATE_PMINTERFACE(CalendarHolidayTreeViewAdpater, kCalendarHolidayTreeViewAdpaterImpl);
 CREATE_PMINTERFACE(CalendarHolidayTreeViewWidgetMgr, kCalendarHolidayTreeViewWidgetMgrImpl);
 CREATE_PMINTERFACE(CalendarHolidayTreeViewObserver, kCalendarHolidayTreeViewObserverImpl);
-CREATE_PMINTERFACE(CalendarLunarTreeViewAdpater, kCalendarLunarTreeViewAdpaterImpl);
-CREATE_PMINTERFACE(CalendarLunarTreeViewWidgetMgr, kCalendarLunarTreeViewWidgetMgrImpl);
-CREATE_PMINTERFACE(CalendarLunarTreeViewObserver, kCalendarLunarTreeViewObserverImpl);
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewAdpater, kCalendarSolarTermTreeViewAdpaterImpl);
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewWidgetMgr, kCalendarSolarTermTreeViewWidgetMgrImpl);
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewObserver, kCalendarSolarTermTreeViewObserverImpl);
