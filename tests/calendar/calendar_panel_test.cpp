@@ -13,6 +13,8 @@
 #include <fstream>
 
 #include "CalendarBigMiniLayoutDialog.h"
+#include "CalendarDocUtils.h"
+#include "CalendarVeliModel.h"
 #include "CalendarLineLayoutDialog.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DialogScript.h"
@@ -468,4 +470,46 @@ TEST_F(CalendarPanelTest, LabelBoxShowsTheSelectionsLabelsWithoutTheUserPrefix) 
     InterfacePtr<IActiveContext> context(CalendarPanelContext::QueryActiveContext());
     InterfacePtr<IDovaroLabelSuite> labels(CalendarPanelContext::QueryLabelSuite(context.get()));
     EXPECT_FALSE(labels->HasLabelTexts());
+}
+
+// The kind the annotation dialog starts from follows the selected frame.
+TEST_F(CalendarPanelTest, AnnotationLayoutStartsFromTheKindOfTheSelectedFrame) {
+    Show();
+    IDocument* doc = DocHarness::MakeDocument();
+    IDataBase* db = DocHarness::DataBase(doc);
+    auto item = [&](hostdoc::ItemKind kind) {
+        DocHarness::ItemSpec spec;
+        spec.kind = kind;
+        return UIDRef(db, DocHarness::AddItem(doc, spec));
+    };
+    const UIDRef withTable = item(hostdoc::ItemKind::kTextFrame);
+    CalendarVeliModel grid;
+    grid.SetRowCount(2);
+    grid.SetColumnCount(2);
+    InsertGridTable(withTable, PMRect(0, 0, 100, 100), grid);
+    const UIDRef a = item(hostdoc::ItemKind::kTextFrame), b = item(hostdoc::ItemKind::kRectangle);
+    const UID group = DocHarness::GroupItems(doc, {a.GetUID(), b.GetUID()});
+    struct Case {
+        const char* what;
+        UIDRef item;
+        int32 kind;  // -1: no dialog, nothing done
+    } cases[] = {
+        {"empty graphic frame", item(hostdoc::ItemKind::kGraphicFrame), 6},
+        {"text frame", item(hostdoc::ItemKind::kTextFrame), 5},
+        {"text frame with a table", withTable, 0},
+        {"group", UIDRef(db, group), -1},
+        {"other item", item(hostdoc::ItemKind::kOther), -1},
+    };
+    for (const Case& c : cases) {
+        gCalls.clear();
+        gSuiteItem = c.item;
+        if (c.kind >= 0) Queue(kCalendarTemplateToolLayoutDialogRsrcID, [](DialogScript& d) { d.OK(); });
+        fUser.Press(kCalendarLayoutAnnotationsButtonWidgetID);
+        if (c.kind < 0) {
+            EXPECT_TRUE(gCalls.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(gCalls.size(), 1u) << c.what;
+        EXPECT_EQ(gCalls[0].info.kind, c.kind) << c.what;
+    }
 }
