@@ -377,6 +377,14 @@ TEST_F(CalendarPanelTest, MonthButtonsFillTheSelectedFrameForTheChosenYear) {
     fUser.Press(WidgetID(kCalendarFirstMonthButtonWidgetID.Get() + 11));
     EXPECT_EQ(gCalls.back().info.startMonth, 12);
     EXPECT_EQ(DocHarness::RefreshCount(), 1);
+
+    // No year chosen: neither a month nor a build from annotations starts.
+    gCalls.clear();
+    fUser.Pick(kCalendarYearDropDownWidgetID, -1);
+    fUser.Press(kCalendarFirstMonthButtonWidgetID);
+    fUser.Press(kCalendarBuildFromAnnotationsButtonWidgetID);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
 }
 
 TEST_F(CalendarPanelTest, BuildingFromAnnotationsAsksAndLoadsTheNeighbourYearsLunarDates) {
