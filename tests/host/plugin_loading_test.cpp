@@ -32,8 +32,10 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     TempFolder resources;
     std::filesystem::copy(DOVARO_PLUGIN_DIR "/resources", resources.Path(), std::filesystem::copy_options::recursive);
     std::ofstream(resources.Path() + "calendar/classes.json") << R"({"classes": [{"id": "0x1BF5ZZ"}]})";
-    // The calendar's dialogs name classes of that file and would fail with it.
+    // The calendar's dialogs, panel and menu name classes of that file and
+    // would fail with it.
     std::filesystem::remove(resources.Path() + "calendar/views.json");
+    std::filesystem::remove(resources.Path() + "calendar/menus.json");
     HostOptions options = TestHost::BuiltPlugins();
     options.resourceFolder = resources.Path();
     TestHost host(options);

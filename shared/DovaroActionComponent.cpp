@@ -1,0 +1,10 @@
+#include "DovaroActionComponent.h"
+
+DovaroActionComponent::~DovaroActionComponent() {
+    if (fPanel) fPanel->Release();
+}
+
+void DovaroActionComponent::SetPanel(IPMUnknown* panel) {
+    if (fPanel) fPanel->Release();
+    fPanel = panel;
+}
