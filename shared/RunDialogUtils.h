@@ -46,40 +46,12 @@ public:
 // has no session, no dialog manager or no such resource.
 IDialog* CreateRunDialog(PluginID plugin, RsrcID resource);
 
-// The run utility. IUtils derives from IRunDialogUtilsT<Record>, IData from
-// IRunDialogDataT<Record>.
-template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
-class RunDialogUtils : public CPMUnknown<IUtils> {
+// What the run utilities share: the enabled, dialog and cancelled flags, the
+// dialog made from the plug-in's 'VIEW' resource, and one modal run of it.
+template <class IUtils, uint32 kPlugin, RsrcID kResource>
+class RunDialogUtilsBase : public CPMUnknown<IUtils> {
 public:
-    explicit RunDialogUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
-
-    void SetInfo(const Record& record) override { fRecord = record; }
-    Record GetInfo() override { return fRecord; }
-
-    // A dialog that cannot be made, or that has no panel or no data
-    // interface, counts as cancelled: the caller must not go on as if the
-    // user had confirmed. A disabled utility runs nothing and is not
-    // cancelled.
-    void RunDialog() override {
-        SetCancelled(kFalse);
-        if (!IsEnabled()) return;
-        IDialog* dialog = CreateDialog();
-        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
-        InterfacePtr<IData> data(panel, IData::kDefaultIID);
-        if (!data) {
-            SetCancelled(kTrue);
-            return;
-        }
-        data->SetDialogFlag(GetDialogFlag());
-        data->SetInfo(fRecord);
-        dialog->Open();
-        dialog->WaitForDialog();
-        SetCancelled(*data->GetCancelled());
-        if (!IsCancelled()) {
-            Record edited = *data->GetInfo();
-            SetInfo(edited);
-        }
-    }
+    explicit RunDialogUtilsBase(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
 
     bool16 IsCancelled() override { return fCancelled; }
     void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
@@ -89,11 +61,60 @@ public:
     IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
     void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
 
+protected:
+    // Opens the dialog with its data interface set up by prepare, waits until
+    // it closes and takes over its cancelled flag. A dialog that cannot be
+    // made, or that has no panel or no data interface, counts as cancelled
+    // and gives nil.
+    template <class IData, class Prepare>
+    InterfacePtr<IData> RunModal(Prepare prepare) {
+        IDialog* dialog = this->CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            this->SetCancelled(kTrue);
+            return data;
+        }
+        data->SetDialogFlag(this->GetDialogFlag());
+        prepare(data.get());
+        dialog->Open();
+        dialog->WaitForDialog();
+        this->SetCancelled(*data->GetCancelled());
+        return data;
+    }
+
 private:
-    Record fRecord;
     bool16 fEnabled = kTrue;
     bool16 fDialogFlag = kTrue;
     bool16 fCancelled = kFalse;
+};
+
+// The run utility. IUtils derives from IRunDialogUtilsT<Record>, IData from
+// IRunDialogDataT<Record>.
+template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
+class RunDialogUtils : public RunDialogUtilsBase<IUtils, kPlugin, kResource> {
+public:
+    explicit RunDialogUtils(IPMUnknown* boss) : RunDialogUtilsBase<IUtils, kPlugin, kResource>(boss) {}
+
+    void SetInfo(const Record& record) override { fRecord = record; }
+    Record GetInfo() override { return fRecord; }
+
+    // A dialog that cannot be made, or that has no panel or no data
+    // interface, counts as cancelled: the caller must not go on as if the
+    // user had confirmed. A disabled utility runs nothing and is not
+    // cancelled.
+    void RunDialog() override {
+        this->SetCancelled(kFalse);
+        if (!this->IsEnabled()) return;
+        InterfacePtr<IData> data = this->template RunModal<IData>([this](IData* d) { d->SetInfo(fRecord); });
+        if (data && !this->IsCancelled()) {
+            Record edited = *data->GetInfo();
+            SetInfo(edited);
+        }
+    }
+
+private:
+    Record fRecord;
 };
 
 template <class IData, class Record>
@@ -152,40 +173,19 @@ public:
 // IData has SetText, GetCancelled (a pointer) and SetDialogFlag. A dialog
 // that cannot run counts as cancelled, as in RunDialogUtils.
 template <class IUtils, class IData, class Arg, uint32 kPlugin, RsrcID kResource>
-class RunDialogTextUtils : public CPMUnknown<IUtils> {
+class RunDialogTextUtils : public RunDialogUtilsBase<IUtils, kPlugin, kResource> {
 public:
-    explicit RunDialogTextUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+    explicit RunDialogTextUtils(IPMUnknown* boss) : RunDialogUtilsBase<IUtils, kPlugin, kResource>(boss) {}
 
     void SetInitialText(PMString text) override { fText = text; }
     void RunDialog(const Arg&) override {
-        SetCancelled(kFalse);
-        if (!IsEnabled()) return;
-        IDialog* dialog = CreateDialog();
-        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
-        InterfacePtr<IData> data(panel, IData::kDefaultIID);
-        if (!data) {
-            SetCancelled(kTrue);
-            return;
-        }
-        data->SetDialogFlag(GetDialogFlag());
-        data->SetText(fText);
-        dialog->Open();
-        dialog->WaitForDialog();
-        SetCancelled(*data->GetCancelled());
+        this->SetCancelled(kFalse);
+        if (!this->IsEnabled()) return;
+        this->template RunModal<IData>([this](IData* d) { d->SetText(fText); });
     }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
-    bool16 IsEnabled() override { return fEnabled; }
-    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
-    bool16 GetDialogFlag() override { return fDialogFlag; }
-    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
-    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
 
 private:
     PMString fText;
-    bool16 fEnabled = kTrue;
-    bool16 fDialogFlag = kTrue;
-    bool16 fCancelled = kFalse;
 };
 
 // The run utility of a dialog that takes its start record and gives back
@@ -209,40 +209,17 @@ public:
 // IData has SetInfo, GetInfo (a pointer), GetCancelled (a pointer) and
 // SetDialogFlag.
 template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
-class RunWizardUtils : public CPMUnknown<IUtils> {
+class RunWizardUtils : public RunDialogUtilsBase<IUtils, kPlugin, kResource> {
 public:
-    explicit RunWizardUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+    explicit RunWizardUtils(IPMUnknown* boss) : RunDialogUtilsBase<IUtils, kPlugin, kResource>(boss) {}
 
     Record RunWizard(const Record& start) override {
-        SetCancelled(kFalse);
-        if (!IsEnabled()) return start;
-        IDialog* dialog = CreateDialog();
-        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
-        InterfacePtr<IData> data(panel, IData::kDefaultIID);
-        if (!data) {
-            SetCancelled(kTrue);
-            return Record();
-        }
-        data->SetDialogFlag(GetDialogFlag());
-        data->SetInfo(start);
-        dialog->Open();
-        dialog->WaitForDialog();
-        SetCancelled(*data->GetCancelled());
-        if (IsCancelled()) return Record();
+        this->SetCancelled(kFalse);
+        if (!this->IsEnabled()) return start;
+        InterfacePtr<IData> data = this->template RunModal<IData>([&start](IData* d) { d->SetInfo(start); });
+        if (!data || this->IsCancelled()) return Record();
         return *data->GetInfo();
     }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
-    bool16 IsEnabled() override { return fEnabled; }
-    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
-    bool16 GetDialogFlag() override { return fDialogFlag; }
-    IDialog* CreateDialog() override { return CreateRunDialog(PluginID(kPlugin), kResource); }
-    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
-
-private:
-    bool16 fEnabled = kTrue;
-    bool16 fDialogFlag = kTrue;
-    bool16 fCancelled = kFalse;
 };
 
 // Base of the run dialogs' observers. Besides OK and Cancel (handled by the

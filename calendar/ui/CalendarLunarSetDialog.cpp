@@ -9,18 +9,6 @@
 
 namespace {
 
-// The record of list row n: the n-th entry of the lunar table in key order,
-// or nil past its end.
-const CalendarLunarSet* RecordOfRow(const NodeID& node) {
-    TreeNodePtr<IntNodeID> item(node);
-    if (!item) return nullptr;
-    int32 count = 0;
-    for (const auto& entry : gGlobalCalendar.GetLunarTable()) {
-        if (count++ == item->Get()) return entry.second;
-    }
-    return nullptr;
-}
-
 PMString Shown(PMString text) {
     text.SetTranslatable(kFalse);
     return text;
@@ -29,17 +17,6 @@ PMString Shown(PMString text) {
 PMString Number(int32 n) {
     PMString text;
     text.AppendNumber(n);
-    return Shown(text);
-}
-
-PMString Date(const char* label, int32 year, int32 month, int32 day) {
-    PMString text(label);
-    text.Append(": ");
-    text.AppendNumber(year);
-    text.Append("-");
-    text.AppendNumber(month);
-    text.Append("-");
-    text.AppendNumber(day);
     return Shown(text);
 }
 
@@ -146,7 +123,9 @@ private:
     std::map<int32, std::unique_ptr<CalendarLunarSet>> fSnapshot;
 };
 
-// The lunar list: one row per record of the lunar table, in key order.
+// The lunar list: one row per record of the lunar table, in key order. Its
+// rows and the fields a selected row fills are made as in the other record
+// lists (CalendarRecordLists.cpp); only the count is its own.
 class CalendarLunarTreeViewAdpater : public ListTreeViewAdapter {
 public:
     using ListTreeViewAdapter::ListTreeViewAdapter;
@@ -157,79 +136,8 @@ public:
     int32 GetNumListItems() const override { return int32(gGlobalCalendar.GetLunarTable().size()); }
 };
 
-class CalendarLunarTreeViewWidgetMgr : public CTreeViewWidgetMgr {
-public:
-    explicit CalendarLunarTreeViewWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, 0) {}
-    void RegisterStyles() override {
-        RegisterStyleWidget(kDefaultStyle, kCalendarLunarRowRsrcID, kDovaroCalendarPluginID);
-    }
-    bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* row, int32) const override {
-        const CalendarLunarSet* record = RecordOfRow(node);
-        if (!record || !row) return kTrue;
-        const std::pair<WidgetID, PMString> texts[] = {
-            {kCalendarLunarRowSolarWidgetID,
-             Date("Solar", record->GetSolarYear(), record->GetSolarMonth(), record->GetSolarDay())},
-            {kCalendarLunarRowLunarWidgetID,
-             Date("Lunar", record->GetLunarYear(), record->GetLunarMonth(), record->GetLunarDay())},
-            {kCalendarLunarRowDescriptionWidgetID, Shown(record->GetDescription())},
-        };
-        for (const auto& text : texts) {
-            InterfacePtr<ITextControlData> data(row->FindWidget(text.first, 9999), IID_ITEXTCONTROLDATA);
-            if (!data) break;
-            data->SetString(text.second, kTrue, kTrue);
-        }
-        return kTrue;
-    }
-};
-
-// Shows the selected row in the dialog's texts (the last one of several).
-class CalendarLunarTreeViewObserver : public CObserver {
-public:
-    explicit CalendarLunarTreeViewObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
-    void AutoAttach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->AttachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
-    void AutoDetach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->DetachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
-    void Update(const ClassID& theChange, ISubject*, const PMIID& protocol, void*) override {
-        if (protocol != IID_ITREEVIEWCONTROLLER || theChange != kListSelectionChangedMessage) return;
-        InterfacePtr<ITreeViewController> controller(this, IID_ITREEVIEWCONTROLLER);
-        InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-        if (!controller || !parent) return;
-        InterfacePtr<IPanelControlData> panel(
-            static_cast<IPanelControlData*>(parent->QueryParentFor(IID_IPANELCONTROLDATA)));
-        if (!panel) return;
-        const WidgetID ids[] = {kCalendarSetYearWidgetID,       kCalendarSetMonthWidgetID,
-                                kCalendarSetDayWidgetID,        kCalendarSetLunarYearWidgetID,
-                                kCalendarSetLunarMonthWidgetID, kCalendarSetLunarDayWidgetID,
-                                kCalendarSetDescriptionWidgetID};
-        std::vector<InterfacePtr<ITextControlData>> fields;
-        for (const WidgetID& id : ids) {
-            fields.emplace_back(panel->FindWidget(id, 9999), IID_ITEXTCONTROLDATA);
-            if (!fields.back()) return;
-        }
-        NodeIDList selected;
-        controller->GetSelectedItems(selected);
-        for (const NodeID& node : selected) {
-            const CalendarLunarSet* record = RecordOfRow(node);
-            if (!record) continue;
-            const PMString texts[] = {Number(record->GetSolarYear()),  Number(record->GetSolarMonth()),
-                                      Number(record->GetSolarDay()),   Number(record->GetLunarYear()),
-                                      Number(record->GetLunarMonth()), Number(record->GetLunarDay()),
-                                      Shown(record->GetDescription())};
-            for (size_t i = 0; i < fields.size(); ++i)
-                fields[i]->SetString(texts[i], kTrue, kTrue);
-        }
-    }
-};
-
 CREATE_PMINTERFACE(CalendarLunarSetUtils, kCalendarLunarSetUtilsImpl);
 CREATE_PMINTERFACE(CalendarLunarSetData, kCalendarLunarSetDataImpl);
 CREATE_PMINTERFACE(CalendarLunarSetDialogController, kCalendarLunarSetDialogControllerImpl);
 CREATE_PMINTERFACE(CalendarLunarSetDialogObserver, kCalendarLunarSetDialogObserverImpl);
 CREATE_PMINTERFACE(CalendarLunarTreeViewAdpater, kCalendarLunarTreeViewAdpaterImpl);
-CREATE_PMINTERFACE(CalendarLunarTreeViewWidgetMgr, kCalendarLunarTreeViewWidgetMgrImpl);
-CREATE_PMINTERFACE(CalendarLunarTreeViewObserver, kCalendarLunarTreeViewObserverImpl);

@@ -72,6 +72,18 @@ struct SolarTermList {
     static int32 KindEntry(const Record&) { return -1; }
 };
 
+// The lunar table viewer's list counts its rows its own way (see
+// CalendarLunarSetDialog.cpp); its rows and edit fields are made here.
+struct LunarList {
+    typedef CalendarLunarSet Record;
+    static CalendarLunarTable& Table() { return gGlobalCalendar.GetLunarTable(); }
+    static constexpr RsrcID kRow = kLunarRowRsrcID;
+    static std::vector<WidgetText> Row(const Record& r) { return LunarRowTexts(r); }
+    static std::vector<WidgetText> Fields(const Record& r) { return LunarFieldTexts(r); }
+    static constexpr WidgetID KindWidget() { return kInvalidWidgetID; }
+    static int32 KindEntry(const Record&) { return -1; }
+};
+
 template <class List>
 const typename List::Record* RecordOfNode(const NodeID& node) {
     TreeNodePtr<IntNodeID> item(node);
@@ -316,6 +328,14 @@ DOVARO_RECORD_LIST(CalendarCustomPaperSize, PaperSizeList)
 DOVARO_RECORD_LIST(CalendarHoliday, HolidayList)
 DOVARO_RECORD_LIST(CalendarSolarTerm, SolarTermList)
 #undef DOVARO_RECORD_LIST
+class CalendarLunarTreeViewWidgetMgr : public RecordListWidgetMgr<LunarList> {
+public:
+    using RecordListWidgetMgr::RecordListWidgetMgr;
+};
+class CalendarLunarTreeViewObserver : public RecordListObserver<LunarList> {
+public:
+    using RecordListObserver::RecordListObserver;
+};
 
 CREATE_PMINTERFACE(CalendarCustomPaperSizeTreeViewAdpater, kCalendarCustomPaperSizeTreeViewAdpaterImpl);
 CREATE_PMINTERFACE(CalendarCustomPaperSizeTreeViewWidgetMgr, kCalendarCustomPaperSizeTreeViewWidgetMgrImpl);
@@ -327,3 +347,5 @@ CREATE_PMINTERFACE(CalendarHolidayTreeViewObserver, kCalendarHolidayTreeViewObse
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewAdpater, kCalendarSolarTermTreeViewAdpaterImpl);
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewWidgetMgr, kCalendarSolarTermTreeViewWidgetMgrImpl);
 CREATE_PMINTERFACE(CalendarSolarTermTreeViewObserver, kCalendarSolarTermTreeViewObserverImpl);
+CREATE_PMINTERFACE(CalendarLunarTreeViewWidgetMgr, kCalendarLunarTreeViewWidgetMgrImpl);
+CREATE_PMINTERFACE(CalendarLunarTreeViewObserver, kCalendarLunarTreeViewObserverImpl);

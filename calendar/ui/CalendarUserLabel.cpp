@@ -103,6 +103,16 @@ bool RunUserLabelDialog(const DovaroUserLabelInfo& start, DovaroUserLabelInfo& e
     return true;
 }
 
+// The label suite a label is applied through: nil when no selection was
+// reached, and nil after telling the user when the selection holds no frame.
+IDovaroLabelSuite* QueryLabelSuiteToApply() {
+    bool reached = false;
+    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
+    if (!reached) return nil;
+    if (!suite) ShowOKAlert("0x1bf500kDovaroCalendarFrameInvalidKey");
+    return suite.forget();
+}
+
 }  // namespace
 
 void ApplyUserLabel(IPanelControlData* panel) {
@@ -117,13 +127,8 @@ void ApplyUserLabel(IPanelControlData* panel) {
 
 void ApplyFrameUserLabel(IPanelControlData* panel) {
     if (!panel) return;
-    bool reached = false;
-    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
-    if (!reached) return;
-    if (!suite) {
-        ShowOKAlert("0x1bf500kDovaroCalendarFrameInvalidKey");
-        return;
-    }
+    InterfacePtr<IDovaroLabelSuite> suite(QueryLabelSuiteToApply());
+    if (!suite) return;
     if (suite->CountFrameLabels() > 0) {
         ShowOKAlert("0x1bf500kDovaroAlreadyFrameCalendarLabelAppliedKey");
         return;
@@ -136,13 +141,8 @@ void ApplyFrameUserLabel(IPanelControlData* panel) {
 
 void ApplyTextUserLabel(IPanelControlData* panel) {
     if (!panel) return;
-    bool reached = false;
-    InterfacePtr<IDovaroLabelSuite> suite(QuerySelectionLabelSuite(&reached));
-    if (!reached) return;
-    if (!suite) {
-        ShowOKAlert("0x1bf500kDovaroCalendarFrameInvalidKey");
-        return;
-    }
+    InterfacePtr<IDovaroLabelSuite> suite(QueryLabelSuiteToApply());
+    if (!suite) return;
     if (suite->CountTextLabels() > 0) {
         ShowOKAlert("0x1bf500kDovaroAlreadyTextCalendarLabelAppliedKey");
         return;

@@ -153,9 +153,13 @@ CREATE_PMINTERFACE(CalendarWizardRunDialogData, kCalendarWizardRunDialogDataImpl
 
 // --- run utility --------------------------------------------------------------
 
-class CalendarWizardRunDialogUtils : public CPMUnknown<ICalendarWizardRunDialogUtils> {
+// Unlike the family's RunWizardUtils, a disabled wizard gives a default
+// description rather than the start one.
+class CalendarWizardRunDialogUtils
+    : public RunDialogUtilsBase<ICalendarWizardRunDialogUtils, kDovaroCalendarPluginID.Get(),
+                                kCalendarWizardDialogRsrcID> {
 public:
-    explicit CalendarWizardRunDialogUtils(IPMUnknown* boss) : CPMUnknown<ICalendarWizardRunDialogUtils>(boss) {}
+    using RunDialogUtilsBase::RunDialogUtilsBase;
 
     // A wizard that cannot be made, or whose panel has no data interface,
     // counts as cancelled, so the panel never builds from an unconfirmed
@@ -163,33 +167,11 @@ public:
     CalendarWizardDataInfo RunWizard(const CalendarWizardDataInfo& start) override {
         SetCancelled(kFalse);
         if (!IsEnabled()) return CalendarWizardDataInfo();
-        IDialog* dialog = CreateDialog();
-        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
-        InterfacePtr<ICalendarWizardRunDialogData> data(panel, IID_ICALENDARWIZARDRUNDIALOGDATA);
-        if (!data) {
-            SetCancelled(kTrue);
-            return CalendarWizardDataInfo();
-        }
-        data->SetDialogFlag(GetDialogFlag());
-        data->SetInfo(start);
-        dialog->Open();
-        dialog->WaitForDialog();
-        SetCancelled(*data->GetCancelled());
-        if (IsCancelled()) return CalendarWizardDataInfo();
+        InterfacePtr<ICalendarWizardRunDialogData> data =
+            RunModal<ICalendarWizardRunDialogData>([&start](ICalendarWizardRunDialogData* d) { d->SetInfo(start); });
+        if (!data || IsCancelled()) return CalendarWizardDataInfo();
         return *data->GetInfo();
     }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
-    bool16 IsEnabled() override { return fEnabled; }
-    void SetDialogFlag(bool16 flag) override { fDialogFlag = flag; }
-    bool16 GetDialogFlag() override { return fDialogFlag; }
-    IDialog* CreateDialog() override { return CreateRunDialog(kDovaroCalendarPluginID, kCalendarWizardDialogRsrcID); }
-    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
-
-private:
-    bool16 fEnabled = kTrue;
-    bool16 fDialogFlag = kTrue;
-    bool16 fCancelled = kFalse;
 };
 CREATE_PMINTERFACE(CalendarWizardRunDialogUtils, kCalendarWizardRunDialogUtilsImpl);
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "HostEvent.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
@@ -339,28 +340,6 @@ HostClassNode gTreeNodeClass(kTreeNodeWidgetBoss, "kTreeNodeWidgetBoss", kInvali
                               {IID_ITREENODEIDDATA, kTreeNodeIDDataImpl},
                               {IID_IEVENTHANDLER, kTreeNodeEventHandlerImpl}});
 
-class RowEvent : public IEvent {
-public:
-    RowEvent(EventType type, PMPoint where, int32 clicks, bool modifier)
-        : fType(type), fWhere(where), fClicks(clicks), fModifier(modifier) {}
-    EventType GetType() const override { return fType; }
-    PMPoint GlobalWhere() const override { return fWhere; }
-    void* GetSystemEvent() const override { return nil; }
-    char16_t GetChar() const override { return 0; }
-    bool16 ModifierKeyDown() const override { return fModifier; }
-    PMPoint GetWheelDelta() const override { return PMPoint(); }
-    int32 GetClickCount() const override { return fClicks; }
-    void SetHandled(bool16 handled) override { fHandled = handled; }
-    bool16 IsHandled() const override { return fHandled; }
-
-private:
-    EventType fType;
-    PMPoint fWhere;
-    int32 fClicks;
-    bool fModifier;
-    bool16 fHandled = kFalse;
-};
-
 void ShowTrees(const IPMUnknown* widget) {
     if (TreeViewMgrImpl* s = StateOf(widget)) {
         if (WidgetTree::IsShown(widget)) s->MakeRowsInView();
@@ -566,14 +545,14 @@ void TreeScript::ClickRow(int32 row, int32 clicks, bool modifier) {
     if (!handler) return;
     PMRect f = r->GetFrame();
     PMPoint where((f.Left() + f.Right()) / 2, (f.Top() + f.Bottom()) / 2);
-    RowEvent down(IEvent::kLButtonDn, where, 1, modifier);
+    HostEvent down(IEvent::kLButtonDn, where, 1, 0, modifier);
     handler->LButtonDn(&down);
-    RowEvent up(IEvent::kLButtonUp, where, 1, modifier);
+    HostEvent up(IEvent::kLButtonUp, where, 1, 0, modifier);
     handler->LButtonUp(&up);
     if (clicks < 2) return;
-    RowEvent twice(IEvent::kButtonDblClk, where, 2, modifier);
+    HostEvent twice(IEvent::kButtonDblClk, where, 2, 0, modifier);
     handler->ButtonDblClk(&twice);
-    RowEvent upAgain(IEvent::kLButtonUp, where, 2, modifier);
+    HostEvent upAgain(IEvent::kLButtonUp, where, 2, 0, modifier);
     handler->LButtonUp(&upAgain);
 }
 

@@ -11,10 +11,9 @@
 #include "PageItems.h"
 #include "Selection.h"
 #include "TestHost.h"
+#include "TestSelections.h"
 
 namespace {
-
-using Kind = DocHarness::SelectionSpec::Kind;
 
 class LabelSuite : public ::testing::Test {
 protected:
@@ -34,20 +33,8 @@ protected:
                                : nil);
         return fSuite.get();
     }
-    void SelectItems(const std::vector<UID>& items) {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kPageItems;
-        s.items = items;
-        DocHarness::SetSelection(fDoc, s);
-    }
-    void SelectText(int32 start, int32 end) {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kTextRange;
-        s.story = DocHarness::Model(fDoc)->items[fFrame].story;
-        s.start = start;
-        s.end = end;
-        DocHarness::SetSelection(fDoc, s);
-    }
+    void SelectItems(const std::vector<UID>& items) { SelectPageItems(fDoc, items); }
+    void SelectText(int32 start, int32 end) { SelectTextRange(fDoc, fFrame, start, end); }
     std::vector<std::pair<std::string, std::string>> Pairs(UID item) {
         return DocHarness::Model(fDoc)->items[item].labels;
     }

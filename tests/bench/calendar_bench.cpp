@@ -6,7 +6,6 @@
 //
 //   dovaro-calendar-bench [ROUNDS]
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "CalendarScenario.h"
 #include "DocHarness.h"
 #include "DocRender.h"
@@ -37,19 +37,6 @@ const std::vector<std::string> kMainJob = {
     "lunarIntervalByLunarDay=1", "lunarDisplayIndex=2", "solarTermNameIndex=0", "addTextLayer=1",
     "addHolidayLayer=1",    "addLunarLayer=1",      "addSolarTermLayer=1",
 };
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 std::string MakeTempFolder() {
     char pattern[] = "/tmp/dovaro-calendar-bench-XXXXXX";

@@ -7,7 +7,6 @@
 //
 //   dovaro-lunar-viewer-bench [ROUNDS]
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "CalendarLunarSetDialog.h"
 #include "DialogScript.h"
 #include "FileUtils.h"
@@ -34,19 +34,6 @@ namespace {
 const std::string kLunarFile = DOVARO_SOURCE_DIR "/data/calendar/Lunar.csv";
 
 PlugIn gCalendar(kDovaroCalendarPluginID, kDovaroCalendarPluginName, "calendar");
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 long ResidentKiB() {
     long pages = 0, resident = 0;

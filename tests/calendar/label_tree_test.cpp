@@ -18,13 +18,12 @@
 #include "PanelHarness.h"
 #include "Selection.h"
 #include "TempFolder.h"
+#include "TestSelections.h"
 #include "TreeScript.h"
 
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
-using Kind = DocHarness::SelectionSpec::Kind;
-
 const char* const kCatalogue = R"({"label": "Calendar", "tag": "calendar", "type": "group", "tags": [
   {"label": "Year", "tag": "year", "db": "year_db", "type": "text", "tags": null},
   {"label": "Month", "tag": "month", "db": "month_db", "type": "group", "tags": [
@@ -102,20 +101,8 @@ protected:
         InterfacePtr<ITextControlData> box(PanelWidget(kCalendarLabelTreePanelLabelTextWidgetID), IID_ITEXTCONTROLDATA);
         return box->GetString();
     }
-    void SelectItems(const std::vector<UID>& items) {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kPageItems;
-        s.items = items;
-        DocHarness::SetSelection(fDoc, s);
-    }
-    void SelectText(UID frame) {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kTextRange;
-        s.story = DocHarness::Model(fDoc)->items[frame].story;
-        s.start = 0;
-        s.end = 1;
-        DocHarness::SetSelection(fDoc, s);
-    }
+    void SelectItems(const std::vector<UID>& items) { SelectPageItems(fDoc, items); }
+    void SelectText(UID frame) { SelectTextRange(fDoc, frame, 0, 1); }
     Pairs ItemPairs(UID item) { return DocHarness::Model(fDoc)->items[item].labels; }
     static std::vector<std::string> AlertKeys() {
         std::vector<std::string> keys;

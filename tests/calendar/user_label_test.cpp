@@ -7,11 +7,10 @@
 #include "DialogScript.h"
 #include "FacadeFixture.h"
 #include "JsonQueryReader.h"
+#include "TestSelections.h"
 #include "Widgets.h"
 
 namespace {
-
-using Kind = DocHarness::SelectionSpec::Kind;
 
 class UserLabelTest : public ::testing::Test {
 protected:
@@ -26,20 +25,8 @@ protected:
     }
     ~UserLabelTest() override { fPanel.reset(); }
 
-    void SelectFrame() {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kPageItems;
-        s.items = {fFrame};
-        DocHarness::SetSelection(fDoc, s);
-    }
-    void SelectText(int32 start, int32 end) {
-        DocHarness::SelectionSpec s;
-        s.kind = Kind::kTextRange;
-        s.story = DocHarness::Model(fDoc)->items[fFrame].story;
-        s.start = start;
-        s.end = end;
-        DocHarness::SetSelection(fDoc, s);
-    }
+    void SelectFrame() { SelectPageItems(fDoc, {fFrame}); }
+    void SelectText(int32 start, int32 end) { SelectTextRange(fDoc, fFrame, start, end); }
     InterfacePtr<ITextControlData> PanelBox() {
         return InterfacePtr<ITextControlData>(fPanel->FindWidget(kCalendarPanelLabelTextWidgetID),
                                               IID_ITEXTCONTROLDATA);
