@@ -5,6 +5,7 @@
 
 #include "CalendarUserLabel.h"
 #include "DialogScript.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "FacadeFixture.h"
 #include "JsonQueryReader.h"
 #include "Widgets.h"
@@ -20,7 +21,7 @@ protected:
         fFrame = DocHarness::AddItem(fDoc, DocHarness::ItemSpec());
         fPanel.reset(static_cast<IPanelControlData*>(CreateObject(kGenericPanelWidgetBoss, IID_IPANELCONTROLDATA)));
         InterfacePtr<IControlView> box(static_cast<IControlView*>(CreateObject(kEditBoxWidgetBoss, IID_ICONTROLVIEW)));
-        box->SetWidgetID(kCalendarPanelLabelTextWidgetID);
+        box->SetWidgetID(kCalendarLabelTextWidgetID);
         fPanel->AddWidget(box.get());
         SetPanelText("before");
     }
@@ -41,7 +42,7 @@ protected:
         DocHarness::SetSelection(fDoc, s);
     }
     InterfacePtr<ITextControlData> PanelBox() {
-        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kCalendarPanelLabelTextWidgetID),
+        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kCalendarLabelTextWidgetID),
                                               IID_ITEXTCONTROLDATA);
     }
     void SetPanelText(const char* text) { PanelBox()->SetString(PMString(text), kFalse, kFalse); }
