@@ -2,7 +2,9 @@
 // the folders, the data and the year drop-down; its buttons run the wizard
 // and the layout dialogs and hand what the user chose to the calendar
 // builder or to the calendar suite of the selection (both replaced here by
-// recorders); the label box shows the labels of the selection.
+// recorders); the label box shows the labels of the selection; the
+// user-label and upload buttons, the label catalogue tree and the picture
+// switch work as parts of the panel.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
