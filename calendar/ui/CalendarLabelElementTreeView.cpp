@@ -6,6 +6,7 @@
 
 #include "CAlert.h"
 #include "Documents.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "DovaroUserLabelInfo.h"
 #include "FileUtils.h"
 #include "ICalendarLabelElementDataModel.h"
@@ -35,12 +36,6 @@ constexpr int32 kLabelSecondColorIndex = 4;
 constexpr int32 kLabelPrefixLength = 6;
 
 void Alert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
-
-IControlView* FindCalendarPanelWidget(const WidgetID& widget) {
-    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
-    InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(kCalendarLabelTreePanelWidgetID) : nil);
-    return panel ? panel->FindWidget(widget, 9999) : nil;
-}
 
 // The front document and its selection; both nil when either is missing.
 struct ActiveSelection {
@@ -120,7 +115,7 @@ bool ApplyToSelectedItem(IDovaroLabelSuite* suite, IDocument* document, const UI
     InterfacePtr<IDovaroPageItemLabelUtils> labels(UtilsBoss::QueryUtils<IDovaroPageItemLabelUtils>());
     if (!labels || labels->SetPageItemLabel(item, record) == kFailure) return false;
 
-    InterfacePtr<ITextControlData> labelBox(FindCalendarPanelWidget(kCalendarLabelTreePanelLabelTextWidgetID),
+    InterfacePtr<ITextControlData> labelBox(FindPanelWidget(kCalendarPanelWidgetID, kCalendarLabelTextWidgetID),
                                             IID_ITEXTCONTROLDATA);
     if (!labelBox) return false;
     PMString shown(labelText);
@@ -200,8 +195,8 @@ void ApplyCalendarFrameLabel(const PMString& labelText, const PMString& tag, con
 }
 
 void ApplyCalendarLabelElement(const CalendarLabelElementNodeID& node) {
-    InterfacePtr<ICalendarLabelElementDataModel> model(FindCalendarPanelWidget(kCalendarLabelElementTreeViewWidgetID),
-                                                       UseDefaultIID());
+    InterfacePtr<ICalendarLabelElementDataModel> model(
+        FindPanelWidget(kCalendarPanelWidgetID, kCalendarLabelTreeWidgetID), UseDefaultIID());
     if (!model) return;
     const CalendarLabelElementDataNode* element = model->GetNode(node.GetLabel());
     if (!element) return;

@@ -13,14 +13,12 @@
 constexpr NodeType kCalendarLabelElementNodeType = 0x1BF505;
 typedef LabelElementNodeID<kCalendarLabelElementNodeType> CalendarLabelElementNodeID;
 
-// The widgets of the tree and of its rows. The tree sits in the calendar
-// panel next to the panel's label text box.
-constexpr WidgetID kCalendarLabelTreePanelWidgetID{0x1BF500};
-constexpr WidgetID kCalendarLabelElementTreeViewWidgetID{0x1BF502};
+// The widgets of the tree's rows. The tree itself is a widget of the
+// calendar panel (DovaroCalendarPanelObserver.h), next to the panel's label
+// text box.
 constexpr WidgetID kCalendarLabelElementRowWidgetID{0x1BF503};
 constexpr WidgetID kCalendarLabelElementIconWidgetID{0x1BF504};
 constexpr WidgetID kCalendarLabelElementNameWidgetID{0x1BF505};
-constexpr WidgetID kCalendarLabelTreePanelLabelTextWidgetID{0x1BF508};
 
 // A row's name: "label(n)" for an element with n > 0 children, else
 // "label : tag".

@@ -4,14 +4,13 @@
 #include "Documents.h"
 #include "DovaroCalendarFacade.h"
 #include "DovaroCalendarID.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "EventHandler.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "IDovaroUtils.h"
 #include "PlugIn.h"
 #include "Widgets.h"
-
-constexpr WidgetID kCalendarPictureToggleWidgetID{0x1BF510};
 
 class CalendarPictureWidgetEvent : public CEventHandler {
 public:

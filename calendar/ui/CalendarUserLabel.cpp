@@ -2,6 +2,7 @@
 #include "CalendarUserLabel.h"
 
 #include "DovaroCalendarFacade.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "IDovaroLabelSuite.h"
 #include "PlugIn.h"
 #include "Selection.h"
@@ -84,7 +85,7 @@ IDovaroLabelSuite* QuerySelectionLabelSuite(bool* reached) {
 
 // The panel's label text box shows the label without its "Label-".
 void ShowLabel(IPanelControlData* panel, const PMString& label) {
-    IControlView* box = panel->FindWidget(kCalendarPanelLabelTextWidgetID, 9999);
+    IControlView* box = panel->FindWidget(kCalendarLabelTextWidgetID, 9999);
     InterfacePtr<ITextControlData> text(box, IID_ITEXTCONTROLDATA);
     if (!text) return;
     PMString shown(label.Substring(6));

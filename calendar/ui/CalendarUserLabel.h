@@ -19,8 +19,7 @@ public:
     static constexpr PMIID kDefaultIID = IID_ICALENDARUSERLABELDIALOGDATA;
 };
 
-constexpr WidgetID kCalendarUserLabelTextWidgetID{0x1BF516};   // the dialog's text box ('VIEW' 1616)
-constexpr WidgetID kCalendarPanelLabelTextWidgetID{0x1BF508};  // the panel's label text box
+constexpr WidgetID kCalendarUserLabelTextWidgetID{0x1BF516};  // the dialog's text box ('VIEW' 1616)
 
 // The panel's user-label button: a frame selection gets a frame label, a
 // text selection a text label. panel is the calendar panel's control data.

@@ -3,6 +3,7 @@
 
 #include "CAlert.h"
 #include "CalendarDialogWidgets.h"
+#include "CalendarRecordEditors.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DovaroCSVFileHelper.h"
 #include "FileUtils.h"
@@ -16,9 +17,6 @@ using namespace wizard;
 namespace {
 
 const char kCustomPaperSizeKey[] = "0x1bf500kCalendarWizardCustomPaperSizeKey";
-
-// The paper-size editor's run utility, as the family shapes it.
-typedef IRunDialogUtilsT<CalendarCustomPaperSize> IPaperSizeEditorUtils;
 
 // The drop-downs of the font style sets leave out sets without a name; the
 // table positions of the sets shown, in the order shown, so that a choice
@@ -567,8 +565,7 @@ bool CalendarWizardRunDialogObserver::HandleCustomPaperSize(IPanelControlData* p
     start.SetName(PMString());
     start.SetWidth(PMString("100"));
     start.SetHeight(PMString("100"));
-    InterfacePtr<IPaperSizeEditorUtils> editor(
-        static_cast<IPaperSizeEditorUtils*>(UtilsBoss::QueryUtils(IID_ICUSTOMPAPERSIZEUTILS)));
+    InterfacePtr<ICustomPaperSizeUtils> editor(UtilsBoss::QueryUtils<ICustomPaperSizeUtils>());
     if (!editor) return false;
     editor->SetInfo(start);
     editor->RunDialog();

@@ -2,6 +2,8 @@
 // dialog and the holiday, lunar-date and solar-term editors. The editors
 // change the data folder's files themselves, so nothing is read back.
 #include "CAlert.h"
+#include "CalendarLunarSetDialog.h"
+#include "CalendarRecordEditors.h"
 #include "CalendarTableRecords.h"
 #include "DovaroActionComponent.h"
 #include "DovaroCalendarActionIDs.h"
@@ -19,9 +21,9 @@ bool IsCalendarAction(ActionID action) {
 }
 
 // Runs an editor over its start record; a missing editor does nothing.
-template <class Record>
-void RunEditor(PMIID iid, const Record& start) {
-    InterfacePtr<IRunDialogUtilsT<Record>> editor(static_cast<IRunDialogUtilsT<Record>*>(UtilsBoss::QueryUtils(iid)));
+template <class Editor, class Record>
+void RunEditor(const Record& start) {
+    InterfacePtr<Editor> editor(UtilsBoss::QueryUtils<Editor>());
     if (!editor) return;
     editor->SetInfo(start);
     editor->RunDialog();
@@ -86,11 +88,11 @@ public:
             config->RunDialog(DovaroCalendarConfigSet());
             config->IsCancelled();
         } else if (action == kDovaroCalendarHolidayActionID) {
-            RunEditor(IID_ICALENDARHOLIDAYSETUTILS, HolidayStart());
+            RunEditor<ICalendarHolidaySetUtils>(HolidayStart());
         } else if (action == kDovaroCalendarLunarActionID) {
-            RunEditor(IID_ICALENDARLUNARSETUTILS, LunarStart());
+            RunEditor<ICalendarLunarSetUtils>(LunarStart());
         } else if (action == kDovaroCalendarSolarTermActionID) {
-            RunEditor(IID_ICALENDARSOLARTERMSETUTILS, SolarTermStart());
+            RunEditor<ICalendarSolarTermSetUtils>(SolarTermStart());
         }
     }
 };

@@ -2,6 +2,8 @@
 
 #include "CAlert.h"
 #include "CalendarDescriptionFillers.h"
+#include "CalendarTemplateUpload.h"
+#include "CalendarUserLabel.h"
 #include "CalendarWizardDataInfo.h"
 #include "Documents.h"
 #include "FileUtils.h"
@@ -163,10 +165,14 @@ void DovaroCalendarPanelObserver::Update(const ClassID& theChange, ISubject* the
             return MakeBigMiniCalendar();
         case kCalendarLineButtonWidgetID.Get():
             return MakeLineCalendar();
+        case kCalendarUserLabelButtonWidgetID.Get():
+            return ApplyUserLabel();
         case kCalendarClearLabelButtonWidgetID.Get():
             return ClearLabel();
         case kCalendarNotifyButtonWidgetID.Get():
             return NotifyPanelButton();
+        case kCalendarUploadButtonWidgetID.Get():
+            return UploadCalendarTemplate();
         case kCalendarLayoutAnnotationsButtonWidgetID.Get():
             return LayoutAnnotations();
         case kCalendarDeleteAnnotationButtonWidgetID.Get():
@@ -350,6 +356,17 @@ void DovaroCalendarPanelObserver::ClearLabel() {
     labels->ClearLabels();
     InterfacePtr<ITextControlData> box(panel->FindWidget(kCalendarLabelTextWidgetID, 9999), IID_ITEXTCONTROLDATA);
     if (box) box->SetString(PMString("", PMString::kDontTranslateDuringCall), kTrue, kTrue);
+}
+
+void DovaroCalendarPanelObserver::ApplyUserLabel() {
+    InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+    ::ApplyUserLabel(panel.get());
+}
+
+// The registration names the two upload folders the panel prepared when it
+// was shown.
+void DovaroCalendarPanelObserver::UploadCalendarTemplate() {
+    ::UploadCalendarTemplate(fFirstUploadFolder, fSecondUploadFolder);
 }
 
 void DovaroCalendarPanelObserver::NotifyPanelButton() {

@@ -59,8 +59,10 @@ public:
     void MakeCalendar();
     void MakeBigMiniCalendar();
     void MakeLineCalendar();
+    void ApplyUserLabel();
     void ClearLabel();
     void NotifyPanelButton();
+    void UploadCalendarTemplate();
     void MakeMonth(int32 month);
     void LayoutAnnotations();
     void DeleteAnnotation();

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "Actions.h"
+#include "CalendarRecordEditors.h"
 #include "CalendarTableRecords.h"
 #include "DovaroActionComponent.h"
 #include "FacadeFixture.h"
@@ -23,9 +24,8 @@ namespace {
 
 std::vector<std::string> gStarts;  // each run of the holiday editor: its start record
 
-class RecordingHolidayEditor : public CPMUnknown<IRunDialogUtilsT<CalendarHolidaySet>> {
+class RecordingHolidayEditor : public CPMUnknown<ICalendarHolidaySetUtils> {
 public:
-    static constexpr PMIID kDefaultIID = IID_ICALENDARHOLIDAYSETUTILS;
     explicit RecordingHolidayEditor(IPMUnknown* boss) : CPMUnknown(boss) {}
     void SetInfo(const CalendarHolidaySet& r) override { fRecord = r; }
     CalendarHolidaySet GetInfo() override { return fRecord; }

@@ -2,7 +2,9 @@
 // the folders, the data and the year drop-down; its buttons run the wizard
 // and the layout dialogs and hand what the user chose to the calendar
 // builder or to the calendar suite of the selection (both replaced here by
-// recorders); the label box shows the labels of the selection.
+// recorders); the label box shows the labels of the selection; the
+// user-label and upload buttons, the label catalogue tree and the picture
+// switch work as parts of the panel.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +17,10 @@
 #include "CalendarBigMiniLayoutDialog.h"
 #include "CalendarDocUtils.h"
 #include "CalendarVeliModel.h"
+#include "CalendarLabelElementTreeView.h"
 #include "CalendarLineLayoutDialog.h"
+#include "CalendarTemplateUpload.h"
+#include "CalendarUserLabel.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DialogScript.h"
 #include "DocHarness.h"
@@ -30,6 +35,7 @@
 #include "PanelHarness.h"
 #include "ScriptedUser.h"
 #include "TempFolder.h"
+#include "TreeScript.h"
 
 namespace {
 
@@ -141,14 +147,20 @@ HostOptions Options(const std::string& resources) {
 }
 
 // A home folder of the test's own whose settings name the upload folders
-// (which do not exist yet) and a calendar data folder made from the shipped
-// data when the panel asks for it.
+// (which do not exist yet), a calendar data folder made from the shipped
+// data when the panel asks for it, a small label catalogue and a logged-in
+// user who may upload templates.
 std::string MakeHome(const TempFolder& home) {
+    std::ofstream(home.Path() + "catalogue.json") << R"({"label": "Calendar", "tag": "calendar", "tags": [
+        {"label": "Year", "tag": "year", "db": "year_db", "type": "text", "tags": null},
+        {"label": "Photo", "tag": "photo", "db": "photo_db", "type": "image", "tags": null}]})";
     std::ofstream(home.Path() + "settings.json") << nlohmann::json{
         {"calendarDataFolder", home.Path() + "data/"},
         {"firstUploadFolder", home.Path() + "up/first/"},
-        {"secondUploadFolder",
-         home.Path() + "up/second/"}}.dump();
+        {"secondUploadFolder", home.Path() + "up/second/"},
+        {"calendarLabelCatalogueFile", home.Path() + "catalogue.json"},
+        {"loginUserID", "kim"},
+        {"uploadCategories", {{"A", "Wall"}}}}.dump();
     setenv("DOVARO_HOME", home.Path().c_str(), 1);
     setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
     return home.Path();
@@ -520,4 +532,87 @@ TEST_F(CalendarPanelTest, AnnotationLayoutStartsFromTheKindOfTheSelectedFrame) {
         ASSERT_EQ(gCalls.size(), 1u) << c.what;
         EXPECT_EQ(gCalls[0].info.kind, c.kind) << c.what;
     }
+}
+
+// The user-label button puts the typed label on the selected frame and shows
+// it in the label box; the upload button sends the saved document to the
+// print service with the two upload folders the panel prepared when shown.
+TEST_F(CalendarPanelTest, UserLabelAndUploadButtonsReachTheirOperations) {
+    Show();
+    DocHarness::DocumentSpec spec;
+    spec.name = "Wall 2027.indd";
+    IDocument* doc = DocHarness::MakeDocument(spec);
+    const UID frame = DocHarness::AddItem(doc, DocHarness::ItemSpec());
+    DocHarness::SelectionSpec selection;
+    selection.kind = DocHarness::SelectionSpec::Kind::kPageItems;
+    selection.items = {frame};
+    DocHarness::SetSelection(doc, selection);
+
+    Queue(kCalendarUserLabelDialogRsrcID, [](DialogScript& d) {
+        d.Type(kCalendarUserLabelTextWidgetID, PMString("Price"));
+        d.OK();
+    });
+    fUser.Press(kCalendarUserLabelButtonWidgetID);
+    EXPECT_EQ(U8(fUser.Text(kCalendarLabelTextWidgetID)), "Price");
+    const auto& labels = DocHarness::Model(doc)->items[frame].labels;
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_NE(labels[0].second.find(R"("labelText":"Label-Price")"), std::string::npos) << labels[0].second;
+
+    DocHarness::Model(doc)->file = "/tmp/Wall 2027.indd";
+    DocHarness::Model(doc)->modified = false;
+    Queue(kCalendarTemplateUploadDialogRsrcID, [](DialogScript& d) { d.OK(); });
+    fUser.Press(kCalendarUploadButtonWidgetID);
+    std::string transcript;
+    for (const std::string& line : HostRecorder::Transcript())
+        transcript += line + "\n";
+    EXPECT_NE(transcript.find("service: POST https://print.dovaro.example/templates/calendar dealerID=kim formType=A"),
+              std::string::npos)
+        << transcript;
+    EXPECT_NE(
+        transcript.find("firstUploadFolder=" + fHomePath + "up/first/ secondUploadFolder=" + fHomePath + "up/second/"),
+        std::string::npos)
+        << transcript;
+    EXPECT_TRUE(AlertKeys().empty());
+}
+
+// Shown, the panel's tree lists the catalogue, and a double-click labels the
+// selected text and shows the label in the panel's box; the picture switch
+// flips only while a document is open.
+TEST_F(CalendarPanelTest, PanelShowsTheCatalogueTreeAndThePictureSwitch) {
+    Show();
+    TreeScript tree(fUser.Widget(kCalendarLabelTreeWidgetID));
+    ASSERT_EQ(tree.RowCount(), 2);
+    EXPECT_EQ(tree.Text(0, kCalendarLabelElementNameWidgetID), PMString("Year : year"));
+    EXPECT_EQ(tree.Text(1, kCalendarLabelElementNameWidgetID), PMString("Photo : photo"));
+
+    auto switchedOn = [&] {
+        InterfacePtr<IBooleanControlData> state(fUser.Widget(kCalendarPictureToggleWidgetID), IID_IBOOLEANCONTROLDATA);
+        return state && state->IsSelected();
+    };
+    fUser.Click(kCalendarPictureToggleWidgetID);  // no document: the switch stays off
+    EXPECT_FALSE(switchedOn());
+
+    IDocument* doc = DocHarness::MakeDocument();
+    const UID frame = DocHarness::AddItem(doc, DocHarness::ItemSpec());
+    DocHarness::SelectionSpec selection;
+    selection.kind = DocHarness::SelectionSpec::Kind::kTextRange;
+    selection.story = DocHarness::Model(doc)->items[frame].story;
+    selection.start = 0;
+    selection.end = 1;
+    DocHarness::SetSelection(doc, selection);
+    tree.DoubleClick(0);
+    EXPECT_TRUE(AlertKeys().empty());
+    EXPECT_EQ(U8(fUser.Text(kCalendarLabelTextWidgetID)), "Year");
+    EXPECT_EQ(DocHarness::Model(doc)->items[frame].tag.text, "Label-Year");
+
+    fUser.Click(kCalendarPictureToggleWidgetID);
+    EXPECT_TRUE(switchedOn());
+    EXPECT_EQ(fUser.Picture(kCalendarPictureToggleWidgetID), 1603);
+    fUser.Click(kCalendarPictureToggleWidgetID);
+    EXPECT_FALSE(switchedOn());
+    EXPECT_EQ(fUser.Picture(kCalendarPictureToggleWidgetID), 1602);
+    std::vector<std::string> told;
+    for (const std::string& line : HostRecorder::Transcript())
+        if (line.find("PictureWidgetClicked") != std::string::npos) told.push_back(line);
+    EXPECT_EQ(told, (std::vector<std::string>{"base: PictureWidgetClicked 1 0", "base: PictureWidgetClicked 1 1"}));
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "CalendarDescriptionFillers.h"
+#include "CalendarRecordEditors.h"
+#include "CalendarRecordLists.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DialogScript.h"
 #include "FacadeFixture.h"
@@ -25,9 +27,8 @@ std::string U8(const PMString& s) { return s.GetUTF8String(); }
 // The custom paper-size editor as the wizard sees it: it records the record it
 // was started with and, when the user confirms, stores one more size in the
 // data folder's file, as the real editor does.
-class FakePaperSizeEditor : public CPMUnknown<IRunDialogUtilsT<CalendarCustomPaperSize>> {
+class FakePaperSizeEditor : public CPMUnknown<ICustomPaperSizeUtils> {
 public:
-    static constexpr PMIID kDefaultIID = IID_ICUSTOMPAPERSIZEUTILS;
     static bool sConfirm;
     static std::vector<std::string> sStarts;  // name/width/height of each run
     static std::string sFileAfterOK;
@@ -76,8 +77,12 @@ std::string ResourcesWithFakeEditor(const TempFolder& folder) {
 
 class CalendarWizardTest : public ::testing::Test {
 protected:
-    CalendarWizardTest()
-        : fHost(TestHost::InProcess(facadetest::CalendarPlugIn(), ResourcesWithFakeEditor(fResources))) {}
+    // With realEditor the calendar's own paper-size editor answers the
+    // wizard, else the fake one.
+    explicit CalendarWizardTest(bool realEditor = false)
+        : fHost(TestHost::InProcess(facadetest::CalendarPlugIn(), realEditor
+                                                                      ? std::string(DOVARO_SOURCE_DIR "/resources")
+                                                                      : ResourcesWithFakeEditor(fResources))) {}
     void SetUp() override {
         FakePaperSizeEditor::sConfirm = false;
         FakePaperSizeEditor::sStarts.clear();
@@ -127,6 +132,11 @@ protected:
     TestHost fHost;
     TempFolder fData;
     bool16 fCancelled = kFalse;
+};
+
+class CalendarWizardRealEditorTest : public CalendarWizardTest {
+protected:
+    CalendarWizardRealEditorTest() : CalendarWizardTest(true) {}
 };
 
 }  // namespace
@@ -454,4 +464,36 @@ TEST_F(CalendarWizardTest, PaperNamedLikeTheCustomEntryIsAPaper) {
     });
     EXPECT_TRUE(FakePaperSizeEditor::sStarts.empty());
     EXPECT_EQ(info.paperSizeIndex, 0);
+}
+
+// The custom-size entry with the calendar's own paper-size editor: the user
+// adds a size there and confirms, and the wizard lists the new size before
+// its custom entry and takes it as the chosen paper.
+TEST_F(CalendarWizardRealEditorTest, CustomSizeEntryAddsASizeThroughTheEditor) {
+    CalendarWizardDataInfo info = Run(Start(), [](DialogScript& d) {
+        ScriptedUser::QueueDialog(kDovaroCalendarPluginID, kCustomPaperSizeDialogRsrcID, [](DialogScript& e) {
+            EXPECT_EQ(U8(e.Text(kPaperSizeWidthWidgetID)), "100");
+            e.Type(kPaperSizeNameWidgetID, PMString("Poster"));
+            e.Type(kPaperSizeWidthWidgetID, PMString("500"));
+            e.Type(kPaperSizeHeightWidgetID, PMString("700"));
+            e.Press(kPaperSizeAddWidgetID);
+            e.OK();
+        });
+        d.Pick(kPaperSize, 2);  // "Custom size..."
+        EXPECT_EQ(ScriptedUser::PendingDialogs(), 0);
+        const std::vector<PMString> entries = d.Entries(kPaperSize);
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(U8(entries[2]), "Poster");
+        EXPECT_EQ(U8(entries[3]), "Custom size...");
+        d.Pick(kPaperSize, 2);
+        EXPECT_EQ(U8(d.Text(kPaperWidth)), "500");
+        EXPECT_EQ(U8(d.Text(kPaperHeight)), "700");
+        d.OK();
+    });
+    ASSERT_FALSE(fCancelled);
+    EXPECT_TRUE(AlertKeys().empty());
+    EXPECT_EQ(info.paperSizeIndex, 2);
+    EXPECT_EQ(U8(info.paperSizeOptions[2]), "Poster");
+    EXPECT_EQ(ReadBytes(fData.File("CustomPaperSize.csv")),
+              "NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\nPoster,500,700\r\n");
 }

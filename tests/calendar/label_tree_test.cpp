@@ -10,6 +10,7 @@
 
 #include "CalendarLabelElementTreeView.h"
 #include "DocHarness.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "DovaroUserLabelInfo.h"
 #include "FacadeFixture.h"
 #include "FileUtils.h"
@@ -92,13 +93,12 @@ protected:
     }
 
     static IControlView* PanelWidget(const WidgetID& id) {
-        InterfacePtr<IPanelControlData> panel(PanelHarness::Panel(kCalendarLabelTreePanelWidgetID),
-                                              IID_IPANELCONTROLDATA);
+        InterfacePtr<IPanelControlData> panel(PanelHarness::Panel(kCalendarPanelWidgetID), IID_IPANELCONTROLDATA);
         return panel ? panel->FindWidget(id) : nil;
     }
-    TreeScript Tree() const { return TreeScript(PanelWidget(kCalendarLabelElementTreeViewWidgetID)); }
+    TreeScript Tree() const { return TreeScript(PanelWidget(kCalendarLabelTreeWidgetID)); }
     static PMString LabelBox() {
-        InterfacePtr<ITextControlData> box(PanelWidget(kCalendarLabelTreePanelLabelTextWidgetID), IID_ITEXTCONTROLDATA);
+        InterfacePtr<ITextControlData> box(PanelWidget(kCalendarLabelTextWidgetID), IID_ITEXTCONTROLDATA);
         return box->GetString();
     }
     void SelectItems(const std::vector<UID>& items) { SelectPageItems(fDoc, items); }
@@ -134,7 +134,7 @@ protected:
 // points after the one before it, the expander at the node's indent.
 TEST_F(LabelTreeTest, RowsShowTheCatalogueElements) {
     ASSERT_TRUE(fHost.Session().LoadErrors().empty()) << TestHost::Join(fHost.Session().LoadErrors());
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Show(kCalendarPanelWidgetID);
     TreeScript tree = Tree();
     ASSERT_EQ(tree.RowCount(), 6);
     tree.Expand(kMonth);
@@ -173,9 +173,9 @@ TEST_F(LabelTreeTest, RowsShowTheCatalogueElements) {
     EXPECT_EQ(tree.Selected()[0], CalendarLabelElementNodeID::Create("Photo", "photo", "photo_db", "image", ""));
 
     // The catalogue is read again each time the panel is shown.
-    PanelHarness::Hide(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Hide(kCalendarPanelWidgetID);
     std::ofstream(fSettings.catalogue) << R"({"label": "Root", "tags": [{"label": "Only", "tag": "o", "tags": null}]})";
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Show(kCalendarPanelWidgetID);
     ASSERT_EQ(tree.RowCount(), 1);
     EXPECT_EQ(tree.Text(0, kCalendarLabelElementNameWidgetID), PMString("Only : o"));
 }
@@ -183,9 +183,8 @@ TEST_F(LabelTreeTest, RowsShowTheCatalogueElements) {
 // The hierarchy the tree walks: parents by label, the root without one, and
 // children found by label. Node IDs order by their five texts in turn.
 TEST_F(LabelTreeTest, AdapterAndNodeIDsNameElementsByTheirTexts) {
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
-    InterfacePtr<ITreeViewHierarchyAdapter> adapter(PanelWidget(kCalendarLabelElementTreeViewWidgetID),
-                                                    UseDefaultIID());
+    PanelHarness::Show(kCalendarPanelWidgetID);
+    InterfacePtr<ITreeViewHierarchyAdapter> adapter(PanelWidget(kCalendarLabelTreeWidgetID), UseDefaultIID());
     ASSERT_TRUE(adapter);
     const NodeID root = adapter->GetRootNode();
     EXPECT_EQ(root, CalendarLabelElementNodeID::Create("Calendar", "calendar", "", "group", ""));
@@ -217,7 +216,7 @@ TEST_F(LabelTreeTest, AdapterAndNodeIDsNameElementsByTheirTexts) {
 // "DovaroLabel_AutoSized") join the pairs the frame had; a second element
 // replaces the first one's pairs.
 TEST_F(LabelTreeTest, DoubleClickLabelsTheSelectedItemAndKeepsItsOtherPairs) {
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Show(kCalendarPanelWidgetID);
     SelectText(fText);
     TreeScript tree = Tree();
     tree.DoubleClick(kYear);
@@ -253,7 +252,7 @@ TEST_F(LabelTreeTest, DoubleClickLabelsTheSelectedItemAndKeepsItsOtherPairs) {
 // go on the frame it reports, after the pairs already there (the base
 // plug-in's own label too). A frame already labelled is refused.
 TEST_F(LabelTreeTest, DoubleClickOnSelectedFramesAppliesAFrameLabel) {
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Show(kCalendarPanelWidgetID);
     SelectItems({fText});
     TreeScript tree = Tree();
     tree.DoubleClick(kMonth);  // a group with a tag is an element too; the click still opens it
@@ -292,7 +291,7 @@ TEST_F(LabelTreeTest, RefusedElementsAndItemsLeaveTheItemAsItWas) {
     const UID other = DocHarness::AddItem(fDoc, grouped);
     DocHarness::GroupItems(fDoc, {inGroup, other});
     const UID textLabelled = DocHarness::AddItem(fDoc, grouped);
-    PanelHarness::Show(kCalendarLabelTreePanelWidgetID);
+    PanelHarness::Show(kCalendarPanelWidgetID);
     SelectText(textLabelled);
     {
         InterfacePtr<IContextUtils> contexts(UtilsBoss::QueryUtils<IContextUtils>());

@@ -5,6 +5,7 @@
 
 #include "CalendarUserLabel.h"
 #include "DialogScript.h"
+#include "DovaroCalendarPanelObserver.h"
 #include "FacadeFixture.h"
 #include "JsonQueryReader.h"
 #include "TestSelections.h"
@@ -19,7 +20,7 @@ protected:
         fFrame = DocHarness::AddItem(fDoc, DocHarness::ItemSpec());
         fPanel.reset(static_cast<IPanelControlData*>(CreateObject(kGenericPanelWidgetBoss, IID_IPANELCONTROLDATA)));
         InterfacePtr<IControlView> box(static_cast<IControlView*>(CreateObject(kEditBoxWidgetBoss, IID_ICONTROLVIEW)));
-        box->SetWidgetID(kCalendarPanelLabelTextWidgetID);
+        box->SetWidgetID(kCalendarLabelTextWidgetID);
         fPanel->AddWidget(box.get());
         SetPanelText("before");
     }
@@ -28,7 +29,7 @@ protected:
     void SelectFrame() { SelectPageItems(fDoc, {fFrame}); }
     void SelectText(int32 start, int32 end) { SelectTextRange(fDoc, fFrame, start, end); }
     InterfacePtr<ITextControlData> PanelBox() {
-        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kCalendarPanelLabelTextWidgetID),
+        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kCalendarLabelTextWidgetID),
                                               IID_ITEXTCONTROLDATA);
     }
     void SetPanelText(const char* text) { PanelBox()->SetString(PMString(text), kFalse, kFalse); }
