@@ -164,7 +164,8 @@ int Run(HostSession& session, std::istream& in) {
         for (size_t at; (at = line.find("${OUT}")) != std::string::npos;)
             line.replace(at, 6, DriverSteps::OutputFolder());
         std::vector<std::string> w = Words(line);
-        if (w.empty()) continue;
+        // A comment line may quote a text ("...") and keep its '#'.
+        if (w.empty() || w[0][0] == '#') continue;
         const std::string& cmd = w[0];
         if (cmd == "clock" && w.size() >= 2) {
             int y = 0, m = 0, d = 0, hh = 0, mm = 0, ss = 0;
