@@ -8,7 +8,7 @@
 #include "EventHandler.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
-#include "IDovaroUtils.h"
+#include "DovaroPanelHelpers.h"
 #include "PlugIn.h"
 #include "Widgets.h"
 
@@ -37,11 +37,6 @@ public:
         }
         if (picture != 0) view->SetRsrcID(picture);
         return kTrue;
-    }
-
-    void NotifyPictureToggled(int32 value) {
-        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
-        if (utils) utils->PictureWidgetClicked(1, value);
     }
 };
 

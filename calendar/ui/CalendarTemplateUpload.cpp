@@ -41,14 +41,10 @@ bool IsAcceptedUploadServerAddress(const PMString& address) {
 
 // --- run utility and data ----------------------------------------------------
 
-class CalendarTemplateUploadDialogRunUtils
-    : public RunDialogUtils<ICalendarTemplateUploadDialogRunUtils, ICalendarTemplateUploadDialogData,
-                            DovaroTemplateRegInfo, kDovaroCalendarPluginID.Get(), kCalendarTemplateUploadDialogRsrcID> {
-public:
-    using RunDialogUtils::RunDialogUtils;
-};
-
-typedef RunDialogData<ICalendarTemplateUploadDialogData, DovaroTemplateRegInfo> CalendarTemplateUploadDialogData;
+typedef TemplateUploadDialogRunUtilsT<ICalendarTemplateUploadDialogRunUtils, ICalendarTemplateUploadDialogData,
+                                      kDovaroCalendarPluginID.Get(), kCalendarTemplateUploadDialogRsrcID>
+    CalendarTemplateUploadDialogRunUtils;
+typedef TemplateUploadDialogDataT<ICalendarTemplateUploadDialogData> CalendarTemplateUploadDialogData;
 
 // --- controller --------------------------------------------------------------
 

@@ -6,18 +6,13 @@
 #pragma once
 
 #include "DovaroCalendarID.h"
-#include "DovaroTemplateRegInfo.h"
-#include "RunDialogUtils.h"
+#include "TemplateUploadDialog.h"
 
-class ICalendarTemplateUploadDialogRunUtils : public IRunDialogUtilsT<DovaroTemplateRegInfo> {
-public:
-    static constexpr PMIID kDefaultIID = IID_ICALENDARTEMPLATEUPLOADDIALOGRUNUTILS;
-};
+class ICalendarTemplateUploadDialogRunUtils
+    : public ITemplateUploadDialogRunUtilsT<IID_ICALENDARTEMPLATEUPLOADDIALOGRUNUTILS.Get()> {};
 
-class ICalendarTemplateUploadDialogData : public IRunDialogDataT<DovaroTemplateRegInfo> {
-public:
-    static constexpr PMIID kDefaultIID = IID_ICALENDARTEMPLATEUPLOADDIALOGDATA;
-};
+class ICalendarTemplateUploadDialogData
+    : public ITemplateUploadDialogDataT<IID_ICALENDARTEMPLATEUPLOADDIALOGDATA.Get()> {};
 
 // The upload dialog's widgets ('VIEW' 1630).
 constexpr WidgetID kCalendarUploadDealerIDWidgetID{0x1BF680};

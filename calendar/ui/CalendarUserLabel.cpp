@@ -18,14 +18,11 @@ void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(ke
 
 // --- run utility, data, controller, observer -----------------------------------
 
-class CalendarUserLabelDialogRunUtils
-    : public RunDialogUtils<ICalendarUserLabelDialogRunUtils, ICalendarUserLabelDialogData, DovaroUserLabelInfo,
-                            kDovaroCalendarPluginID.Get(), kCalendarUserLabelDialogRsrcID> {
-public:
-    using RunDialogUtils::RunDialogUtils;
-};
-
-typedef RunDialogData<ICalendarUserLabelDialogData, DovaroUserLabelInfo> CalendarUserLabelDialogData;
+typedef UserLabelDialogRunUtilsT<ICalendarUserLabelDialogRunUtils, ICalendarUserLabelDialogData,
+                                 kDovaroCalendarPluginID.Get(), kCalendarUserLabelDialogRsrcID>
+    CalendarUserLabelDialogRunUtils;
+typedef UserLabelDialogDataT<ICalendarUserLabelDialogData> CalendarUserLabelDialogData;
+typedef DovaroLabelDialogObserver CalendarUserLabelDialogObserver;
 
 // The box starts empty, even when the selection has a label already.
 class CalendarUserLabelDialogController : public RunDialogController<ICalendarUserLabelDialogData> {
@@ -51,11 +48,6 @@ public:
         label.Append(text);
         record->labelText = label;
     }
-};
-
-class CalendarUserLabelDialogObserver : public CDialogObserver {
-public:
-    using CDialogObserver::CDialogObserver;
 };
 
 CREATE_PMINTERFACE(CalendarUserLabelDialogRunUtils, kCalendarUserLabelDialogRunUtilsImpl);

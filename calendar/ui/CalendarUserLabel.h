@@ -4,20 +4,14 @@
 #pragma once
 
 #include "DovaroCalendarID.h"
-#include "DovaroUserLabelInfo.h"
-#include "RunDialogUtils.h"
+#include "UserLabelDialog.h"
 
 class IPanelControlData;
 
-class ICalendarUserLabelDialogRunUtils : public IRunDialogUtilsT<DovaroUserLabelInfo> {
-public:
-    static constexpr PMIID kDefaultIID = IID_ICALENDARUSERLABELDIALOGRUNUTILS;
+class ICalendarUserLabelDialogRunUtils : public IUserLabelDialogRunUtilsT<IID_ICALENDARUSERLABELDIALOGRUNUTILS.Get()> {
 };
 
-class ICalendarUserLabelDialogData : public IRunDialogDataT<DovaroUserLabelInfo> {
-public:
-    static constexpr PMIID kDefaultIID = IID_ICALENDARUSERLABELDIALOGDATA;
-};
+class ICalendarUserLabelDialogData : public IUserLabelDialogDataT<IID_ICALENDARUSERLABELDIALOGDATA.Get()> {};
 
 constexpr WidgetID kCalendarUserLabelTextWidgetID{0x1BF516};  // the dialog's text box ('VIEW' 1616)
 

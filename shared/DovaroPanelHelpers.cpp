@@ -1,0 +1,22 @@
+#include "DovaroPanelHelpers.h"
+
+#include "IDovaroUtils.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "ObjectModel.h"
+#include "Widgets.h"
+
+void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& interest, bool16 attach) {
+    InterfacePtr<IPanelControlData> panel(observer, IID_IPANELCONTROLDATA);
+    IControlView* view = panel ? panel->FindWidget(widget, 9999) : nil;
+    InterfacePtr<ISubject> subject(view, IID_ISUBJECT);
+    if (!subject) return;
+    const bool16 attached = subject->IsAttached(observer, interest, IID_IOBSERVER);
+    if (attach && !attached) subject->AttachObserver(observer, interest, IID_IOBSERVER);
+    if (!attach && attached) subject->DetachObserver(observer, interest, IID_IOBSERVER);
+}
+
+void NotifyPictureToggled(int32 state) {
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    if (utils) utils->PictureWidgetClicked(1, state);
+}

@@ -1,0 +1,17 @@
+// Small operations the plug-ins' palette panels share: attaching a panel's
+// observer to one of its widgets, and telling the base plug-in that the
+// panel's picture toggle changed.
+#pragma once
+
+#include "HostTypes.h"
+
+class IObserver;
+
+// Finds the widget in the observer's own panel (at any depth) and attaches
+// the observer to the widget's subject for interest, or detaches it. Each
+// happens only once: attaching an attached observer or detaching a detached
+// one does nothing, as does a widget without a subject.
+void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& interest, bool16 attach);
+
+// Tells the base plug-in the state of the panel's picture toggle.
+void NotifyPictureToggled(int32 state);
