@@ -6,6 +6,7 @@
 #include "CalendarUserLabel.h"
 #include "CalendarWizardDataInfo.h"
 #include "Documents.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "ICalendarWizardRunDialogUtils.h"
@@ -209,19 +210,9 @@ void DovaroCalendarPanelObserver::HandleSelectionChanged(const ISelectionMessage
     if (message) RefreshLabelText();
 }
 
-void DovaroCalendarPanelObserver::AttachToWidget(const WidgetID& widget, const PMIID& interest, bool16 attach) {
-    InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-    IControlView* view = panel ? panel->FindWidget(widget, 9999) : nil;
-    InterfacePtr<ISubject> subject(view, IID_ISUBJECT);
-    if (!subject) return;
-    const bool16 attached = subject->IsAttached(this, interest, IID_IOBSERVER);
-    if (attach && !attached) subject->AttachObserver(this, interest, IID_IOBSERVER);
-    if (!attach && attached) subject->DetachObserver(this, interest, IID_IOBSERVER);
-}
-
 void DovaroCalendarPanelObserver::AttachToWidgets(bool16 attach) {
     for (const PanelWidget& w : ObservedWidgets())
-        AttachToWidget(w.id, w.interest, attach);
+        ::AttachToWidget(this, w.id, w.interest, attach);
 }
 
 void DovaroCalendarPanelObserver::PrepareFolders() {

@@ -71,7 +71,6 @@ public:
     void RefreshLabelText();
 
 private:
-    void AttachToWidget(const WidgetID& widget, const PMIID& interest, bool16 attach);
     void AttachToWidgets(bool16 attach);
     void PrepareFolders();
     void FillYearList();
