@@ -1,15 +1,18 @@
-// Fuzz target of the CSV reader: the shared header line, cell text and file
-// names, and the calendar's data rows.
+// Fuzz target of the CSV readers: the shared header line, cell text and file
+// names, the calendar's data rows and the label plug-in's quoted data rows.
 //
 // The input is the file. Its last byte also picks how many bytes each block
 // read of the stream hands out, so cells meet block boundaries anywhere.
 // Besides what the sanitizers see, the target stops on a cell list that is
 // not row by column, on a stream not read to its end, and on any difference
-// from a plain byte-by-byte reading of the rows.
+// from a plain byte-by-byte reading of the rows; for the label plug-in's rows,
+// on a cell list that is not row by column, a stream not read to its end, or
+// a quote character inside a cell.
 #include <cstdint>
 #include <string>
 
 #include "DovaroCSVFileHelper.h"
+#include "DovaroDataMergeCSVFileHelper.h"
 #include "FuzzCheck.h"
 #include "MemoryStream.h"
 
@@ -72,6 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadRowsByteByByte(&byteStream, columns, cells, firstColumn);
     CHECK(csv.fCells == cells);
     CHECK(csv.fFirstColumn == firstColumn);
+
+    DovaroDataMergeCSVFileHelper merge;
+    MemoryStream mergeStream(bytes, chunk);
+    CHECK(merge.ReadHeaderRow(&mergeStream) == columns);
+    merge.ReadRecords(&mergeStream, columns);
+    CHECK(mergeStream.GetStreamState() == IPMStream::kStreamStateEOF);
+    CHECK(merge.fCells.size() == size_t(merge.RecordCount()) * size_t(merge.ColumnCount()));
+    for (int32 r = 0; r < merge.RecordCount(); ++r)
+        CHECK(merge.fFirstColumn[r] == *merge.Cell(r, 0));
+    if (bytes.find('"') == std::string::npos) {
+        // Without quotes the label reader's rows are the calendar reader's,
+        // less the empty lines.
+        CHECK(merge.RecordCount() <= int32(csv.fFirstColumn.size()));
+    }
+    for (const WideString& cell : merge.fCells)
+        CHECK(cell.Utf16().find(u'"') == std::u16string::npos);
 
     // File names from the start of the input, as a path.
     csv.SetFileNames(IDFile(bytes.substr(0, bytes.find(','))));
