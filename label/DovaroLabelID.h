@@ -4,3 +4,11 @@
 #include "HostTypes.h"
 
 constexpr PluginID kDovaroLabelPluginID{0x1BFB00};
+
+constexpr PMIID IID_ILABELELEMENTDATAMODEL{0x1BFB00};
+
+constexpr ImplementationID kDovaroLabelActionComponentImpl{0x1BFB00};
+constexpr ImplementationID kLabelElementDataModelImpl{0x1BFB08};
+
+// The label panel's widget ID.
+constexpr WidgetID kDovaroLabelPanelWidgetID{0x1BFB00};
