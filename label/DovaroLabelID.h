@@ -12,3 +12,6 @@ constexpr ImplementationID kLabelElementDataModelImpl{0x1BFB08};
 
 // The label panel's widget ID.
 constexpr WidgetID kDovaroLabelPanelWidgetID{0x1BFB00};
+
+constexpr ImplementationID kLabelElementTreeViewHierarchyAdapterImpl{0x1BFB06};
+constexpr ImplementationID kLabelElementTreeViewWidgetMgrImpl{0x1BFB07};

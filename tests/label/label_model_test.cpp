@@ -63,3 +63,19 @@ TEST_F(LabelModelTest, ClearReturnsToTheCatalogue) {
 }
 
 }  // namespace
+
+#include "LabelElementDataModelTreeView.h"
+
+namespace {
+
+TEST(LabelElementRowTest, TextsAndIcons) {
+    EXPECT_EQ(PMString("Menu(4)"), LabelElementRowText(PMString("Menu"), PMString("M"), 4));
+    EXPECT_EQ(PMString("Price"), LabelElementRowText(PMString("Price"), PMString(), 0));
+    EXPECT_EQ(PMString("Price : P"), LabelElementRowText(PMString("Price"), PMString("P"), 0));
+    EXPECT_EQ(5892, LabelElementIconRsrcID(PMString("text")));
+    EXPECT_EQ(5893, LabelElementIconRsrcID(PMString("image")));
+    EXPECT_EQ(5894, LabelElementIconRsrcID(PMString("qrcode")));
+    EXPECT_EQ(0, LabelElementIconRsrcID(PMString("menu")));
+}
+
+}  // namespace
