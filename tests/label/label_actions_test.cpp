@@ -114,3 +114,50 @@ TEST(LabelActionStateTest, EnablesExactlyTheWorkingActions) {
 }
 
 }  // namespace
+
+#include "DovaroLabelID.h"
+#include "HostRecorder.h"
+#include "PlugIn.h"
+#include "TestHost.h"
+
+namespace {
+
+// The label menu as the host runs it, with the plug-in's own resources.
+class LabelMenuTest : public ::testing::Test {
+protected:
+    static IPlugIn* LabelPlugIn() {
+        static PlugIn plugIn(kDovaroLabelPluginID, "DovaroLabel", "label");
+        return &plugIn;
+    }
+    LabelMenuTest() : fHost(TestHost::InProcess(LabelPlugIn())) {
+        for (const std::string& error : fHost.Session().LoadErrors())
+            ADD_FAILURE() << "load error: " << error;
+        TheGlobalLabel().SetMenuPanLabelingMode(0);
+    }
+    TestHost fHost;
+};
+
+TEST_F(LabelMenuTest, ModeActionsSwitchTheMenuBoardMode) {
+    Menus::Invoke(ActionID(0x1BFB08));
+    Menus::Invoke(ActionID(0x1BFB0C));
+    EXPECT_EQ(0, TheGlobalLabel().GetMenuPanLabelingMode());
+    Menus::Invoke(ActionID(0x1BFB08));
+    Menus::Invoke(ActionID(0x1BFB08));
+    EXPECT_EQ(1, TheGlobalLabel().GetMenuPanLabelingMode());
+    TheGlobalLabel().SetMenuPanLabelingMode(0);
+}
+
+TEST_F(LabelMenuTest, AboutBoxesAndActionsWithoutAPanel) {
+    Menus::Invoke(ActionID(0x1BFB00));
+    Menus::Invoke(ActionID(0x1BFB0E));
+    ASSERT_EQ(2u, HostRecorder::Alerts().size());
+    // Without a label panel the data-source actions do nothing at all.
+    int ran = 0;
+    LabelActionHandlers().selectDataMergeFile = [&ran](IPMUnknown*) { ++ran; };
+    Menus::Invoke(ActionID(0x1BFB02));
+    LabelActionHandlers().selectDataMergeFile = nullptr;
+    EXPECT_EQ(0, ran);
+    EXPECT_EQ(2u, HostRecorder::Alerts().size());
+}
+
+}  // namespace
