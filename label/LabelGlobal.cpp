@@ -14,6 +14,12 @@ GlobalLabel gGlobalLabel;
 
 GlobalLabel& TheGlobalLabel() { return gGlobalLabel; }
 
+void GlobalLabel::AttachLabelPanel(const IDFile& configFile) {
+    fConfigFile = configFile;
+    LoadLabelConfig();
+    fMenuPanLabelingMode = 0;
+}
+
 void GlobalLabel::LoadLabelConfig() {
     if (FileUtils::DoesFileExist(fConfigFile))
         ReadLabelConfig();

@@ -21,6 +21,9 @@ public:
     GlobalLabel(const GlobalLabel&) = delete;
     GlobalLabel& operator=(const GlobalLabel&) = delete;
 
+    // What every attach of the label panel does: keep the configuration file
+    // the base plug-in names, load it, and leave menu-board labelling off.
+    void AttachLabelPanel(const IDFile& configFile);
     // Reads the configuration file when it exists, else creates it with 0.
     void LoadLabelConfig();
     // Takes the index from the file; an unreadable or empty file keeps the

@@ -35,6 +35,20 @@ TEST_F(LabelConfigTest, MissingFileIsCreatedWithZero) {
     EXPECT_EQ("{\r\n\t\"kSelectedFormTypeIndex\":\"0\"\r\n}\r\n\r\n", ReadBytes(fFile));
 }
 
+// Each attach of the panel loads the file again and turns menu-board
+// labelling off.
+TEST_F(LabelConfigTest, PanelAttachLoadsTheFileAndEndsMenuBoardMode) {
+    fGlobal.SetMenuPanLabelingMode(1);
+    fGlobal.AttachLabelPanel(fFile);
+    EXPECT_EQ(0, fGlobal.GetMenuPanLabelingMode());
+    EXPECT_TRUE(FileUtils::DoesFileExist(fFile));
+    WriteBytes(fFile, "{\"kSelectedFormTypeIndex\":\"6\"}");
+    fGlobal.SetMenuPanLabelingMode(1);
+    fGlobal.AttachLabelPanel(fFile);
+    EXPECT_EQ(6, fGlobal.GetSelectedFormTypeIndex());
+    EXPECT_EQ(0, fGlobal.GetMenuPanLabelingMode());
+}
+
 TEST_F(LabelConfigTest, ReadsTheIndexOrFallsBack) {
     struct Case {
         const char* text;
