@@ -28,7 +28,8 @@ bool MakeParentFolders(const std::string& path, std::ostream& out) {
             }
             continue;
         }
-        if (mkdir(part.c_str(), 0777) != 0) {
+        // Another process (a second driver) may make it at the same moment.
+        if (mkdir(part.c_str(), 0777) != 0 && !(stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
             out << "cannot make the folder " << part << '\n';
             return false;
         }
