@@ -1,45 +1,12 @@
 // The label panel's tree of label elements: the label catalogue, or the
-// columns of a CSV data source under one root while one is loaded. Nodes are
-// found by their label (the key); children are read the first time they are
-// asked for. Text results are new strings.
+// columns of a CSV data source under one root while one is loaded.
 #pragma once
 
 #include "DovaroLabelID.h"
-#include "IPMUnknown.h"
-#include "LabelElementDataNode.h"
-#include "PMString.h"
+#include "ILabelElementDataModelT.h"
 
-class ILabelElementDataModel : public IPMUnknown {
+class ILabelElementDataModel : public ILabelElementDataModelT<IID_ILABELELEMENTDATAMODEL.Get()> {
 public:
-    static constexpr PMIID kDefaultIID = IID_ILABELELEMENTDATAMODEL;
-
-    // The root's texts; empty while no tree is loaded.
-    virtual PMString GetRootLabel() const = 0;
-    virtual PMString GetRootTag() const = 0;
-    virtual PMString GetRootDb() const = 0;
-    virtual PMString GetRootType() const = 0;
-    virtual PMString GetRootReserved1() const = 0;
-    // The node of the key, or nil.
-    virtual LabelElementDataNode* GetNode(const PMString& key) const = 0;
-    // The texts of the node's parent; empty for an unknown key or the root.
-    virtual PMString GetParentLabel(const PMString& key) const = 0;
-    virtual PMString GetParentTag(const PMString& key) const = 0;
-    virtual PMString GetParentDb(const PMString& key) const = 0;
-    virtual PMString GetParentType(const PMString& key) const = 0;
-    virtual PMString GetParentReserved1(const PMString& key) const = 0;
-    // The number of children (read first when the node has none); 0 for an
-    // unknown key.
-    virtual int32 GetChildCount(const PMString& key) = 0;
-    // The texts of child number index; empty for an unknown key.
-    virtual PMString GetChildLabel(const PMString& key, int32 index) = 0;
-    virtual PMString GetChildTag(const PMString& key, int32 index) = 0;
-    virtual PMString GetChildDb(const PMString& key, int32 index) = 0;
-    virtual PMString GetChildType(const PMString& key, int32 index) = 0;
-    virtual PMString GetChildReserved1(const PMString& key, int32 index) = 0;
-    // The index of the first child with that label; -1 when there is none.
-    virtual int32 FindChildIndex(const PMString& key, const PMString& label) = 0;
-    // Replaces the tree by the catalogue file at path (a UTF-8 JSON file).
-    virtual void LoadLabelCatalogue(const PMString& path) = 0;
     // Replaces the tree by the columns of the CSV file at path, under the
     // root "root_csv_data_merge".
     virtual void LoadDataMergeColumns(const PMString& path) = 0;
