@@ -19,6 +19,15 @@ using CalendarTexts::FoldMonthEnd;
 
 namespace {
 
+// The month's days and the table to fill with them; nil when the month has
+// no days or the table no model, and then the filler has nothing to do.
+InterfacePtr<ITableModel> MonthDaysAndTable(const CalendarVeliModel& generator, IDataBase* database, UID table,
+                                            int32 year, int32 month, CalendarObjectMap& days) {
+    generator.CollectMonthDays(year, month, days);
+    if (days.empty()) return InterfacePtr<ITableModel>();
+    return QueryTable(database, table);
+}
+
 // The day under a collection key, or nil.
 CalendarObject* DayAt(const CalendarObjectMap& days, int32 key) {
     auto it = days.find(key);
@@ -72,9 +81,7 @@ bool LineWeekdayName(int32 type, const CalendarObject& day, PMString& name, int3
 void CalendarVeliModel::FillMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info, int32 year,
                                        int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
 
     const CalendarFontObject& font = info.mainFont;
@@ -326,9 +333,7 @@ void CalendarVeliModel::PlaceMiniCalendarsInDayCells(IDataBase* database, UID ta
 void CalendarVeliModel::FillLineTableInFrame(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                              int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     const CalendarFontObject& font = info.lineFont;
     const int32 firstDayRow = GetFirstDayRow();
@@ -414,9 +419,7 @@ void FillLineStrip(ITableModel* model, const CalendarObjectMap& days, int16 clea
 void CalendarVeliModel::FillLineTableMiddle(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                             int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     // With the header hidden the strip is one row of day numbers.
     const LineDayCells rows = info.hideWeekHeader == 1 ? LineDayCells{-1, 0} : LineDayCells{0, 1};
@@ -426,9 +429,7 @@ void CalendarVeliModel::FillLineTableMiddle(IDataBase* database, UID table, cons
 void CalendarVeliModel::FillLineTableLeft(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                           int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     // Names in column 0 and numbers in column 1; with the header hidden the
     // numbers take the first column.
@@ -439,9 +440,7 @@ void CalendarVeliModel::FillLineTableLeft(IDataBase* database, UID table, const 
 void CalendarVeliModel::FillLineTableCentreRight(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                                  int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     // Names in column 1 and numbers in column 2; the right strip without its
     // header keeps one column beside its spacer, and the numbers go there.
@@ -483,9 +482,7 @@ void PutLayerText(ITableModel* model, const GridAddress& cell, const PMString& t
 void CalendarVeliModel::FillTextLayerTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                            int32 year, int32 month) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     WalkLayerDays(model.get(), GetFirstDayRow(), days, [&](const GridAddress& cell, CalendarObject& day, int32) {
         PMString text;
@@ -646,9 +643,7 @@ struct TemplateLunarCells {
 void CalendarVeliModel::FillTemplateMonthTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                                int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     const int32 foldRow = RowCount(model) - 1 > fHeaderRow + 5 ? -1 : fHeaderRow + 5;
     WalkTemplateTable(model.get(), *this, year, month, clear, true, fWeekHeaderType, true, days,
@@ -658,9 +653,7 @@ void CalendarVeliModel::FillTemplateMonthTable(IDataBase* database, UID table, c
 void CalendarVeliModel::FillTemplateLineTable(IDataBase* database, UID table, const CalendarWizardDataInfo& info,
                                               int32 year, int32 month, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     // A template line is filled with the line grid (week-header type 0,
     // line week-header type set) or with the month grid of a one-month frame.
@@ -684,9 +677,7 @@ void CalendarVeliModel::FillTemplateLunarTable(IDataBase* database, UID table, c
 void CalendarVeliModel::AddDayText(IDataBase* database, UID table, int32 year, int32 month, int32 day,
                                    const PMString& text, int16 clear) {
     CalendarObjectMap days;
-    CollectMonthDays(year, month, days);
-    if (days.empty()) return;
-    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    InterfacePtr<ITableModel> model = MonthDaysAndTable(*this, database, table, year, month, days);
     if (!model) return;
     const int32 first = FirstWeekday(days);
     const int32 firstDayRow = GetFirstDayRow();
