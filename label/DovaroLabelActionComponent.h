@@ -33,6 +33,22 @@ struct DovaroLabelActionHandlers {
     std::function<void(IPMUnknown* panel)> mergeIntoDocument;
     std::function<void()> registerMenuPanStore;
     std::function<void()> uploadMenuPanList;
+
+    // What the label panel's buttons run; each gets the panel's widget
+    // container (no reference). The panel itself handles the record
+    // navigation and picks the frame or text variant of the user label.
+    std::function<void(IPMUnknown* panel)> applyFrameUserLabel;
+    std::function<void(IPMUnknown* panel)> applyTextUserLabel;
+    std::function<void(IPMUnknown* panel)> applyGroupLabel;
+    std::function<void(IPMUnknown* panel)> applyNumberingLabel;
+    std::function<void(IPMUnknown* panel)> assignLabelLayer;
+    std::function<void(IPMUnknown* panel)> fitLabelTextAutomatically;
+    std::function<void(IPMUnknown* panel)> removeSelectionLabels;
+    // The three command buttons 0x1BFB0C, 0x1BFB0E and 0x1BFB11, by widget ID.
+    std::function<void(IPMUnknown* panel, WidgetID button)> runCommandButton;
+    std::function<void(IPMUnknown* panel)> uploadTemplate;
+    // Shows the label texts of the selection in the panel's label-name field.
+    std::function<void(IPMUnknown* panel)> showSelectionLabels;
 };
 DovaroLabelActionHandlers& LabelActionHandlers();
 

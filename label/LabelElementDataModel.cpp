@@ -1,5 +1,7 @@
 #include "LabelElementDataModel.h"
 
+#include "DataMergeRecords.h"
+
 #include "FileUtils.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
@@ -40,18 +42,9 @@ void LabelElementDataModel::ExpandLabelElement(const PMString& key) {
     if (!node || node != GetRoot()) return;
     for (int32 i = 0; i < fCSVReader->fHeader.Length(); ++i) {
         std::unique_ptr<LabelElementDataNode> column(new LabelElementDataNode);
-        PMString name(fCSVReader->fHeader[i]);
-        name.SetTranslatable(kFalse);
-        // A leading mark gives the column's type: "@" an image, "#" a QR code.
-        if (name.Contains(PMString("@"))) {
-            name.Remove(0, 1);
-            column->type = PMString("image", PMString::kDontTranslateDuringCall);
-        } else if (name.Contains(PMString("#"))) {
-            name.Remove(0, 1);
-            column->type = PMString("qrcode", PMString::kDontTranslateDuringCall);
-        } else {
-            column->type = PMString("text", PMString::kDontTranslateDuringCall);
-        }
+        // A mark in the header gives the column's type: "@" an image, "#" a QR code.
+        column->type = DataMergeColumnType(fCSVReader->fHeader[i]);
+        const PMString name = DataMergeColumnKey(fCSVReader->fHeader[i]);
         column->label = name;
         column->parent = node;
         node->AddChild(*column);
