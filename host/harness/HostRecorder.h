@@ -70,4 +70,8 @@ void AddFailure(const std::string& what);
 // Lines that the driver prints (optional; anything may add to it).
 std::vector<std::string>& Transcript();
 void Note(const std::string& line);
+// Makes a stand-in plug-in's operation answer this result without doing its
+// work (HostTrace::ScriptedResult), until Reset or ClearResult.
+void ScriptResult(const std::string& operation, int result);
+void ClearResult(const std::string& operation);
 }  // namespace HostRecorder

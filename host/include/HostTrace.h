@@ -7,4 +7,8 @@
 
 namespace HostTrace {
 void Note(const std::string& line);
+// The answer a test scripted for one of a stand-in plug-in's operations (by
+// the operation's name): true with the result when there is one, else false
+// and the operation does its own work.
+bool ScriptedResult(const std::string& operation, int& result);
 }  // namespace HostTrace

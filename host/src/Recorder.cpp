@@ -1,3 +1,5 @@
+#include <map>
+
 #include "CAlert.h"
 #include "FileUtils.h"
 #include "HostRecorder.h"
@@ -15,6 +17,7 @@ struct Store {
     std::vector<SubjectRecord> subjects;
     std::vector<std::string> failures;
     std::vector<std::string> transcript;
+    std::map<std::string, int> results;
 };
 Store& S() {
     static Store s;
@@ -36,9 +39,19 @@ void AddFailure(const std::string& what) {
 }
 std::vector<std::string>& Transcript() { return S().transcript; }
 void Note(const std::string& line) { S().transcript.push_back(line); }
+void ScriptResult(const std::string& operation, int result) { S().results[operation] = result; }
+void ClearResult(const std::string& operation) { S().results.erase(operation); }
 }  // namespace HostRecorder
 
 void HostTrace::Note(const std::string& line) { HostRecorder::Note(line); }
+
+bool HostTrace::ScriptedResult(const std::string& operation, int& result) {
+    const auto found = S().results.find(operation);
+    if (found == S().results.end()) return false;
+    result = found->second;
+    HostRecorder::Note("scripted: " + operation + " -> " + std::to_string(result));
+    return true;
+}
 
 int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
                          const PMString& button3, int16 defaultButton, int16 icon) {
