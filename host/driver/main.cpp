@@ -30,6 +30,13 @@
 //   render png PREFIX [DPI]          ... into one PNG per page, PREFIX01.png, PREFIX02.png ... (150 dpi)
 //   render svg PREFIX                ... into one SVG per page
 //   document                         prints the front document's pages, layers and frames
+//   new W H [PAGES] ["NAME"]          makes a document with pages of W x H mm (the front document)
+//   frame text|graphic X Y W H ["TEXT"] [SIZE]
+//                                    places a frame on the first page (mm from its top-left corner;
+//                                    the text's size in points)
+//   frames                           lists the front document's frames, numbered, with their labels
+//   select N... | none | text N START END
+//                                    selects frames by their number, nothing, or text of a frame
 //   calendar [FIELD=VALUE ...]       makes a calendar through the calendar plug-in's builder, with a
 //                                    description prepared as the calendar panel prepares it and the
 //                                    given fields of the description set (names as in
