@@ -18,3 +18,11 @@ constexpr WidgetID kDovaroLabelPanelWidgetID{0x1BFB00};
 
 constexpr ImplementationID kLabelElementTreeViewHierarchyAdapterImpl{0x1BFB06};
 constexpr ImplementationID kLabelElementTreeViewWidgetMgrImpl{0x1BFB07};
+
+// Data merge: the merge dialog's run utility, data, controller and observer.
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGRUNUTILS{0x1BFB0A};
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGDATA{0x1BFB0B};
+constexpr ImplementationID kDovaroDataMergeDialogRunUtilsImpl{0x1BFB19};
+constexpr ImplementationID kDovaroDataMergeDialogDataImpl{0x1BFB1A};
+constexpr ImplementationID kDovaroDataMergeUtilDialogControllerImpl{0x1BFB1B};
+constexpr ImplementationID kDovaroDataMergeUtilDialogObserverImpl{0x1BFB1C};

@@ -50,10 +50,18 @@ struct SubjectRecord {
     bool observerGone = false;  // a detach because the observer went while attached (a failure too)
 };
 
+struct ChooserFilterRecord {
+    OSType creator = 0;
+    OSType type = 0;
+    PMString extension;
+    PMString name;
+};
+
 struct ChooserRecord {
-    std::string kind;  // "folder"
+    std::string kind;  // "folder", "savefile"
     PMString title;
-    std::string answer;  // "" for none
+    std::string answer;                        // "" for none
+    std::vector<ChooserFilterRecord> filters;  // save chooser: the kinds of file offered, in order
 };
 
 namespace HostRecorder {
