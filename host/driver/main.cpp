@@ -41,7 +41,7 @@
 //
 // The exit code is 0 only when every line was understood, nothing failed
 // (load errors, failures of the scripted user, objects alive at the end) and
-// every queued answer (dialog scripts, alert and folder answers) was used.
+// every queued answer (dialog scripts, alert, folder and save-file answers) was used.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
