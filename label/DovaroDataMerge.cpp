@@ -34,20 +34,23 @@ IDocument* QueryFrontDocument() {
 
 bool IsLoadedDataFile() { return TheGlobalLabel().GetCSVReader() && TheGlobalLabel().GetRecordCount() > 0; }
 
-// The front document and its page count when it may be merged: saved, with
-// no overset text and no missing fonts (each failed check is alerted).
 struct MergeDocument {
     InterfacePtr<IDocument> document;
     int32 pageCount = 0;
 };
 
+// Takes the front document and its page count when it may be merged: saved,
+// with no overset text and no missing fonts. Each failed check is alerted; a
+// missing document or interface ends the action silently.
 bool CheckFrontDocument(MergeDocument& merge) {
     merge.document.reset(QueryFrontDocument());
     if (!merge.document) return false;
     const UIDRef ref = GetUIDRef(merge.document.get());
     InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
     InterfacePtr<IDocFileHandler> handler(documentUtils ? documentUtils->QueryDocFileHandler(ref) : nil);
-    if (handler && handler->CanSave(ref)) {
+    // Without the file handler nobody can tell whether the document is saved.
+    if (!handler) return false;
+    if (handler->CanSave(ref)) {
         ShowAlert("0x1bfb00kDovaroDocumentSaveCheckKey");
         return false;
     }
