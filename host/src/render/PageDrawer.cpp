@@ -160,7 +160,13 @@ public:
             std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
             return false;
         const int32 span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
-        text = Height(Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width()))));
+        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())));
+        // Empty paragraphs at the end (the story's final mark after a
+        // table, blank lines) hold no text that could be lost.
+        while (!blocks.empty() && blocks.back().layout &&
+               pango_layout_get_character_count(blocks.back().layout.get()) == 0)
+            blocks.pop_back();
+        text = Height(blocks);
         room = std::fabs(Finite(item.bounds.Height()));
         for (UID f : story.frames) {
             auto other = fDoc.items.find(f);
