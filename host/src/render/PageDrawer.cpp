@@ -230,11 +230,20 @@ private:
         cairo_rectangle(fCr, left, top, side, side);
         cairo_fill(fCr);
         cairo_set_source_rgb(fCr, 0, 0, 0);
+        // Each row's runs of dark modules as one rectangle.
         for (int32 r = 0; r < modules.width; ++r)
-            for (int32 c = 0; c < modules.width; ++c)
-                if (modules.At(c, r))
-                    cairo_rectangle(fCr, left + (c + kQRQuietZone) * module, top + (r + kQRQuietZone) * module, module,
-                                    module);
+            for (int32 c = 0; c < modules.width;) {
+                if (!modules.At(c, r)) {
+                    ++c;
+                    continue;
+                }
+                int32 end = c;
+                while (end < modules.width && modules.At(end, r))
+                    ++end;
+                cairo_rectangle(fCr, left + (c + kQRQuietZone) * module, top + (r + kQRQuietZone) * module,
+                                (end - c) * module, module);
+                c = end;
+            }
         cairo_fill(fCr);
         cairo_restore(fCr);
     }
