@@ -238,9 +238,12 @@ ErrorCode Fail(const std::string& why, std::string* error) {
 
 }  // namespace
 
+const char* const kMergedRecordKey = "DovaroBaseMergedRecord";
+
 bool ReadFrameLabel(const hostdoc::PageItem& item, FrameLabel& label) {
     bool named = false;
     for (const auto& pair : item.labels) {
+        if (pair.first == kMergedRecordKey) return false;
         if (pair.first == "DovaroLabel_Name") {
             label.name = pair.second;
             named = true;
@@ -383,6 +386,11 @@ ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const R
         const std::vector<UID> items = copier.Copy(spreads, dy);
         end += kSpreadGap + (bottom - top);
         FillFrames(doc, record, settings, report, &items);
+        for (UID uid : items) {
+            FrameLabel label;
+            hostdoc::PageItem& item = doc.items[uid];
+            if (ReadFrameLabel(item, label)) item.labels.emplace_back(kMergedRecordKey, std::to_string(number));
+        }
         ++report.recordsMerged;
     }
     if (report.recordsMerged == 0) return Fail("no record to merge", error);

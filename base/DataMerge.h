@@ -35,7 +35,12 @@ enum class FrameType { kOther, kText, kQRCode, kImage };
 struct FrameLabel {
     std::string name, db, type;
 };
-// The label plug-in's pairs of the item; false when it has no label name.
+// The pair a merge into the document adds to the labelled frames of its
+// copies (the record number): they show their record for good, and later
+// previews and merges leave them alone.
+extern const char* const kMergedRecordKey;
+// The label plug-in's pairs of the item; false when it has no label name or
+// is a merged copy.
 bool ReadFrameLabel(const hostdoc::PageItem& item, FrameLabel& label);
 FrameType TypeOf(const std::string& type);
 // The label's name without the prefix (removed only when the name starts
@@ -82,7 +87,8 @@ struct Records {
 };
 
 // One copy of the template's pages per record, after the document's pages,
-// each copy's labelled frames filled with its record. The template is the
+// each copy's labelled frames filled with its record and marked with
+// kMergedRecordKey. The template is the
 // spreads that hold the first templatePages pages (all pages when it is 0 or
 // more than the document has). New objects take UIDs from doc.NewUID; the
 // caller has the database take them in. kFailure when nothing was merged.

@@ -209,6 +209,15 @@ TEST_F(MergeTest, MergeIntoTheDocumentCopiesTheTemplatePerRecord) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Cy", "Ann"}));
     EXPECT_EQ(codes, (std::vector<std::string>{"q3", "q1"}));
+    // A later preview fills the template's frames only: the copies keep
+    // their records.
+    DovaroDataMergeInfo preview = Info({{"Dee", "q4", ""}}, {});
+    utils->SaveDataMergeInfo(&preview);
+    EXPECT_EQ(TextOf(fName), "Dee");
+    int32 keptCodes = 0;
+    for (const auto& item : doc.items)
+        keptCodes += item.second.qrCode == "q3" || item.second.qrCode == "q1";
+    EXPECT_EQ(keptCodes, 2);
     // The merged document is whole: it saves, loads back, and the interfaces
     // reach the new pages.
     std::string json, error;
@@ -267,11 +276,14 @@ TEST_F(MergeTest, UnplaceableImagesAreReportedOncePerMergeAndLeaveTheFrameEmpty)
     EXPECT_EQ(Lines("image \"../x.png\" not placed (outside the data folder)"), 1);
     EXPECT_EQ(utils->DataMerge(DocRef(), 0, &info), 0);
     EXPECT_EQ(Lines("image \"gone.png\" not placed (missing)"), 2) << "once for the second merge";
+    int32 copies = 0;
     for (const auto& item : Model().items)
-        if (item.first != fImage && item.second.bounds.Width() == 50 && item.second.labels.size() == 5 &&
+        if (item.first != fImage && item.second.bounds.Width() == 50 && item.second.labels.size() >= 5 &&
             item.second.labels[2].second == "photo") {
             EXPECT_EQ(item.second.image, "") << "a copy's frame stays empty";
+            ++copies;
         }
+    EXPECT_EQ(copies, 3);
 }
 
 TEST_F(MergeTest, InsertQRCodePutsARealCodeInTheItem) {
