@@ -22,6 +22,7 @@
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
 #include "LabelFiles.h"
+#include "MergeStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -189,12 +190,18 @@ public:
     PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
-    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { int r; NoteMergeCall("SaveDataMergeInfo", nullptr, 0, info); if (!HostTrace::ScriptedResult("SaveDataMergeInfo", r)) NotYet("SaveDataMergeInfo"); }
-    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { int r; NoteMergeCall("DataMerge", &document, mode, info); if (HostTrace::ScriptedResult("DataMerge", r)) return r; NotYet("DataMerge"); return kFailure; }
+    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override {
+        NoteMergeCall("SaveDataMergeInfo", nullptr, 0, info);
+        MergeStandIn::SaveDataMergeInfo(info);
+    }
+    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override {
+        NoteMergeCall("DataMerge", &document, mode, info);
+        return MergeStandIn::DataMerge(document, mode, info);
+    }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
     int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
-    bool16 HasOversetText() override { int r; if (HostTrace::ScriptedResult("HasOversetText", r)) return bool16(r); NotYet("HasOversetText"); return kFalse; }
-    bool16 HasMissingFonts() override { int r; if (HostTrace::ScriptedResult("HasMissingFonts", r)) return bool16(r); NotYet("HasMissingFonts"); return kFalse; }
+    bool16 HasOversetText() override { return MergeStandIn::HasOversetText(); }
+    bool16 HasMissingFonts() override { return MergeStandIn::HasMissingFonts(); }
     int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
     int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
@@ -233,7 +240,7 @@ public:
     int32 Reserved85() override { NotYet("Reserved85"); return kFailure; }
     int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
     int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
-    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { NotYet("InsertQRCode"); return kFailure; }
+    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { return MergeStandIn::InsertQRCode(item, tag, reserved1); }
     PMString GetMenuPanServerURL() override { NotYet("GetMenuPanServerURL"); return PMString(); }
     int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("GetMenuPanStore"); return kFailure; }
     int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }

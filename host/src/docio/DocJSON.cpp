@@ -193,6 +193,8 @@ Json WriteItem(UID uid, const PageItem& it) {
     tag["secondColour"] = it.tag.secondColour;
     j["tag"] = std::move(tag);
     j["frameLink"] = it.frameLink;
+    j["image"] = WriteText(it.image, where + " image");
+    j["qrCode"] = WriteText(it.qrCode, where + " QR code");
     return j;
 }
 
@@ -606,6 +608,9 @@ private:
             it.tag.index = Int32(Member(tag, "index", gp), At(gp, "index"));
             it.tag.secondColour = ReadUID(Member(tag, "secondColour", gp), At(gp, "secondColour"), true);
             it.frameLink = ReadUID(Member(o, "frameLink", p), At(p, "frameLink"), true);
+            // Files saved before items held images and QR codes lack both.
+            if (o.contains("image")) it.image = String(o["image"], At(p, "image"));
+            if (o.contains("qrCode")) it.qrCode = String(o["qrCode"], At(p, "qrCode"));
             // The text-frame object is an object of its own.
             if (it.textFrame != kInvalidUID) Claim(it.textFrame, At(p, "textFrame"));
         });
