@@ -26,6 +26,7 @@
 #include "ScriptedUser.h"
 #include "TempFolder.h"
 #include "TestHost.h"
+#include "TestSelections.h"
 #include "TreeScript.h"
 
 namespace {
@@ -269,7 +270,15 @@ TEST_F(LabelPanelTest, ButtonsReachTheirHandlers) {
     frames.items = {frame};
     DocHarness::SetSelection(doc, frames);
     fUser.Press(kLabelPanelUserLabelButtonWidgetID);
-    EXPECT_EQ(ran, std::vector<std::string>{"frame user label"});
+    SelectTextRange(doc, frame, 0, 1);
+    fUser.Press(kLabelPanelUserLabelButtonWidgetID);
+    EXPECT_EQ(ran, (std::vector<std::string>{"frame user label", "text user label"}));
+
+    // A change of the selection shows the selection's labels.
+    ran.clear();
+    h.showSelectionLabels = rec("selection labels");
+    SelectPageItems(doc, {frame});
+    EXPECT_EQ(ran, std::vector<std::string>{"selection labels"});
 }
 
 TEST_F(LabelPanelTest, ChosenFileShowsItsColumnsAndTheRecordButtonsStepThroughIt) {
