@@ -50,6 +50,8 @@ struct SubjectRecord {
     bool observerGone = false;  // a detach because the observer went while attached (a failure too)
 };
 
+// One kind of file a chooser offers: an open chooser gives the host file
+// type (creator 0), a save chooser creator and type.
 struct ChooserFilterRecord {
     OSType creator = 0;
     OSType type = 0;
@@ -58,10 +60,10 @@ struct ChooserFilterRecord {
 };
 
 struct ChooserRecord {
-    std::string kind;  // "folder", "savefile"
+    std::string kind;  // "folder", "openfile" or "savefile"
     PMString title;
     std::string answer;                        // "" for none
-    std::vector<ChooserFilterRecord> filters;  // save chooser: the kinds of file offered, in order
+    std::vector<ChooserFilterRecord> filters;  // file choosers: the kinds of file offered, in order
 };
 
 namespace HostRecorder {
