@@ -135,6 +135,8 @@ bool TakeOpenFile(std::string& file) {
     if (Q().openFiles.empty()) return false;
     file = Q().openFiles.front();
     Q().openFiles.pop_front();
+    return true;
+}
 bool TakeSaveFile(std::string& path) {
     if (Q().saveFiles.empty()) return false;
     path = Q().saveFiles.front();
