@@ -125,20 +125,22 @@ TEST_F(MergeTest, DocumentChecksStopInOrder) {
         bool loaded;
         int document;  // 0 none, 1 saved, 2 never saved, 3 changed since saved
         int overset, missing;
-        bool hidePages;
+        PMIID hidden;  // missing from the document (page list) or the utilities (file handler)
         Keys intoDocument, toPDF;
         // Whether the base plug-in is asked (a merge into the document without
         // a data file asks nothing).
         bool asksOverset, asksFonts;
     };
+    const PMIID none = kInvalidInterfaceID;
     const Case cases[] = {
-        {"no data file", false, 1, 0, 0, false, {kSelectFile}, {}, true, true},
-        {"no document", true, 0, 0, 0, false, {}, {}, false, false},
-        {"never saved", true, 2, 1, 1, false, {kSaveCheck}, {kSaveCheck}, false, false},
-        {"changed since saved", true, 3, 1, 1, false, {kSaveCheck}, {kSaveCheck}, false, false},
-        {"overset text", true, 1, 1, 1, false, {kOverset}, {kOverset}, true, false},
-        {"missing fonts", true, 1, 2, 1, false, {kMissingFont}, {kMissingFont}, true, true},
-        {"no page list", true, 1, 0, 0, true, {}, {}, true, true},
+        {"no data file", false, 1, 0, 0, none, {kSelectFile}, {}, true, true},
+        {"no document", true, 0, 0, 0, none, {}, {}, false, false},
+        {"no file handler", true, 1, 1, 1, IID_IDOCFILEHANDLER, {}, {}, false, false},
+        {"never saved", true, 2, 1, 1, none, {kSaveCheck}, {kSaveCheck}, false, false},
+        {"changed since saved", true, 3, 1, 1, none, {kSaveCheck}, {kSaveCheck}, false, false},
+        {"overset text", true, 1, 1, 1, none, {kOverset}, {kOverset}, true, false},
+        {"missing fonts", true, 1, 2, 1, none, {kMissingFont}, {kMissingFont}, true, true},
+        {"no page list", true, 1, 0, 0, IID_IPAGELIST, {}, {}, true, true},
     };
     for (const Case& c : cases) {
         for (bool pdf : {false, true}) {
@@ -155,7 +157,8 @@ TEST_F(MergeTest, DocumentChecksStopInOrder) {
                 IDocument* doc = SavedDocument();
                 if (c.document == 2) DocHarness::Model(doc)->file.clear();
                 if (c.document == 3) DocHarness::Model(doc)->modified = true;
-                if (c.hidePages) HostSwitches::HideInterface(GetUIDRef(doc), IID_IPAGELIST);
+                if (c.hidden == IID_IPAGELIST) HostSwitches::HideInterface(GetUIDRef(doc), IID_IPAGELIST);
+                if (c.hidden == IID_IDOCFILEHANDLER) HostSwitches::HideInterface(kUtilsBoss, IID_IDOCFILEHANDLER);
             }
             HostRecorder::ScriptResult("HasOversetText", c.overset);
             HostRecorder::ScriptResult("HasMissingFonts", c.missing);
@@ -313,6 +316,10 @@ TEST_F(MergeTest, DialogKeepsAWrongFieldOpen) {
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(field, d.LastValidationFailure());
         };
+        // With no button chosen the all-records button is the one to set.
+        d.Click(kDataMergeAllRecordsWidgetID);
+        expectKeptAt(kDataMergeAllRecordsWidgetID);
+        d.Click(kDataMergeAllRecordsWidgetID);
         d.Type(kDataMergeRecordCountWidgetID, PMString(""));
         expectKeptAt(kDataMergeRecordCountWidgetID);
         d.Click(kDataMergeOneRecordWidgetID);
