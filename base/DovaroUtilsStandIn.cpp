@@ -206,8 +206,8 @@ public:
     int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }
     int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SaveMenuPanStore"); return kFailure; }
     int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanList"); return kFailure; }
-    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
-    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
+    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
+    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
     PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
     PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
     PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }
