@@ -19,6 +19,7 @@
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "MenuPanStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -201,13 +202,13 @@ public:
     int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
     int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
     int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { NotYet("InsertQRCode"); return kFailure; }
-    PMString GetMenuPanServerURL() override { NotYet("GetMenuPanServerURL"); return PMString(); }
-    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("GetMenuPanStore"); return kFailure; }
-    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }
-    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SaveMenuPanStore"); return kFailure; }
-    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanList"); return kFailure; }
-    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
-    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
+    PMString GetMenuPanServerURL() override { return PMString(fSettings.menuPanServer); }
+    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::GetStore(fSettings, info); }
+    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendStore(*fTransport, info); }
+    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SaveStore(fSettings, info); }
+    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendList(*fTransport, info); }
+    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { return MenuPanStandIn::GetGroupMenus(groups); }
+    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { return MenuPanStandIn::GetMenus(group, menus); }
     PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
     PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
     PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }
