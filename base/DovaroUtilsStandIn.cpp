@@ -19,6 +19,7 @@
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "LabelTemplateStandIn.h"
 #include "MenuPanStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
@@ -171,7 +172,7 @@ public:
     int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFCart"); return kFailure; }
     int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
-    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendTemplateRegistration"); return kFailure; }
+    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
     int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
     int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
     int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
