@@ -19,6 +19,7 @@
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "LabelFiles.h"
 #include "LabelTemplateStandIn.h"
 #include "MenuPanStandIn.h"
 #include "PlugIn.h"
@@ -141,13 +142,13 @@ public:
     int32 Reserved12() override { NotYet("Reserved12"); return kFailure; }
     int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
     int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
-    void GetLabelCatalogueFile(IDFile& file) override { NotYet("GetLabelCatalogueFile"); }
+    void GetLabelCatalogueFile(IDFile& file) override { file = LabelCatalogueFile(fSettings); }
     void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
     int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
     int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
     int32 Reserved23() override { NotYet("Reserved23"); return kFailure; }
-    PMString GetLabelConfigFilePath() override { NotYet("GetLabelConfigFilePath"); return PMString(); }
-    PMString GetLabelFolder() override { NotYet("GetLabelFolder"); return PMString(); }
+    PMString GetLabelConfigFilePath() override { return LabelConfigFilePath(fSettings); }
+    PMString GetLabelFolder() override { return LabelFolder(fSettings); }
     int32 Reserved26() override { NotYet("Reserved26"); return kFailure; }
     int32 Reserved29() override { NotYet("Reserved29"); return kFailure; }
     int32 Reserved30() override { NotYet("Reserved30"); return kFailure; }

@@ -51,8 +51,9 @@ struct SubjectRecord {
 };
 
 struct ChooserRecord {
-    std::string kind;  // "folder"
+    std::string kind;  // "folder" or "openfile"
     PMString title;
+    std::vector<std::string> filters;  // open file: "TYPE EXTENSION NAME" per filter, the name as shown
     std::string answer;  // "" for none
 };
 
