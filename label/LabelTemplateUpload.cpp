@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Documents.h"
 #include "DovaroLabelActionComponent.h"
+#include "DovaroLabelPanel.h"
 #include "FileUtils.h"
 #include "IDataBase.h"
 #include "IDovaroDocDataSourceInfo.h"
@@ -243,7 +244,9 @@ void UploadTemplate(IPMUnknown* panel) {
     const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
 
     if (QueryDovaroUtils()->IsUploadBlocked() != 0) return;
-    if (!panel) return;
+    // The two upload folders the panel took from the base plug-in.
+    PMString firstFolder, secondFolder;
+    if (!LabelPanelUploadFolders(panel, firstFolder, secondFolder)) return;
     PMString loginUserID;
     QueryDovaroUtils()->GetLoginUserID(loginUserID);
     if (loginUserID.IsEmpty()) return;
@@ -272,11 +275,8 @@ void UploadTemplate(IPMUnknown* panel) {
 
     StoreTemplateRegistration(document.get(), edited);
 
-    // The two upload folders of the base plug-in, as the panel has them.
     InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
     if (!utils) return;
-    const PMString firstFolder = utils->GetFirstUploadFolder();
-    const PMString secondFolder = utils->GetSecondUploadFolder();
     if (utils->SendTemplateRegistration(edited, firstFolder, secondFolder) != kSuccess)
         ShowOKAlert("0x1bfb00kDovaroTemplateUploadFailedKey");
 }

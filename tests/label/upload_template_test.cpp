@@ -8,7 +8,9 @@
 #include "IDovaroDocDataSourceInfo.h"
 #include "LabelBaseSession.h"
 #include "LabelGlobal.h"
+#include "DovaroLabelPanel.h"
 #include "LabelTemplateUpload.h"
+#include "PanelHarness.h"
 #include "Widgets.h"
 
 namespace {
@@ -26,14 +28,18 @@ protected:
         TheGlobalLabel().SetLabelConfigFile(IDFile(fHome.Path() + "DovaroLabelConfig.json"));
     }
     void TearDown() override {
-        fPanel.reset();
+        fPanelUser.reset();
         LabelBaseSession::TearDown();
         TheGlobalLabel().SetLabelConfigFile(IDFile());
         TheGlobalLabel().SetSelectedFormTypeIndex(0);
     }
+    // The session with the label panel shown (it takes the upload folders
+    // from the base plug-in).
     void StartWith(const std::string& settings) {
-        Start(FixtureSetting() + ", " + settings);
-        fPanel.reset(static_cast<IPanelControlData*>(CreateObject(kGenericPanelWidgetBoss, IID_IPANELCONTROLDATA)));
+        Start(FixtureSetting() + R"(, "labelConfigFile": ")" + fHome.Path() + R"(DovaroLabelConfig.json", )" +
+              settings);
+        ASSERT_TRUE(PanelHarness::Show(kDovaroLabelPanelWidgetID));
+        fPanelUser = std::make_unique<PanelScript>(kDovaroLabelPanelWidgetID);
     }
     // "Badges 2027.indd", saved and unchanged unless asked.
     static IDocument* OpenDocument(bool saved = true) {
@@ -46,7 +52,7 @@ protected:
         }
         return doc;
     }
-    void Upload() { LabelActionHandlers().uploadTemplate(fPanel.get()); }
+    void Upload() { fPanelUser->Press(kLabelPanelUploadButtonWidgetID); }
     static void Queue(ScriptedUser::DialogAction script) {
         LabelBaseSession::Queue(kLabelTemplateUploadDialogRsrcID, std::move(script));
     }
@@ -63,7 +69,7 @@ protected:
         TheGlobalLabel().ReadLabelConfig();
         return TheGlobalLabel().GetSelectedFormTypeIndex();
     }
-    InterfacePtr<IPanelControlData> fPanel;
+    std::unique_ptr<PanelScript> fPanelUser;
 };
 
 // Nothing is offered, and nothing sent, while the upload cannot go ahead; an
@@ -88,7 +94,7 @@ TEST_F(UploadTemplateTest, GatesStopBeforeTheDialog) {
         Upload();  // no dialog is queued: one that opened would fail the session
         EXPECT_EQ(AlertTexts(), c.alerts) << c.settings;
         EXPECT_TRUE(Lines("service:").empty()) << c.settings;
-        fPanel.reset();
+        fPanelUser.reset();
         fHost.reset();
     }
 }
