@@ -5,6 +5,8 @@
 
 #include "LabelBaseSession.h"
 #include "MenuPanLabelDialog.h"
+#include "PageItemLabelWriters.h"
+#include "PageItems.h"
 #include "Widgets.h"
 
 namespace {
@@ -227,6 +229,35 @@ TEST_F(MenuLabelDialogTest, RequiredFieldsAndAMissingPosition) {
         d.Cancel();
     }));
     EXPECT_EQ(AlertTexts().back(), "Type a label name.");
+}
+
+// A frame labelled through the dialog and the menu-board writer becomes a
+// menu of the group chosen: the next label's lists show it there.
+TEST_F(MenuLabelDialogTest, ALabelledMenuJoinsItsGroupInTheNextDialog) {
+    MakeBoard();
+    const UID frame = DocHarness::AddItem(DocHarness::FrontDocument(), DocHarness::ItemSpec());
+    DovaroMenuPanLabelInfo edited;
+    ASSERT_TRUE(Run(
+        Proposal("menu"),
+        [](DialogScript& d) {
+            // A menu opens with its group list closed; turning the kind off
+            // and on opens it.
+            d.Check(kKinds[1], false);
+            d.Check(kKinds[1], true);
+            d.Pick(kGroupList, 1);
+            d.Type(kContent, PMString("Jasmine"));
+            d.OK();
+        },
+        &edited));
+    const UIDRef item(fDB, frame);
+    WriteMenuLabelKeys(InterfacePtr<IHierarchy>(item, UseDefaultIID()).forget(), item, edited.labelText,
+                       edited.menuType, PMString("menu"), PMString("text"), edited.multiline, edited.csvUsage,
+                       edited.parentRef, edited.menuContent, edited.menuProperty);
+    ASSERT_FALSE(Run(Proposal("price"), [](DialogScript& d) {
+        d.Pick(kGroupList, 1);
+        EXPECT_EQ(Names(d, kMenuList), (std::vector<std::string>{"Green", "Jasmine"}));
+        d.Cancel();
+    }));
 }
 
 }  // namespace
