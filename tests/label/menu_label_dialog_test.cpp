@@ -6,6 +6,10 @@
 #include "LabelBaseSession.h"
 #include "MenuPanLabelDialog.h"
 #include "PageItemLabelWriters.h"
+#include "HostSwitches.h"
+#include "LabelTemplateUpload.h"
+#include "LoginDialog.h"
+#include "MenuPanStore.h"
 #include "PageItems.h"
 #include "Widgets.h"
 
@@ -258,6 +262,41 @@ TEST_F(MenuLabelDialogTest, ALabelledMenuJoinsItsGroupInTheNextDialog) {
         EXPECT_EQ(Names(d, kMenuList), (std::vector<std::string>{"Green", "Jasmine"}));
         d.Cancel();
     }));
+}
+
+// A dialog that cannot be made (here: its data interface is missing) counts
+// as cancelled, so no caller goes on as if the user had confirmed; a
+// disabled utility runs nothing and is not cancelled.
+TEST_F(MenuLabelDialogTest, RunUtilitiesReportADialogThatCannotRunAsCancelled) {
+    struct Case {
+        const char* name;
+        ClassID dialog;
+        PMIID data;
+        std::function<bool(bool enabled)> run;  // gives IsCancelled
+    };
+    const auto runRecord = [](auto run) {
+        return [run](bool enabled) {
+            auto utils = run();
+            utils->SetEnabled(enabled);
+            utils->RunDialog();
+            return utils->IsCancelled() != 0;
+        };
+    };
+    const Case cases[] = {
+        {"menu-board label", ClassID(0x1BFC01), IID_IMENUPANLABELDIALOGDATA,
+         runRecord([] { return Utils<IMenuPanLabelDialogRunUtils>(); })},
+        {"menu-board store", ClassID(0x1BFC02), IID_IDOVAROMAKEMENUPANDIALOGDATA,
+         runRecord([] { return Utils<IDovaroMakeMenuPanDialogRunUtils>(); })},
+        {"template upload", ClassID(0x1BFC03), IID_ILABELTEMPLATEUPLOADDIALOGDATA,
+         runRecord([] { return Utils<ILabelTemplateUploadDialogRunUtils>(); })},
+        {"login", ClassID(0x1BFC04), IID_ILOGINDIALOGDATA, runRecord([] { return Utils<ILoginDialogRunUtils>(); })},
+    };
+    for (const Case& c : cases) {
+        HostSwitches::HideInterface(c.dialog, c.data);
+        EXPECT_TRUE(c.run(true)) << c.name;
+        EXPECT_FALSE(c.run(false)) << c.name;
+    }
+    HostSwitches::ClearHiddenInterfaces();
 }
 
 }  // namespace
