@@ -14,6 +14,8 @@
 #include "BaseSettings.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
+#include "DovaroDataMergeInfo.h"
+#include "Documents.h"
 #include "DovaroTemplateRegInfo.h"
 #include "FakePrintService.h"
 #include "FileUtils.h"
@@ -69,6 +71,36 @@ bool SeedFolder(const std::string& seed, const std::string& folder) {
     const bool whole = CopyFolder(IDFile(seed), IDFile(temporary)) && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!whole) FileUtils::DeleteFolder(IDFile(temporary));
     return whole || FileUtils::IsDirectory(IDFile(target));  // another process may have seeded it meanwhile
+}
+
+// One line telling what a merge operation was handed: the document, the
+// mode, the page and record counts, the record numbers in order, each map
+// entry's pairs and the output file.
+void NoteMergeCall(const char* operation, const UIDRef* document, int32 mode, const DovaroDataMergeInfo* info) {
+    std::string line = std::string("base: ") + operation;
+    if (document) {
+        InterfacePtr<IDocument> doc(*document, IID_IDOCUMENT);
+        PMString name;
+        if (doc) doc->GetName(name);
+        line += " document " + (doc ? name.GetUTF8String() : std::string("none")) + " mode " + std::to_string(mode);
+    }
+    if (!info) {
+        HostTrace::Note(line + " without a record");
+        return;
+    }
+    line += " pages " + std::to_string(info->pageCount) + " records " + std::to_string(info->recordCount) + " numbers";
+    for (int32 n : info->recordNumbers)
+        line += " " + std::to_string(n);
+    line += " entries";
+    for (const auto& entry : info->recordValues) {
+        line += " " + std::to_string(entry.first) + "{";
+        for (size_t i = 0; i < entry.second.size(); ++i)
+            line +=
+                (i ? "|" : "") + entry.second[i].Key().GetUTF8String() + "=" + entry.second[i].Value().GetUTF8String();
+        line += "}";
+    }
+    line += " output " + (info->outputFile.IsEmpty() ? std::string("none") : info->outputFile.GetPath());
+    HostTrace::Note(line);
 }
 
 class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
@@ -159,12 +191,12 @@ public:
     PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
-    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { NotYet("SaveDataMergeInfo"); }
-    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { NotYet("DataMerge"); return kFailure; }
+    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { int r; NoteMergeCall("SaveDataMergeInfo", nullptr, 0, info); if (!HostTrace::ScriptedResult("SaveDataMergeInfo", r)) NotYet("SaveDataMergeInfo"); }
+    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { int r; NoteMergeCall("DataMerge", &document, mode, info); if (HostTrace::ScriptedResult("DataMerge", r)) return r; NotYet("DataMerge"); return kFailure; }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
     int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
-    bool16 HasOversetText() override { NotYet("HasOversetText"); return kFalse; }
-    bool16 HasMissingFonts() override { NotYet("HasMissingFonts"); return kFalse; }
+    bool16 HasOversetText() override { int r; if (HostTrace::ScriptedResult("HasOversetText", r)) return bool16(r); NotYet("HasOversetText"); return kFalse; }
+    bool16 HasMissingFonts() override { int r; if (HostTrace::ScriptedResult("HasMissingFonts", r)) return bool16(r); NotYet("HasMissingFonts"); return kFalse; }
     int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
     int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }

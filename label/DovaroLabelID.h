@@ -84,3 +84,10 @@ constexpr WidgetID kRecordRowNameWidgetID{0x1BFBC3};
 constexpr WidgetID kRecordRowValueWidgetID{0x1BFBC4};
 constexpr WidgetID kLabelPanelNumberingButtonWidgetID{0x1BFBC8};
 constexpr WidgetID kRecordRowWidgetID{0x1BFBE3};
+// Data merge: the merge dialog's run utility, data, controller and observer.
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGRUNUTILS{0x1BFB0A};
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGDATA{0x1BFB0B};
+constexpr ImplementationID kDovaroDataMergeDialogRunUtilsImpl{0x1BFB19};
+constexpr ImplementationID kDovaroDataMergeDialogDataImpl{0x1BFB1A};
+constexpr ImplementationID kDovaroDataMergeUtilDialogControllerImpl{0x1BFB1B};
+constexpr ImplementationID kDovaroDataMergeUtilDialogObserverImpl{0x1BFB1C};

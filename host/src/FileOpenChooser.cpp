@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "FileUtils.h"
 #include "HostRecorder.h"
 #include "SDKFileOpenChooser.h"
@@ -14,12 +12,8 @@ void SDKFileOpenChooser::ShowDialog() {
     ChooserRecord r;
     r.kind = "openfile";
     r.title = fTitle;
-    for (const Filter& f : fFilters) {
-        char type[16];
-        std::snprintf(type, sizeof type, "%u", f.fileType);
-        r.filters.push_back(std::string(type) + " " + f.extension.GetUTF8String() + " " +
-                            f.name.Displayed().GetUTF8String());
-    }
+    for (const Filter& f : fFilters)
+        r.filters.push_back({0, OSType(f.fileType), f.extension, f.name});
     if (!ScriptedUser::TakeOpenFile(answer)) {
         HostRecorder::AddFailure("file-open chooser without a scripted answer");
         answer.clear();

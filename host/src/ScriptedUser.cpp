@@ -25,6 +25,7 @@ struct Queues {
     std::deque<int16> alerts;
     std::deque<std::string> folders;
     std::deque<std::string> openFiles;
+    std::deque<std::string> saveFiles;
 };
 Queues& Q() {
     static Queues q;
@@ -83,6 +84,7 @@ void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
 void QueueAlert(int16 answer) { Q().alerts.push_back(answer); }
 void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
 void QueueOpenFile(const std::string& file) { Q().openFiles.push_back(file); }
+void QueueSaveFile(const std::string& path) { Q().saveFiles.push_back(path); }
 void Clear() { Q() = Queues(); }
 int32 PendingDialogs() {
     int32 n = 0;
@@ -93,6 +95,7 @@ int32 PendingDialogs() {
 int32 PendingAlerts() { return int32(Q().alerts.size()); }
 int32 PendingFolders() { return int32(Q().folders.size()); }
 int32 PendingOpenFiles() { return int32(Q().openFiles.size()); }
+int32 PendingSaveFiles() { return int32(Q().saveFiles.size()); }
 std::vector<std::string> Unused() {
     std::vector<std::string> unused;
     for (const auto& q : Q().dialogs)
@@ -104,6 +107,8 @@ std::vector<std::string> Unused() {
         unused.push_back("folder answer " + (f.empty() ? std::string("none") : f));
     for (const std::string& f : Q().openFiles)
         unused.push_back("open file answer " + (f.empty() ? std::string("none") : f));
+    for (const std::string& f : Q().saveFiles)
+        unused.push_back("save file answer " + (f.empty() ? std::string("none") : f));
     return unused;
 }
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action) {
@@ -130,6 +135,12 @@ bool TakeOpenFile(std::string& file) {
     if (Q().openFiles.empty()) return false;
     file = Q().openFiles.front();
     Q().openFiles.pop_front();
+    return true;
+}
+bool TakeSaveFile(std::string& path) {
+    if (Q().saveFiles.empty()) return false;
+    path = Q().saveFiles.front();
+    Q().saveFiles.pop_front();
     return true;
 }
 }  // namespace ScriptedUser

@@ -280,7 +280,11 @@ TEST_F(LabelPanelTest, ChosenFileShowsItsColumnsAndTheRecordButtonsStepThroughIt
     ASSERT_EQ(HostRecorder::Choosers().size(), 1u);
     EXPECT_EQ(HostRecorder::Choosers()[0].kind, "openfile");
     EXPECT_EQ(U8(HostRecorder::Choosers()[0].title.Displayed()), "Select a CSV data file.");
-    EXPECT_EQ(HostRecorder::Choosers()[0].filters, std::vector<std::string>{"289 csv CSV files (csv)"});
+    ASSERT_EQ(HostRecorder::Choosers()[0].filters.size(), 1u);
+    const ChooserFilterRecord& filter = HostRecorder::Choosers()[0].filters[0];
+    EXPECT_EQ(filter.type, OSType(289));
+    EXPECT_EQ(U8(filter.extension), "csv");
+    EXPECT_EQ(U8(filter.name.Displayed()), "CSV files (csv)");
 
     const GlobalLabel& global = TheGlobalLabel();
     EXPECT_EQ(U8(global.GetCSVPath()), fHomePath + "prices.csv");

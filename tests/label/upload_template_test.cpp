@@ -83,7 +83,7 @@ TEST_F(UploadTemplateTest, GatesStopBeforeTheDialog) {
     const std::string login = R"("loginUserID": "kim", )";
     const Case cases[] = {
         {login + kFormTypes, false, false, {}},
-        {login + kFormTypes, true, false, {"Save the document first."}},
+        {login + kFormTypes, true, false, {"Save the document before you go on."}},
         {login + R"("uploadBlocked": true, )" + kFormTypes, true, true, {}},
         {std::string(R"("loginUserID": "", )") + kFormTypes, true, true, {}},
         {login + R"("uploadCategories": {})", true, true, {}},
