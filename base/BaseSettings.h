@@ -32,6 +32,8 @@ struct BaseSettings {
     std::string labelConfigFile;
     std::string labelFolder;
     std::string serviceFixtureFolder;  // the fake print service's answers
+    std::string menuPanServer;         // the menu-board server's base address
+    std::string menuPanStoreFile;      // the registered menu-board store, in the settings folder
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 

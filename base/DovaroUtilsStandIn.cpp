@@ -22,6 +22,8 @@
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
 #include "LabelFiles.h"
+#include "LabelTemplateStandIn.h"
+#include "MenuPanStandIn.h"
 #include "MergeStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
@@ -210,7 +212,7 @@ public:
     int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFCart"); return kFailure; }
     int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
-    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendTemplateRegistration"); return kFailure; }
+    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
     int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
     int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
     int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
@@ -241,13 +243,13 @@ public:
     int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
     int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
     int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { return MergeStandIn::InsertQRCode(item, tag, reserved1); }
-    PMString GetMenuPanServerURL() override { NotYet("GetMenuPanServerURL"); return PMString(); }
-    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("GetMenuPanStore"); return kFailure; }
-    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }
-    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SaveMenuPanStore"); return kFailure; }
-    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanList"); return kFailure; }
-    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
-    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
+    PMString GetMenuPanServerURL() override { return PMString(fSettings.menuPanServer); }
+    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::GetStore(fSettings, info); }
+    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendStore(*fTransport, info); }
+    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SaveStore(fSettings, info); }
+    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendList(*fTransport, info); }
+    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { return MenuPanStandIn::GetGroupMenus(groups); }
+    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { return MenuPanStandIn::GetMenus(group, menus); }
     PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
     PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
     PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }

@@ -128,6 +128,8 @@ public:
     // Font families the document refers to (text attributes hold these UIDs),
     // by the family name of the font catalogue.
     std::map<UID, std::string> fontFamilies;
+    // What plug-ins keep with the document, by owner name (UTF-8 texts).
+    std::map<std::string, std::string> pluginData;
 
     UID NewUID() { return fNextUID++; }
     UID PeekNextUID() const { return fNextUID; }
