@@ -85,6 +85,11 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
     s.calendarLabelCatalogueFile = Text(j, "calendarLabelCatalogueFile");
     if (s.calendarLabelCatalogueFile.empty())
         s.calendarLabelCatalogueFile = shipped + "base/CalendarLabelCatalogue.json";
+    s.labelCatalogueFile = Text(j, "labelCatalogueFile");
+    if (s.labelCatalogueFile.empty()) s.labelCatalogueFile = shipped + "base/LabelCatalogue.json";
+    s.labelFolder = folder("labelFolder", s.home + "label");
+    s.labelConfigFile = Text(j, "labelConfigFile");
+    if (s.labelConfigFile.empty()) s.labelConfigFile = s.labelFolder + "DovaroLabelConfig.json";
     s.loginUserID = Text(j, "loginUserID");
     s.firstUploadAccount = Text(j, "firstUploadAccount");
     s.secondUploadAccount = Text(j, "secondUploadAccount");

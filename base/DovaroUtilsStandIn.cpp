@@ -14,11 +14,14 @@
 #include "BaseSettings.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
+#include "DovaroDataMergeInfo.h"
+#include "Documents.h"
 #include "DovaroTemplateRegInfo.h"
 #include "FakePrintService.h"
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "LabelFiles.h"
 #include "MergeStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
@@ -67,6 +70,36 @@ bool SeedFolder(const std::string& seed, const std::string& folder) {
     const bool whole = CopyFolder(IDFile(seed), IDFile(temporary)) && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!whole) FileUtils::DeleteFolder(IDFile(temporary));
     return whole || FileUtils::IsDirectory(IDFile(target));  // another process may have seeded it meanwhile
+}
+
+// One line telling what a merge operation was handed: the document, the
+// mode, the page and record counts, the record numbers in order, each map
+// entry's pairs and the output file.
+void NoteMergeCall(const char* operation, const UIDRef* document, int32 mode, const DovaroDataMergeInfo* info) {
+    std::string line = std::string("base: ") + operation;
+    if (document) {
+        InterfacePtr<IDocument> doc(*document, IID_IDOCUMENT);
+        PMString name;
+        if (doc) doc->GetName(name);
+        line += " document " + (doc ? name.GetUTF8String() : std::string("none")) + " mode " + std::to_string(mode);
+    }
+    if (!info) {
+        HostTrace::Note(line + " without a record");
+        return;
+    }
+    line += " pages " + std::to_string(info->pageCount) + " records " + std::to_string(info->recordCount) + " numbers";
+    for (int32 n : info->recordNumbers)
+        line += " " + std::to_string(n);
+    line += " entries";
+    for (const auto& entry : info->recordValues) {
+        line += " " + std::to_string(entry.first) + "{";
+        for (size_t i = 0; i < entry.second.size(); ++i)
+            line +=
+                (i ? "|" : "") + entry.second[i].Key().GetUTF8String() + "=" + entry.second[i].Value().GetUTF8String();
+        line += "}";
+    }
+    line += " output " + (info->outputFile.IsEmpty() ? std::string("none") : info->outputFile.GetPath());
+    HostTrace::Note(line);
 }
 
 class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
@@ -140,13 +173,13 @@ public:
     int32 Reserved12() override { NotYet("Reserved12"); return kFailure; }
     int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
     int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
-    void GetLabelCatalogueFile(IDFile& file) override { NotYet("GetLabelCatalogueFile"); }
+    void GetLabelCatalogueFile(IDFile& file) override { file = LabelCatalogueFile(fSettings); }
     void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
     int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
     int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
     int32 Reserved23() override { NotYet("Reserved23"); return kFailure; }
-    PMString GetLabelConfigFilePath() override { NotYet("GetLabelConfigFilePath"); return PMString(); }
-    PMString GetLabelFolder() override { NotYet("GetLabelFolder"); return PMString(); }
+    PMString GetLabelConfigFilePath() override { return LabelConfigFilePath(fSettings); }
+    PMString GetLabelFolder() override { return LabelFolder(fSettings); }
     int32 Reserved26() override { NotYet("Reserved26"); return kFailure; }
     int32 Reserved29() override { NotYet("Reserved29"); return kFailure; }
     int32 Reserved30() override { NotYet("Reserved30"); return kFailure; }
@@ -157,8 +190,8 @@ public:
     PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
-    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { MergeStandIn::SaveDataMergeInfo(info); }
-    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { return MergeStandIn::DataMerge(document, mode, info); }
+    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { NoteMergeCall("SaveDataMergeInfo", nullptr, 0, info); MergeStandIn::SaveDataMergeInfo(info); }
+    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { NoteMergeCall("DataMerge", &document, mode, info); return MergeStandIn::DataMerge(document, mode, info); }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
     int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
     bool16 HasOversetText() override { return MergeStandIn::HasOversetText(); }

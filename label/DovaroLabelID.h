@@ -18,3 +18,47 @@ constexpr WidgetID kDovaroLabelPanelWidgetID{0x1BFB00};
 
 constexpr ImplementationID kLabelElementTreeViewHierarchyAdapterImpl{0x1BFB06};
 constexpr ImplementationID kLabelElementTreeViewWidgetMgrImpl{0x1BFB07};
+
+// The label panel: its objects, widgets, views and classes.
+constexpr ImplementationID kDovaroLabelPanelObserverImpl{0x1BFB01};
+constexpr ImplementationID kRecordTreeViewWidgetMgrImpl{0x1BFB0B};
+constexpr ImplementationID kRecordTreeViewAdpaterImpl{0x1BFB0C};
+constexpr ImplementationID kDovaroLabelPanelViewImpl{0x1BFB0D};
+constexpr ImplementationID kPictureWidgetEventImpl{0x1BFB15};
+constexpr RsrcID kDovaroLabelPanelRsrcID = 5870;
+constexpr RsrcID kRecordRowRsrcID = 5876;
+constexpr WidgetID kLabelPanelTreeWidgetID{0x1BFB01};
+constexpr WidgetID kLabelPanelGroupButtonWidgetID{0x1BFB0A};
+constexpr WidgetID kLabelPanelRemoveButtonWidgetID{0x1BFB0B};
+constexpr WidgetID kLabelPanelCommandAButtonWidgetID{0x1BFB0C};
+constexpr WidgetID kLabelPanelPictureToggleWidgetID{0x1BFB0D};
+constexpr WidgetID kLabelPanelCommandButtonWidgetID{0x1BFB0E};
+constexpr WidgetID kLabelPanelLayerButtonWidgetID{0x1BFB0F};
+constexpr WidgetID kLabelPanelUploadButtonWidgetID{0x1BFB10};
+constexpr WidgetID kLabelPanelCommandBButtonWidgetID{0x1BFB11};
+constexpr WidgetID kLabelPanelFittingButtonWidgetID{0x1BFB12};
+constexpr WidgetID kLabelPanelLabelNameWidgetID{0x1BFB4D};
+constexpr WidgetID kLabelPanelNoSourceGroupWidgetID{0x1BFB4B};
+constexpr WidgetID kLabelPanelPrefixTextWidgetID{0x1BFB4F};
+constexpr WidgetID kLabelPanelUserLabelButtonWidgetID{0x1BFB50};
+constexpr WidgetID kLabelPanelSourceTextWidgetID{0x1BFB56};
+constexpr WidgetID kLabelPanelSourceGroupWidgetID{0x1BFBB4};
+constexpr WidgetID kLabelPanelPreviewCheckBoxWidgetID{0x1BFBB6};
+constexpr WidgetID kLabelPanelFirstButtonWidgetID{0x1BFBB7};
+constexpr WidgetID kLabelPanelPreviousButtonWidgetID{0x1BFBB8};
+constexpr WidgetID kLabelPanelNextButtonWidgetID{0x1BFBB9};
+constexpr WidgetID kLabelPanelLastButtonWidgetID{0x1BFBBA};
+constexpr WidgetID kLabelPanelRecordNumberWidgetID{0x1BFBBF};
+constexpr WidgetID kLabelPanelRecordPositionWidgetID{0x1BFBC0};
+constexpr WidgetID kLabelPanelRecordListWidgetID{0x1BFBC1};
+constexpr WidgetID kRecordRowNameWidgetID{0x1BFBC3};
+constexpr WidgetID kRecordRowValueWidgetID{0x1BFBC4};
+constexpr WidgetID kLabelPanelNumberingButtonWidgetID{0x1BFBC8};
+constexpr WidgetID kRecordRowWidgetID{0x1BFBE3};
+// Data merge: the merge dialog's run utility, data, controller and observer.
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGRUNUTILS{0x1BFB0A};
+constexpr PMIID IID_IDOVARODATAMERGEDIALOGDATA{0x1BFB0B};
+constexpr ImplementationID kDovaroDataMergeDialogRunUtilsImpl{0x1BFB19};
+constexpr ImplementationID kDovaroDataMergeDialogDataImpl{0x1BFB1A};
+constexpr ImplementationID kDovaroDataMergeUtilDialogControllerImpl{0x1BFB1B};
+constexpr ImplementationID kDovaroDataMergeUtilDialogObserverImpl{0x1BFB1C};
