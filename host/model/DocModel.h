@@ -81,10 +81,10 @@ struct PageItem {
     ItemKind kind = ItemKind::kRectangle;
     ClassID cls;  // the object class the item is made of
     PMRect bounds;
-    UID parent = kInvalidUID;     // a spread layer or a group
-    std::vector<UID> children;    // a group's items
-    UID story = kInvalidUID;      // text frames
-    UID content = kInvalidUID;    // graphic frames: their content, kInvalidUID when empty
+    UID parent = kInvalidUID;  // a spread layer or a group
+    std::vector<UID> children;  // a group's items
+    UID story = kInvalidUID;    // text frames
+    UID content = kInvalidUID;  // graphic frames: their content, kInvalidUID when empty
     UID textFrame = kInvalidUID;  // the frame's text-frame child object (text frames)
     // Key/value labels of the item, in the order they were first written.
     std::vector<std::pair<std::string, std::string>> labels;  // UTF-8

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "DocIO.h"
@@ -40,6 +39,17 @@ int FilesIn(const std::string& folder) {
         n += e->d_name[0] != '.';
     if (dir) closedir(dir);
     return n;
+}
+
+// The JSON text without every member of that name (whose values hold no
+// quotes), as a file saved before the member existed.
+std::string Without(std::string json, const std::string& member) {
+    for (size_t at; (at = json.find("\"" + member + "\"")) != std::string::npos;) {
+        const size_t comma = json.rfind(',', at);
+        const size_t open = json.find('"', json.find(':', at) + 1);
+        json.erase(comma, json.find('"', open + 1) + 1 - comma);
+    }
+    return json;
 }
 
 // The sample's first page with nothing on it but one graphic frame.
@@ -168,8 +178,7 @@ TEST_F(MediaTest, ImageAndQRCodeTravelWithTheFileAndOlderFilesLoad) {
     ASSERT_EQ(DocumentFromJSON(json, loaded, &error), kSuccess) << error;
     EXPECT_EQ(loaded.items[fFrame].image, "/data/photo.png");
     EXPECT_EQ(loaded.items[fFrame].qrCode, "코드");
-    const std::string older =
-        std::regex_replace(json, std::regex(",\\s*\"(image|qrCode)\":\\s*\"[^\"]*\""), std::string());
+    const std::string older = Without(Without(json, "image"), "qrCode");
     ASSERT_EQ(older.find("\"qrCode\""), std::string::npos);
     ASSERT_EQ(DocumentFromJSON(older, loaded, &error), kSuccess) << error;
     EXPECT_EQ(loaded.items[fFrame].qrCode, "");
