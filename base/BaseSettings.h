@@ -26,6 +26,7 @@ struct BaseSettings {
     std::vector<std::string> uploadTags;
     std::string calendarLabelCatalogueFile;
     std::string serviceFixtureFolder;  // the fake print service's answers
+    std::string serverURL;             // the print service's base address (no trailing separator)
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 
