@@ -63,6 +63,10 @@ int32 ServeRequestGet(ServiceTransport& transport, const PMString& base, const K
     std::string body, problem;
     result = BuildGetRequest(base.GetUTF8String(), parts, request, problem);
     if (result == kSuccess) result = SendGet(transport, request, body, problem);
+    if (result == kSuccess && !IsUtf8Text(body)) {
+        result = kFailure;
+        problem = "the reply from " + request.Address() + " is not UTF-8 text";
+    }
     if (result == kSuccess) reply = PMString(body);
     HostTrace::Note("base: RequestGet " + (result == kSuccess ? request.Address() : "failed: " + problem));
     return result;
@@ -124,6 +128,36 @@ int32 BuildGetRequest(const std::string& base, const std::vector<std::string>& s
         request.segments.push_back(part);
     }
     return kSuccess;
+}
+
+bool IsUtf8Text(const std::string& bytes) {
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        size_t length = 0;
+        uint32 value = 0, least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2, value = c & 0x1F, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, value = c & 0x0F, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, value = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > n) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char f = static_cast<unsigned char>(bytes[i + k]);
+            if ((f & 0xC0) != 0x80) return false;
+            value = (value << 6) | (f & 0x3F);
+        }
+        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
 }
 
 int32 SendGet(ServiceTransport& transport, const ServiceRequest& request, std::string& body, std::string& problem) {

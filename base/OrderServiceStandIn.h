@@ -19,6 +19,8 @@
 #include "WindowsShim.h"
 
 PMString ServeServerURL(const BaseSettings& settings);
+// A reply that is not UTF-8 text is refused: it is damaged, and reading it
+// as a text would quietly change its bytes.
 int32 ServeRequestGet(ServiceTransport& transport, const PMString& base, const K2Vector<PMString>& segments,
                       PMString& reply);
 int32 ServeRequestGetToFile(ServiceTransport& transport, const PMString& address, const PMString& localPath);
@@ -36,6 +38,9 @@ void ServeModifiedDateText(PMString& text);
 // segment "." or "..".
 int32 BuildGetRequest(const std::string& base, const std::vector<std::string>& segments, ServiceRequest& request,
                       std::string& problem);
+// True when bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// values above U+10FFFF).
+bool IsUtf8Text(const std::string& bytes);
 // Sends a GET; kSuccess with the reply's body when it was delivered.
 int32 SendGet(ServiceTransport& transport, const ServiceRequest& request, std::string& body, std::string& problem);
 // Fetches a whole address (a plain http or https address, no query) into

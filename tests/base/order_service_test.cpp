@@ -130,6 +130,33 @@ TEST_F(OrderServiceTest, SegmentValuesNeverChangeTheAddress) {
     }
 }
 
+// A transport that answers every request with the same bytes.
+class FixedReply : public ServiceTransport {
+public:
+    explicit FixedReply(std::string body) : fBody(std::move(body)) {}
+    ServiceReply Send(const ServiceRequest&) override { return {true, fBody, ""}; }
+
+private:
+    std::string fBody;
+};
+
+TEST_F(OrderServiceTest, RepliesThatAreNotUtf8AreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"{\"Makers\": []}", true},   {"\"\xea\xb0\x80 \xf0\x9f\x98\x80\"", true},
+        {"{\"a\": \"\xff\"}", false}, {"\xc0\xaf", false},
+        {"\xed\xa0\x80", false},      {"\xe2\x82", false},
+        {"\xf4\x90\x80\x80", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsUtf8Text(c.first), c.second) << c.first;
+        FixedReply transport(c.first);
+        PMString reply("old");
+        EXPECT_EQ(
+            ServeRequestGet(transport, PMString("https://print.dovaro.example"), Segments({"/v1", "/maker/"}), reply),
+            c.second ? kSuccess : kFailure);
+        EXPECT_EQ(reply == PMString("old"), !c.second);
+    }
+}
+
 TEST_F(OrderServiceTest, DownloadsReplaceTheFileOnlyWhenTheyArrive) {
     TestHost host(TestHost::BuiltPlugins());
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
