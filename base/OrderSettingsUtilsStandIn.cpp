@@ -34,6 +34,8 @@ public:
     }
 
     PMString GetValue(int32 index) override {
+        int32 scripted = 0;
+        if (Scripted("GetValue", scripted)) return PMString();
         std::vector<std::string> values;
         if (index < 0 || !ReadOrderSettings(SettingsFile(), values) || size_t(index) >= values.size())
             return PMString();
