@@ -63,7 +63,7 @@ TEST_F(OrderServiceTest, MakersProductsAndSwatchesComeFromTheService) {
     ASSERT_EQ(utils->RequestGet(base, Segments({"/v1", "/maker/"}), reply), kSuccess);
     DovaroMakerList makers;
     ASSERT_EQ(utils->ParseMakerList(reply, &makers), kSuccess);
-    EXPECT_EQ(makers.Makers.size(), 3u);
+    EXPECT_EQ(makers.Makers.size(), 4u);
 
     reply.clear();
     ASSERT_EQ(utils->RequestGet(base, Segments({"/v1", "/taxonomy/", "M01"}), reply), kSuccess);

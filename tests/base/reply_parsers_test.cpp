@@ -28,9 +28,10 @@ TEST(ReplyReaders, ServiceRepliesReadWhole) {
     std::string problem;
     DovaroMakerList makers;
     ASSERT_EQ(ReadMakerReply(FixtureReply("order-makers.json"), makers, problem), kSuccess) << problem;
-    ASSERT_EQ(makers.Makers.size(), 3u);
+    ASSERT_EQ(makers.Makers.size(), 4u);
     EXPECT_EQ(At(makers.Makers, "00000"), PMString("M01"));
     EXPECT_EQ(At(makers.Makers, "00002"), PMString("M03"));
+    EXPECT_EQ(makers.Makers.at(PMString("00003"))->ServerAddress, PMString("http://order.plain.example"));
     const DovaroMaker& first = *makers.Makers.begin()->second;
     EXPECT_EQ(first.ServerAddress, PMString("order.dovaro.example"));
     EXPECT_EQ(first.Code, PMString("DVP"));
