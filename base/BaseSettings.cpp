@@ -82,6 +82,8 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
     s.firstUploadFolder = folder("firstUploadFolder", s.home + "upload/first");
     s.secondUploadFolder = folder("secondUploadFolder", s.home + "upload/second");
     s.serviceFixtureFolder = folder("serviceFixtureFolder", shipped + "service/");
+    s.serverURL = Text(j, "serverURL");
+    if (s.serverURL.empty()) s.serverURL = "https://print.dovaro.example";
     s.calendarLabelCatalogueFile = Text(j, "calendarLabelCatalogueFile");
     if (s.calendarLabelCatalogueFile.empty())
         s.calendarLabelCatalogueFile = shipped + "base/CalendarLabelCatalogue.json";

@@ -34,6 +34,7 @@ struct BaseSettings {
     std::string serviceFixtureFolder;  // the fake print service's answers
     std::string menuPanServer;         // the menu-board server's base address
     std::string menuPanStoreFile;      // the registered menu-board store, in the settings folder
+    std::string serverURL;             // the print service's base address (no trailing separator)
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 

@@ -12,3 +12,4 @@ constexpr ImplementationID kDovaroLabelSuiteStandInImpl{0x1BF482};
 constexpr ImplementationID kDovaroDocDataSourceInfoImpl{0x1BF438};
 constexpr ImplementationID kDovaroDocDataSourceInfoCmdDataImpl{0x1BF439};
 constexpr ImplementationID kDovaroDocDataSourceInfoCmdImpl{0x1BF43A};
+constexpr ImplementationID kDovaroOrderSettingsUtilsStandInImpl{0x1BF48F};

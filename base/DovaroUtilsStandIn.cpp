@@ -25,6 +25,7 @@
 #include "LabelTemplateStandIn.h"
 #include "MenuPanStandIn.h"
 #include "MergeStandIn.h"
+#include "OrderServiceStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -164,19 +165,19 @@ public:
     // Operations not served yet: each records its call and reports failure.
     // clang-format off
     int32 Reserved3() override { NotYet("Reserved3"); return kFailure; }
-    PMString GetServerURL() override { NotYet("GetServerURL"); return PMString(); }
-    int32 RequestGetToFile(PMString address, PMString localPath) override { NotYet("RequestGetToFile"); return kFailure; }
+    PMString GetServerURL() override { return ServeServerURL(fSettings); }
+    int32 RequestGetToFile(PMString address, PMString localPath) override { return ServeRequestGetToFile(*fTransport, address, localPath); }
     int32 Reserved6() override { NotYet("Reserved6"); return kFailure; }
-    int32 RequestGet(PMString base, const K2Vector<PMString>& segments, PMString& reply) override { NotYet("RequestGet"); return kFailure; }
-    int32 ParseMakerList(PMString reply, DovaroMakerList* makers) override { NotYet("ParseMakerList"); return kFailure; }
-    int32 ParseProductRegistry(PMString reply, DovaroProductRegistry* registry) override { NotYet("ParseProductRegistry"); return kFailure; }
-    int32 ParseProductItem(PMString reply, ProductItemQX* product) override { NotYet("ParseProductItem"); return kFailure; }
-    int32 ParseSwatchList(PMString reply, DovaroSwatchQXList* swatches) override { NotYet("ParseSwatchList"); return kFailure; }
+    int32 RequestGet(PMString base, const K2Vector<PMString>& segments, PMString& reply) override { return ServeRequestGet(*fTransport, base, segments, reply); }
+    int32 ParseMakerList(PMString reply, DovaroMakerList* makers) override { return ServeParseMakerList(reply, makers); }
+    int32 ParseProductRegistry(PMString reply, DovaroProductRegistry* registry) override { return ServeParseProductRegistry(reply, registry); }
+    int32 ParseProductItem(PMString reply, ProductItemQX* product) override { return ServeParseProductItem(reply, product); }
+    int32 ParseSwatchList(PMString reply, DovaroSwatchQXList* swatches) override { return ServeParseSwatchList(reply, swatches); }
     int32 Reserved12() override { NotYet("Reserved12"); return kFailure; }
     int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
     int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
     void GetLabelCatalogueFile(IDFile& file) override { file = LabelCatalogueFile(fSettings); }
-    void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
+    void GetModifiedDateText(PMString& text) override { ServeModifiedDateText(text); }
     int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
     int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
     int32 Reserved23() override { NotYet("Reserved23"); return kFailure; }

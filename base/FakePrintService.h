@@ -4,7 +4,10 @@
 //   {"method": "POST", "address": "https://.../template/calendar",
 //    "reply": { ... }}
 // or, for a request that never reaches the service, "undelivered": "why"
-// in place of "reply". A request matches the file whose method and address
+// in place of "reply". "replyText" gives a reply that is not JSON (or is
+// damaged JSON) as it stands, and "replyFile" the bytes of a file of the
+// fixture folder (a plain name, or names joined with '/', never "." or
+// "..": a logo or a thumbnail). A request matches the file whose method and address
 // (base and encoded segments) equal its own; one without a match is not
 // delivered. The folder is read at every request, so a test may change the
 // answers between requests.

@@ -5,20 +5,18 @@
 #include "DovaroTemplateRegInfo.h"
 #include "HostTrace.h"
 
-namespace {
 // A base address may hold a scheme, a host and a path, nothing that would
 // turn the segments that follow into a query, a fragment or another host.
-bool IsPlainBase(const std::string& base) {
+bool IsPlainBaseAddress(const std::string& base) {
     const size_t scheme = base.find("://");
     if (scheme == std::string::npos || scheme == 0 || base.size() == scheme + 3) return false;
     for (unsigned char c : base)
         if (c <= ' ' || c == '?' || c == '#' || c == '@' || c == '\\' || c >= 0x7F) return false;
     return true;
 }
-}  // namespace
 
 int32 CallService(ServiceTransport& transport, const ServiceRequest& request, std::string* body) {
-    if (!IsPlainBase(request.base)) {
+    if (!IsPlainBaseAddress(request.base)) {
         HostTrace::Note("service: refused " + request.Describe() + ": not a plain base address");
         return kFailure;
     }

@@ -10,6 +10,11 @@
 
 class DovaroTemplateRegInfo;
 
+// True for a base address of a scheme, a host and a path only: nothing that
+// would turn the segments that follow into a query, a fragment or another
+// host (no '?', '#', '@', '\\', blank, control or non-ASCII byte).
+bool IsPlainBaseAddress(const std::string& base);
+
 // Sends the request and reads its reply: 0 when the reply's "result" is
 // "ok"; 1 when the request was not delivered, the reply is no JSON object or
 // its "result" says otherwise. Refused (1, nothing sent): a base address

@@ -2,6 +2,7 @@
 // of its own by the subsystem that owns it.
 #pragma once
 
+class DovaroMaker;
 class DovaroMakerList;
 class DovaroProductRegistry;
 class ProductItemQX;
@@ -11,6 +12,8 @@ class DovaroDataMergeInfo;
 class DovaroOrderRegInfo;
 class DovaroTemplateRegInfo;
 class DovaroMetaData;
+class PostPressMetaData;
+class NCRPaperMetaData;
 class DovaroMakeMenuPanInfo;
 class ShortURLMetaData;
 class DovaroAuthenticateInfo;
