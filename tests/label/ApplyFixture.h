@@ -115,7 +115,8 @@ inline std::string MakeResources(const TempFolder& folder, bool withNameField) {
         if (view["id"] == 5875 || view["id"] == 5884) kept.push_back(view);
     nlohmann::json panel = nlohmann::json::parse(R"({"id": 5999, "widget": {"kind": "palette", "id": "0x1BFB00",
         "children": [{"kind": "treeview", "class": "kLabelElementTreeViewBoss", "id": "0x1BFB01",
-                      "frame": [0, 0, 220, 300]}]}})");
+                      "frame": [0, 0, 220, 300]},
+                     {"kind": "counter", "id": "0x1BFB05"}]}})");
     if (withNameField)
         panel["widget"]["children"].push_back(
             nlohmann::json::parse(R"({"kind": "statictext", "id": "0x1BFB4D", "frame": [0, 310, 220, 330]})"));
