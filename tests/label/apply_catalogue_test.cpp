@@ -126,8 +126,12 @@ TEST_F(ApplyCatalogueTest, ElementOnAPickedItemGoesThroughTheUserLabelDialog) {
         r.thirdNumber = 1;   // multiline
         return true;
     };
-    Tree().DoubleClick(kName);
+    TreeScript tree = Tree();
+    tree.DoubleClick(kName);
     EXPECT_TRUE(AlertKeys().empty());
+    // The host's own row handling got the click too: the row is selected.
+    ASSERT_EQ(tree.Selected().size(), 1u);
+    EXPECT_EQ(tree.Selected()[0], tree.NodeAt(kName));
     ASSERT_EQ(UserLabelAnswers::Given().size(), 1u);
     const DovaroUserLabelInfo& given = UserLabelAnswers::Given()[0];
     EXPECT_EQ(given.labelText, PMString("Label-Name"));
