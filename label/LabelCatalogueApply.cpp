@@ -24,11 +24,15 @@
 #include "PlugIn.h"
 #include "Selection.h"
 #include "Swatches.h"
+#include "UserLabelDialog.h"
 #include "Widgets.h"
 
 const char* const kDataMergeColumnsRootLabel = "root_csv_data_merge";
 
 namespace {
+
+// The user-label dialog's run utility (IID 0x1BFB06) as this plug-in offers it.
+typedef IUserLabelDialogRunUtilsT<0x1BFB06> UserLabelRunUtils;
 
 // The host's page-item classes that take no catalogue label.
 constexpr ClassID kRefusedItemClasses[] = {ClassID(0x1702), ClassID(0x6601), ClassID(0x2501)};
@@ -160,7 +164,7 @@ bool ApplyUserLabelToItem(IDovaroLabelSuite* suite, IDocument* document, const U
     DovaroUserLabelInfo info;
     suite->GetUserLabel(info);
     FillMissingColors(info.firstUID, info.secondUID, document);
-    InterfacePtr<IUserLabelDialogRunUtils> dialog(UtilsBoss::QueryUtils<IUserLabelDialogRunUtils>());
+    InterfacePtr<UserLabelRunUtils> dialog(UtilsBoss::QueryUtils<UserLabelRunUtils>());
     if (!dialog) return false;
     info.labelText = name;
     info.secondText = e.tag;
@@ -310,7 +314,7 @@ void ApplyFrameLabel(const PMString& name, const PMString&, const PMString&, con
     info.firstNumber = 0;
     info.firstUID = ColorUID(kLabelFirstColorIndex, active.document);
     info.secondUID = ColorUID(kLabelSecondColorIndex, active.document);
-    InterfacePtr<IUserLabelDialogRunUtils> dialog(UtilsBoss::QueryUtils<IUserLabelDialogRunUtils>());
+    InterfacePtr<UserLabelRunUtils> dialog(UtilsBoss::QueryUtils<UserLabelRunUtils>());
     if (!dialog) return;
     info.labelText = name;
     info.firstShort = 0;

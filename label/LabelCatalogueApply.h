@@ -6,12 +6,8 @@
 #include "DovaroLabelID.h"
 #include "LabelElementDataModelTreeView.h"
 #include "PMString.h"
-#include "UserLabelDialog.h"
 
 class IPMUnknown;
-
-// The user-label dialog's run utility as the label plug-in offers it.
-typedef IUserLabelDialogRunUtilsT<0x1BFB06> IUserLabelDialogRunUtils;
 
 // The label panel's tree and label-name field.
 constexpr WidgetID kLabelElementTreeWidgetID{0x1BFB01};

@@ -28,6 +28,7 @@
 #include "TempFolder.h"
 #include "TestHost.h"
 #include "TreeScript.h"
+#include "UserLabelDialog.h"
 
 namespace applytest {
 

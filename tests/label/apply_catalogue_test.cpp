@@ -20,7 +20,7 @@ using namespace applytest;
 
 namespace {
 
-class UserLabelStandIn : public AnsweringRunUtils<IUserLabelDialogRunUtils, DovaroUserLabelInfo> {
+class UserLabelStandIn : public AnsweringRunUtils<IUserLabelDialogRunUtilsT<0x1BFB06>, DovaroUserLabelInfo> {
 public:
     using AnsweringRunUtils::AnsweringRunUtils;
 };
