@@ -21,6 +21,7 @@
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "LabelCommandsStandIn.h"
 #include "LabelFiles.h"
 #include "LabelTemplateStandIn.h"
 #include "MenuPanStandIn.h"
@@ -202,10 +203,10 @@ public:
         return MergeStandIn::DataMerge(document, mode, info);
     }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
-    int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
+    int32 RunLabelCommandA() override { return RunLabelCommandStandIn("RunLabelCommandA"); }
     bool16 HasOversetText() override { return MergeStandIn::HasOversetText(); }
     bool16 HasMissingFonts() override { return MergeStandIn::HasMissingFonts(); }
-    int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
+    int32 AssignLabelLayer(PMString layerWord) override { return AssignLabelLayerStandIn(layerWord); }
     int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
     int32 Reserved52() override { NotYet("Reserved52"); return kFailure; }
@@ -214,7 +215,7 @@ public:
     int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
     int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
-    int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
+    int32 RunLabelCommandB() override { return RunLabelCommandStandIn("RunLabelCommandB"); }
     int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
     int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
     int32 ApplyProductToTemplateDocument(DovaroMetaData& description) override { NotYet("ApplyProductToTemplateDocument"); return kFailure; }

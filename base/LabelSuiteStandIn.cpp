@@ -12,6 +12,7 @@
 #include "HostTrace.h"
 #include "IDataBase.h"
 #include "IDovaroLabelSuite.h"
+#include "LabelCommandsStandIn.h"
 #include "LabelStore.h"
 #include "ObjectModel.h"
 #include "PageItems.h"
@@ -28,6 +29,7 @@ struct CurrentSelection {
     IDataBase* db = nil;
     std::vector<UID> items;  // layout: the selected items; text: the frame
     int32 start = 0, end = 0;
+    bool direct = false;  // layout: items picked with the direct-selection tool
 };
 
 ILabelStore* QueryLabelStore(IDataBase* db, UID item) {
@@ -135,13 +137,14 @@ public:
     }
 
     // A layout selection of whole frames names no item; a text selection
-    // names its frame, an item selected inside a group that item. The index
-    // is the item's position in its group (from 1), 0 outside a group.
+    // names its frame, an item selected inside a group or one frame picked
+    // directly that item. The index is the item's position in its group
+    // (from 1), 0 outside a group.
     void GetSelectedItemAndIndex(UIDRef& item, int32& index) override {
         const CurrentSelection s = Current();
         if (s.items.size() != 1) return;
         const int32 position = GroupPosition(s.db, s.items[0]);
-        if (s.kind == kLayout && position == 0) return;
+        if (s.kind == kLayout && position == 0 && !s.direct) return;
         item = UIDRef(s.db, s.items[0]);
         index = position;
     }
@@ -173,9 +176,7 @@ public:
 
     int32 Reserved19() override { return 0; }
     int32 Reserved20() override { return 0; }
-    void FitTextAutomatically(int32 choice) override {
-        HostTrace::Note("base: FitTextAutomatically " + std::to_string(choice));
-    }
+    void FitTextAutomatically(int32 choice) override { RecordTextFitting(choice); }
 
 private:
     CurrentSelection Current() const {
@@ -200,7 +201,9 @@ private:
         integrator->GetConcreteSuites(IID_ILAYOUTTARGET, parts);
         for (IPMUnknown* part : parts) {
             if (s.kind != kText) {
-                const UIDList list = static_cast<const ILayoutTarget*>(part)->GetUIDList(1, 0);
+                const ILayoutTarget* layout = static_cast<const ILayoutTarget*>(part);
+                s.direct = s.direct || layout->IsDirectSelection();
+                const UIDList list = layout->GetUIDList(1, 0);
                 for (int32 i = 0; i < list.Length(); ++i)
                     if (std::find(s.items.begin(), s.items.end(), list[i]) == s.items.end()) s.items.push_back(list[i]);
             }

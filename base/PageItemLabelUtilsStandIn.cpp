@@ -22,6 +22,8 @@ public:
     int32 SetPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) override {
         HostTrace::Note("base: SetPageItemLabel " + std::to_string(item.GetUID()) + " \"" +
                         record.text.GetUTF8String() + "\"");
+        int scripted = 0;
+        if (HostTrace::ScriptedResult("SetPageItemLabel", scripted)) return scripted;
         InterfacePtr<IPageItemTag> tag(item, UseDefaultIID());
         if (!tag) return kFailure;
         tag->SetTag(record.text, record.firstNumber, record.flag, record.firstUID, record.secondNumber,

@@ -91,3 +91,15 @@ constexpr ImplementationID kDovaroDataMergeDialogRunUtilsImpl{0x1BFB19};
 constexpr ImplementationID kDovaroDataMergeDialogDataImpl{0x1BFB1A};
 constexpr ImplementationID kDovaroDataMergeUtilDialogControllerImpl{0x1BFB1B};
 constexpr ImplementationID kDovaroDataMergeUtilDialogObserverImpl{0x1BFB1C};
+
+// Catalogue labels on page items, the typed parameter prompt and the label
+// panel's direct calls into the base plug-in.
+constexpr PMIID IID_ILABELELEMENTSTANDARDNODEEH{0x1BFB01};
+constexpr PMIID IID_IDOVAROLABELUTILS{0x1BFB08};
+constexpr PMIID IID_IDOVAROLABELUTILDIALOGDATA{0x1BFB09};
+constexpr ImplementationID kLabelElementTreeViewObserverImpl{0x1BFB09};
+constexpr ImplementationID kLabelElementTreeViewNodeEHImpl{0x1BFB0A};
+constexpr ImplementationID kDovaroLabelUtilsImpl{0x1BFB16};
+constexpr ImplementationID kDovaroLabelUtilDialogDataImpl{0x1BFB17};
+constexpr ImplementationID kDovaroLabelUtilDialogControllerImpl{0x1BFB18};
+constexpr RsrcID kDovaroLabelUtilDialogRsrcID = 5884;

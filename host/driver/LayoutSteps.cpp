@@ -103,7 +103,9 @@ DriverSteps::Step gFrame(
     });
 
 DriverSteps::Step gSelect(
-    "select", "select N... | select none | select text N START END   selects frames (numbers as \"frames\" lists them)",
+    "select",
+    "select N... | select none | select direct N | select text N START END   selects frames (numbers as \"frames\" "
+    "lists them); direct: one frame picked with the direct-selection tool",
     [](const std::vector<std::string>& w, std::ostream& out) {
         IDocument* doc = DocHarness::FrontDocument();
         hostdoc::Document* model = doc ? DocHarness::Model(doc) : nullptr;
@@ -124,6 +126,12 @@ DriverSteps::Step gSelect(
         DocHarness::SelectionSpec selection;
         if (w[1] == "none" && w.size() == 2) {
             selection.kind = DocHarness::SelectionSpec::Kind::kNone;
+        } else if (w[1] == "direct") {
+            UID frame = kInvalidUID;
+            if (w.size() != 3 || !frameAt(w[2], frame)) return false;
+            selection.kind = DocHarness::SelectionSpec::Kind::kPageItems;
+            selection.items.push_back(frame);
+            selection.direct = true;
         } else if (w[1] == "text") {
             UID frame = kInvalidUID;
             double start = 0, end = 0;
@@ -148,9 +156,10 @@ DriverSteps::Step gSelect(
         }
         DocHarness::SetSelection(doc, selection);
         out << "selected "
-            << (w[1] == "none"   ? std::string("nothing")
-                : w[1] == "text" ? "text"
-                                 : std::to_string(w.size() - 1) + " frame(s)")
+            << (w[1] == "none"     ? std::string("nothing")
+                : w[1] == "text"   ? "text"
+                : w[1] == "direct" ? "1 frame directly"
+                                   : std::to_string(w.size() - 1) + " frame(s)")
             << '\n';
         return true;
     });

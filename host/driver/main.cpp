@@ -35,8 +35,9 @@
 //                                    places a frame on the first page (mm from its top-left corner;
 //                                    the text's size in points)
 //   frames                           lists the front document's frames, numbered, with their labels
-//   select N... | none | text N START END
-//                                    selects frames by their number, nothing, or text of a frame
+//   select N... | none | direct N | text N START END
+//                                    selects frames by their number, nothing, one frame picked with
+//                                    the direct-selection tool (labelled as an item), or text of a frame
 //   calendar [FIELD=VALUE ...]       makes a calendar through the calendar plug-in's builder, with a
 //                                    description prepared as the calendar panel prepares it and the
 //                                    given fields of the description set (names as in

@@ -59,6 +59,7 @@ constexpr ClassID kSelectionChangedMessage{0xF13};  // stand-in's own; protocol 
 // Command classes
 constexpr ClassID kNewLayerCmdBoss{0x304};
 constexpr ClassID kSetLayerNameCmdBoss{0x309};
+constexpr ClassID kMoveToLayerCmdBoss{0x30A};  // stand-in's number; its IUIDData names the document layer
 constexpr ClassID kPageCmdBoss505{0x505};  // bare commands whose completion is watched
 constexpr ClassID kPageCmdBoss506{0x506};
 constexpr ClassID kNewPageCmdBoss{0x508};

@@ -44,4 +44,7 @@ public:
     static constexpr PMIID kDefaultIID = IID_ILAYOUTTARGET;
     // Operation 3. The options are taken as the callers pass them (1, 0).
     virtual UIDList GetUIDList(int32 option1, int32 option2) const = 0;
+    // True when the items were picked with the direct-selection tool (the
+    // item itself, not the frame around it).
+    virtual bool16 IsDirectSelection() const = 0;
 };

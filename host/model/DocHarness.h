@@ -83,6 +83,9 @@ struct SelectionSpec {
     int32 start = 0, end = 0;
     UID table = kInvalidUID;  // cell range [top, bottom) x [left, right)
     int32 top = 0, left = 0, bottom = 0, right = 0;
+    // Page items picked with the direct-selection tool rather than as whole
+    // frames.
+    bool direct = false;
     // The concrete parts of the selection, in the order the integrator lists
     // their suites: classes kDefaultSelectionBoss, kLayoutSelectionBoss,
     // kTextSelectionBoss. Empty: by kind (page items: the layout part; a

@@ -59,6 +59,10 @@ public:
                 list.Append(uid);
         return list;
     }
+    bool16 IsDirectSelection() const override {
+        const DocHarness::SelectionSpec* s = SelectionStateOf(this);
+        return s && s->kind == Kind::kPageItems && s->direct ? kTrue : kFalse;
+    }
 };
 HOST_IMPLEMENTATION(LayoutTargetImpl, kLayoutTargetImpl);
 
