@@ -79,6 +79,8 @@ std::vector<std::string>& Failures();
 void AddFailure(const std::string& what);
 // Lines that the driver prints (optional; anything may add to it).
 std::vector<std::string>& Transcript();
+// Every program the host was asked to start (HostLauncher), argument vectors in order.
+std::vector<std::vector<std::string>>& Launches();
 void Note(const std::string& line);
 // Makes a stand-in plug-in's operation answer this result without doing its
 // work (HostTrace::ScriptedResult), until Reset or ClearResult.

@@ -3,6 +3,7 @@
 #include "CAlert.h"
 #include "FileUtils.h"
 #include "HostRecorder.h"
+#include "HostLauncher.h"
 #include "HostTrace.h"
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
@@ -18,6 +19,7 @@ struct Store {
     std::vector<std::string> failures;
     std::vector<std::string> transcript;
     std::map<std::string, int> results;
+    std::vector<std::vector<std::string>> launches;
 };
 Store& S() {
     static Store s;
@@ -38,12 +40,22 @@ void AddFailure(const std::string& what) {
     Note("FAILURE: " + what);
 }
 std::vector<std::string>& Transcript() { return S().transcript; }
+std::vector<std::vector<std::string>>& Launches() { return S().launches; }
 void Note(const std::string& line) { S().transcript.push_back(line); }
 void ScriptResult(const std::string& operation, int result) { S().results[operation] = result; }
 void ClearResult(const std::string& operation) { S().results.erase(operation); }
 }  // namespace HostRecorder
 
 void HostTrace::Note(const std::string& line) { HostRecorder::Note(line); }
+
+int32 HostLauncher::Launch(const std::vector<std::string>& argv) {
+    HostRecorder::Launches().push_back(argv);
+    std::string line = "launch:";
+    for (const std::string& a : argv)
+        line += " [" + a + "]";
+    HostRecorder::Note(line);
+    return 0;
+}
 
 bool HostTrace::ScriptedResult(const std::string& operation, int& result) {
     const auto found = S().results.find(operation);
