@@ -85,6 +85,14 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
     s.calendarLabelCatalogueFile = Text(j, "calendarLabelCatalogueFile");
     if (s.calendarLabelCatalogueFile.empty())
         s.calendarLabelCatalogueFile = shipped + "base/CalendarLabelCatalogue.json";
+    s.labelCatalogueFile = Text(j, "labelCatalogueFile");
+    if (s.labelCatalogueFile.empty()) s.labelCatalogueFile = shipped + "base/LabelCatalogue.json";
+    s.labelFolder = folder("labelFolder", s.home + "label");
+    s.labelConfigFile = Text(j, "labelConfigFile");
+    if (s.labelConfigFile.empty()) s.labelConfigFile = s.labelFolder + "DovaroLabelConfig.json";
+    s.menuPanServer = Text(j, "menuPanServer");
+    if (s.menuPanServer.empty()) s.menuPanServer = "https://menu.dovaro.example";
+    s.menuPanStoreFile = s.settingsFile.substr(0, s.settingsFile.find_last_of('/') + 1) + "menupan-store.json";
     s.loginUserID = Text(j, "loginUserID");
     s.firstUploadAccount = Text(j, "firstUploadAccount");
     s.secondUploadAccount = Text(j, "secondUploadAccount");

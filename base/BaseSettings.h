@@ -25,7 +25,15 @@ struct BaseSettings {
     std::map<std::string, std::string> uploadCategories;  // form-type key -> shown name
     std::vector<std::string> uploadTags;
     std::string calendarLabelCatalogueFile;
+    // The label plug-in's catalogue, its configuration file and the folder
+    // its panel keeps (made when missing); the configuration file lies in
+    // that folder unless the settings name another.
+    std::string labelCatalogueFile;
+    std::string labelConfigFile;
+    std::string labelFolder;
     std::string serviceFixtureFolder;  // the fake print service's answers
+    std::string menuPanServer;         // the menu-board server's base address
+    std::string menuPanStoreFile;      // the registered menu-board store, in the settings folder
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 

@@ -14,11 +14,17 @@
 #include "BaseSettings.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
+#include "DovaroDataMergeInfo.h"
+#include "Documents.h"
 #include "DovaroTemplateRegInfo.h"
 #include "FakePrintService.h"
 #include "FileUtils.h"
 #include "HostTrace.h"
 #include "IDovaroUtils.h"
+#include "LabelFiles.h"
+#include "LabelTemplateStandIn.h"
+#include "MenuPanStandIn.h"
+#include "MergeStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -66,6 +72,36 @@ bool SeedFolder(const std::string& seed, const std::string& folder) {
     const bool whole = CopyFolder(IDFile(seed), IDFile(temporary)) && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!whole) FileUtils::DeleteFolder(IDFile(temporary));
     return whole || FileUtils::IsDirectory(IDFile(target));  // another process may have seeded it meanwhile
+}
+
+// One line telling what a merge operation was handed: the document, the
+// mode, the page and record counts, the record numbers in order, each map
+// entry's pairs and the output file.
+void NoteMergeCall(const char* operation, const UIDRef* document, int32 mode, const DovaroDataMergeInfo* info) {
+    std::string line = std::string("base: ") + operation;
+    if (document) {
+        InterfacePtr<IDocument> doc(*document, IID_IDOCUMENT);
+        PMString name;
+        if (doc) doc->GetName(name);
+        line += " document " + (doc ? name.GetUTF8String() : std::string("none")) + " mode " + std::to_string(mode);
+    }
+    if (!info) {
+        HostTrace::Note(line + " without a record");
+        return;
+    }
+    line += " pages " + std::to_string(info->pageCount) + " records " + std::to_string(info->recordCount) + " numbers";
+    for (int32 n : info->recordNumbers)
+        line += " " + std::to_string(n);
+    line += " entries";
+    for (const auto& entry : info->recordValues) {
+        line += " " + std::to_string(entry.first) + "{";
+        for (size_t i = 0; i < entry.second.size(); ++i)
+            line +=
+                (i ? "|" : "") + entry.second[i].Key().GetUTF8String() + "=" + entry.second[i].Value().GetUTF8String();
+        line += "}";
+    }
+    line += " output " + (info->outputFile.IsEmpty() ? std::string("none") : info->outputFile.GetPath());
+    HostTrace::Note(line);
 }
 
 class DovaroUtilsStandIn : public CPMUnknown<IDovaroUtils> {
@@ -139,13 +175,13 @@ public:
     int32 Reserved12() override { NotYet("Reserved12"); return kFailure; }
     int32 Reserved13() override { NotYet("Reserved13"); return kFailure; }
     int32 Reserved14() override { NotYet("Reserved14"); return kFailure; }
-    void GetLabelCatalogueFile(IDFile& file) override { NotYet("GetLabelCatalogueFile"); }
+    void GetLabelCatalogueFile(IDFile& file) override { file = LabelCatalogueFile(fSettings); }
     void GetModifiedDateText(PMString& text) override { NotYet("GetModifiedDateText"); }
     int32 Reserved21() override { NotYet("Reserved21"); return kFailure; }
     int32 Reserved22() override { NotYet("Reserved22"); return kFailure; }
     int32 Reserved23() override { NotYet("Reserved23"); return kFailure; }
-    PMString GetLabelConfigFilePath() override { NotYet("GetLabelConfigFilePath"); return PMString(); }
-    PMString GetLabelFolder() override { NotYet("GetLabelFolder"); return PMString(); }
+    PMString GetLabelConfigFilePath() override { return LabelConfigFilePath(fSettings); }
+    PMString GetLabelFolder() override { return LabelFolder(fSettings); }
     int32 Reserved26() override { NotYet("Reserved26"); return kFailure; }
     int32 Reserved29() override { NotYet("Reserved29"); return kFailure; }
     int32 Reserved30() override { NotYet("Reserved30"); return kFailure; }
@@ -156,12 +192,18 @@ public:
     PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
-    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override { NotYet("SaveDataMergeInfo"); }
-    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override { NotYet("DataMerge"); return kFailure; }
+    void SaveDataMergeInfo(DovaroDataMergeInfo* info) override {
+        NoteMergeCall("SaveDataMergeInfo", nullptr, 0, info);
+        MergeStandIn::SaveDataMergeInfo(info);
+    }
+    int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) override {
+        NoteMergeCall("DataMerge", &document, mode, info);
+        return MergeStandIn::DataMerge(document, mode, info);
+    }
     int32 Reserved43() override { NotYet("Reserved43"); return kFailure; }
     int32 RunLabelCommandA() override { NotYet("RunLabelCommandA"); return kFailure; }
-    bool16 HasOversetText() override { NotYet("HasOversetText"); return kFalse; }
-    bool16 HasMissingFonts() override { NotYet("HasMissingFonts"); return kFalse; }
+    bool16 HasOversetText() override { return MergeStandIn::HasOversetText(); }
+    bool16 HasMissingFonts() override { return MergeStandIn::HasMissingFonts(); }
     int32 AssignLabelLayer(PMString layerWord) override { NotYet("AssignLabelLayer"); return kFailure; }
     int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
@@ -170,7 +212,7 @@ public:
     int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFCart"); return kFailure; }
     int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
-    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { NotYet("SendTemplateRegistration"); return kFailure; }
+    int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
     int32 RunLabelCommandB() override { NotYet("RunLabelCommandB"); return kFailure; }
     int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
     int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
@@ -200,14 +242,14 @@ public:
     int32 Reserved85() override { NotYet("Reserved85"); return kFailure; }
     int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
     int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
-    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { NotYet("InsertQRCode"); return kFailure; }
-    PMString GetMenuPanServerURL() override { NotYet("GetMenuPanServerURL"); return PMString(); }
-    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("GetMenuPanStore"); return kFailure; }
-    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanStore"); return kFailure; }
-    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { NotYet("SaveMenuPanStore"); return kFailure; }
-    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { NotYet("SendMenuPanList"); return kFailure; }
-    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) override { NotYet("GetMenuPanGroupMenus"); return kFailure; }
-    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) override { NotYet("GetMenuPanMenus"); return kFailure; }
+    int32 InsertQRCode(UIDRef item, PMString tag, PMString reserved1) override { return MergeStandIn::InsertQRCode(item, tag, reserved1); }
+    PMString GetMenuPanServerURL() override { return PMString(fSettings.menuPanServer); }
+    int32 GetMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::GetStore(fSettings, info); }
+    int32 SendMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendStore(*fTransport, info); }
+    int32 SaveMenuPanStore(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SaveStore(fSettings, info); }
+    int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendList(*fTransport, info); }
+    int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { return MenuPanStandIn::GetGroupMenus(groups); }
+    int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { return MenuPanStandIn::GetMenus(group, menus); }
     PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
     PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
     PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }

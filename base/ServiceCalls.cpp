@@ -39,10 +39,15 @@ int32 CallService(ServiceTransport& transport, const ServiceRequest& request, st
 
 ServiceRequest CalendarTemplateRegistrationRequest(const DovaroTemplateRegInfo& info, const std::string& firstFolder,
                                                    const std::string& secondFolder) {
+    return TemplateRegistrationRequest("calendar", info, firstFolder, secondFolder);
+}
+
+ServiceRequest TemplateRegistrationRequest(const char* kind, const DovaroTemplateRegInfo& info,
+                                           const std::string& firstFolder, const std::string& secondFolder) {
     ServiceRequest r;
     r.method = "POST";
     r.base = info.serverAddress.GetUTF8String();
-    r.segments = {"templates", "calendar"};
+    r.segments = {"templates", kind};
     r.fields = {{"dealerID", info.dealerID.GetUTF8String()},
                 {"formType", info.categoryKey.GetUTF8String()},
                 {"company", info.firstName.GetUTF8String()},

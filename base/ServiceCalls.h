@@ -18,8 +18,10 @@ class DovaroTemplateRegInfo;
 // goes to *body when given.
 int32 CallService(ServiceTransport& transport, const ServiceRequest& request, std::string* body = nullptr);
 
-// POST <server address>/templates/calendar with the record's texts, flags
+// POST <server address>/templates/<kind> with the record's texts, flags
 // and account texts as fields (the accounts secret) and the two upload
-// folders.
+// folders; the calendar's kind is "calendar", the label plug-in's "label".
+ServiceRequest TemplateRegistrationRequest(const char* kind, const DovaroTemplateRegInfo& info,
+                                           const std::string& firstFolder, const std::string& secondFolder);
 ServiceRequest CalendarTemplateRegistrationRequest(const DovaroTemplateRegInfo& info, const std::string& firstFolder,
                                                    const std::string& secondFolder);

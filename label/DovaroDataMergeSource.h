@@ -24,6 +24,8 @@ public:
 
     bool IsLoaded() const { return bool(fReader); }
     const DovaroDataMergeCSVFileHelper* Reader() const { return fReader.get(); }
+    // Hands the reader over (to the plug-in's global state); none stays here.
+    std::unique_ptr<DovaroDataMergeCSVFileHelper> TakeReader() { return std::move(fReader); }
     const PMString& Path() const { return fPath; }
     const PMString& Folder() const { return fFolder; }
     int32 RecordIndex() const { return fRecordIndex; }  // 1-based; 0 when no file is loaded

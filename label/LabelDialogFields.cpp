@@ -165,7 +165,7 @@ IPanelControlData* PanelContainer(IPMUnknown* panel) {
 }
 
 bool ShowLabelInPanel(IPanelControlData* panel, const PMString& stored) {
-    InterfacePtr<ITextControlData> field(WidgetData<ITextControlData>(panel, kLabelPanelShownLabelWidgetID));
+    InterfacePtr<ITextControlData> field(WidgetData<ITextControlData>(panel, kLabelPanelLabelNameWidgetID));
     if (!field) return false;
     field->SetString(WithoutLabelPrefix(stored), kTrue, kTrue);
     return true;

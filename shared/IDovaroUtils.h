@@ -203,9 +203,9 @@ public:
     // slot 93
     virtual int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) = 0;
     // slot 94
-    virtual int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString*>& groups) = 0;
+    virtual int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) = 0;
     // slot 95
-    virtual int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString*>& menus) = 0;
+    virtual int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) = 0;
     // slot 96
     virtual PMString GetWorkFolder() = 0;
     // slot 97

@@ -53,6 +53,10 @@ DriverSteps::Step gSave("save", "save FILE                        saves the fron
                                 out << "cannot save " << w[1] << ": " << error << '\n';
                                 return false;
                             }
+                            // Saved like a user's save: the document now has its file
+                            // and no changes that are not saved.
+                            DocHarness::FrontModel()->file = w[1];
+                            DocHarness::FrontModel()->modified = false;
                             out << "saved " << w[1] << '\n';
                             return true;
                         });

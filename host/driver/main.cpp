@@ -41,13 +41,15 @@
 //                                    description prepared as the calendar panel prepares it and the
 //                                    given fields of the description set (names as in
 //                                    CalendarWizardDataInfo; paperSize=NAME picks a paper size by name)
+//   openfile PATH | openfile none    the next file-open chooser's answer
+//   savefile PATH | savefile none    the next file-save chooser's answer
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
 // current folder); files are written there, folders made as needed.
 //
 // The exit code is 0 only when every line was understood, nothing failed
 // (load errors, failures of the scripted user, objects alive at the end) and
-// every queued answer (dialog scripts, alert and folder answers) was used.
+// every queued answer (dialog scripts, alert, folder, open-file and save-file answers) was used.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -204,6 +206,10 @@ int Run(HostSession& session, std::istream& in) {
             ScriptedUser::QueueAlert(int16(std::atoi(w[1].c_str())));
         } else if (cmd == "folder" && w.size() >= 2) {
             ScriptedUser::QueueFolder(w[1] == "none" ? std::string() : w[1]);
+        } else if (cmd == "openfile" && w.size() >= 2) {
+            ScriptedUser::QueueOpenFile(w[1] == "none" ? std::string() : w[1]);
+        } else if (cmd == "savefile" && w.size() >= 2) {
+            ScriptedUser::QueueSaveFile(w[1] == "none" ? std::string() : w[1]);
         } else if (cmd == "dialog" && w.size() >= 3) {
             const int start = lineNo;
             auto steps = std::make_shared<std::vector<Step>>();

@@ -17,16 +17,22 @@ typedef std::function<void(DialogScript&)> DialogAction;
 void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action);
 void QueueAlert(int16 answer);
 void QueueFolder(const std::string& folder);  // "" answers "none chosen"
+void QueueOpenFile(const std::string& file);  // the file-open chooser; "" answers "none chosen"
+void QueueSaveFile(const std::string& path);  // the file-save chooser's answer; "" answers "none chosen"
 void Clear();
 int32 PendingDialogs();
 int32 PendingAlerts();
 int32 PendingFolders();
+int32 PendingOpenFiles();
+int32 PendingSaveFiles();
 // Every queued answer not used yet, in words ("dialog 0x1BF500 1610",
-// "alert answer 2", "folder answer /tmp/x").
+// "alert answer 2", "folder answer /tmp/x", "open file answer /tmp/a.csv").
 std::vector<std::string> Unused();
 
 // Used by the host.
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action);
 bool TakeAlert(int16& answer);
 bool TakeFolder(std::string& folder);
+bool TakeOpenFile(std::string& file);
+bool TakeSaveFile(std::string& path);
 }  // namespace ScriptedUser

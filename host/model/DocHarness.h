@@ -111,6 +111,9 @@ int32 SequencesBegun();
 // database each time.
 int32 RefreshCount();
 const std::vector<IDataBase*>& RefreshedDocuments();
+// Views invalidated through the layout UI utility (0x832 op 26), with the
+// document's database each time.
+const std::vector<IDataBase*>& InvalidatedDocuments();
 
 // Frame-content conversions (0x3734): the items of each call.
 const std::vector<std::vector<UID>>& Conversions();

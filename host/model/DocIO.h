@@ -7,6 +7,7 @@
 // then replaces the target.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "DocModel.h"
@@ -26,6 +27,28 @@ ErrorCode DocumentFromJSON(const std::string& json, Document& doc, std::string* 
 ErrorCode SaveDocumentJSON(const Document& doc, const std::string& path, std::string* error = nullptr);
 // Loads from path; on success doc.file = path and doc.modified = false.
 ErrorCode LoadDocumentJSON(const std::string& path, Document& doc, std::string* error = nullptr);
+
+// A file written in pieces the same way: the pieces go to a unique
+// temporary file beside the target, which Commit renames into place. A
+// writer destroyed or abandoned before Commit removes its temporary file and
+// leaves the target untouched. After a failed Write the others are ignored
+// and Commit reports the failure.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+    ErrorCode Open(const std::string& path, std::string* error = nullptr);
+    bool Write(const char* data, size_t size);
+    ErrorCode Commit(std::string* error = nullptr);
+    void Abandon();
+
+private:
+    int fFd = -1;
+    std::string fPath, fTemporary, fFailure;
+    uint64_t fWritten = 0;
+};
 
 // Writes contents to path through a unique temporary file in the same folder
 // and a rename: an existing file is either replaced whole or left untouched.

@@ -81,10 +81,10 @@ struct PageItem {
     ItemKind kind = ItemKind::kRectangle;
     ClassID cls;  // the object class the item is made of
     PMRect bounds;
-    UID parent = kInvalidUID;  // a spread layer or a group
-    std::vector<UID> children;  // a group's items
-    UID story = kInvalidUID;    // text frames
-    UID content = kInvalidUID;  // graphic frames: their content, kInvalidUID when empty
+    UID parent = kInvalidUID;     // a spread layer or a group
+    std::vector<UID> children;    // a group's items
+    UID story = kInvalidUID;      // text frames
+    UID content = kInvalidUID;    // graphic frames: their content, kInvalidUID when empty
     UID textFrame = kInvalidUID;  // the frame's text-frame child object (text frames)
     // Key/value labels of the item, in the order they were first written.
     std::vector<std::pair<std::string, std::string>> labels;  // UTF-8
@@ -92,6 +92,12 @@ struct PageItem {
     std::map<std::string, bool> flags;
     ItemTag tag;
     UID frameLink = kInvalidUID;  // what IID 0xB301 gives; set by tests
+    // An image placed in the frame: the file's absolute path (UTF-8), drawn
+    // fitted into the frame; "" = none.
+    std::string image;
+    // A QR code in the frame: the text it encodes (UTF-8), drawn as black
+    // modules fitted into the frame; "" = none.
+    std::string qrCode;
 };
 
 class Document {
@@ -122,6 +128,8 @@ public:
     // Font families the document refers to (text attributes hold these UIDs),
     // by the family name of the font catalogue.
     std::map<UID, std::string> fontFamilies;
+    // What plug-ins keep with the document, by owner name (UTF-8 texts).
+    std::map<std::string, std::string> pluginData;
 
     UID NewUID() { return fNextUID++; }
     UID PeekNextUID() const { return fNextUID; }

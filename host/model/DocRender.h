@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,28 @@ struct RenderOptions {
 // One multi-page PDF file.
 ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOptions& options = {},
                     std::string* error = nullptr);
+
+// One multi-page PDF made in steps, for pages that are not all in memory at
+// once: Begin, then AddPages as often as needed (each call draws the chosen
+// pages of the document as it is at that moment), then Finish. The PDF goes
+// to a temporary file beside the target as it grows; Finish renames it into
+// place. A writer destroyed before Finish, or one whose step failed, leaves
+// the target untouched. A PDF without pages cannot be finished.
+class PDFWriter {
+public:
+    PDFWriter();
+    ~PDFWriter();
+    PDFWriter(const PDFWriter&) = delete;
+    PDFWriter& operator=(const PDFWriter&) = delete;
+    ErrorCode Begin(const std::string& path, const std::string& title, std::string* error = nullptr);
+    ErrorCode AddPages(const Document& doc, const RenderOptions& options = {}, std::string* error = nullptr);
+    ErrorCode Finish(std::string* error = nullptr);
+    int32 PageCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> fState;
+};
 // One PNG per page, named prefix + the page's 1-based position padded to two
 // digits + ".png" ("out/cal-" gives "out/cal-01.png", ...). The written paths
 // go to *files when it is given.
@@ -41,6 +64,23 @@ struct PageImage {
 };
 ErrorCode RenderPageImage(const Document& doc, int32 pageIndex, PageImage& image, const RenderOptions& options = {},
                           std::string* error = nullptr);
+
+// The text frames of the document whose text does not fit their frame: the
+// height of the text as the renderer lays it out is more than the frame's.
+std::vector<UID> OversetTextFrames(const Document& doc);
+
+// The modules of a QR code (libqrencode; error correction level M, the
+// smallest version that holds the text, 8-bit data), row by row, true =
+// dark. False, with the reason in *error, when the text is empty or too long
+// for a QR code.
+struct QRModules {
+    int32 width = 0;
+    std::vector<bool> dark;
+    bool At(int32 x, int32 y) const { return dark[size_t(y) * size_t(width) + size_t(x)]; }
+};
+bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* error = nullptr);
+// The quiet zone the renderer leaves around a QR code's modules, in modules.
+constexpr int32 kQRQuietZone = 4;
 
 // The naive process-colour conversion the renderer uses (components 0..1).
 void CMYKToRGB(PMReal c, PMReal m, PMReal y, PMReal k, double& r, double& g, double& b);

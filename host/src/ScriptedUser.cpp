@@ -24,6 +24,8 @@ struct Queues {
     std::map<std::pair<uint32, int32>, std::deque<ScriptedUser::DialogAction>> dialogs;
     std::deque<int16> alerts;
     std::deque<std::string> folders;
+    std::deque<std::string> openFiles;
+    std::deque<std::string> saveFiles;
 };
 Queues& Q() {
     static Queues q;
@@ -81,6 +83,8 @@ void QueueDialog(PluginID plugin, RsrcID resource, DialogAction action) {
 }
 void QueueAlert(int16 answer) { Q().alerts.push_back(answer); }
 void QueueFolder(const std::string& folder) { Q().folders.push_back(folder); }
+void QueueOpenFile(const std::string& file) { Q().openFiles.push_back(file); }
+void QueueSaveFile(const std::string& path) { Q().saveFiles.push_back(path); }
 void Clear() { Q() = Queues(); }
 int32 PendingDialogs() {
     int32 n = 0;
@@ -90,6 +94,8 @@ int32 PendingDialogs() {
 }
 int32 PendingAlerts() { return int32(Q().alerts.size()); }
 int32 PendingFolders() { return int32(Q().folders.size()); }
+int32 PendingOpenFiles() { return int32(Q().openFiles.size()); }
+int32 PendingSaveFiles() { return int32(Q().saveFiles.size()); }
 std::vector<std::string> Unused() {
     std::vector<std::string> unused;
     for (const auto& q : Q().dialogs)
@@ -99,6 +105,10 @@ std::vector<std::string> Unused() {
         unused.push_back("alert answer " + std::to_string(a));
     for (const std::string& f : Q().folders)
         unused.push_back("folder answer " + (f.empty() ? std::string("none") : f));
+    for (const std::string& f : Q().openFiles)
+        unused.push_back("open file answer " + (f.empty() ? std::string("none") : f));
+    for (const std::string& f : Q().saveFiles)
+        unused.push_back("save file answer " + (f.empty() ? std::string("none") : f));
     return unused;
 }
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action) {
@@ -119,6 +129,18 @@ bool TakeFolder(std::string& folder) {
     if (Q().folders.empty()) return false;
     folder = Q().folders.front();
     Q().folders.pop_front();
+    return true;
+}
+bool TakeOpenFile(std::string& file) {
+    if (Q().openFiles.empty()) return false;
+    file = Q().openFiles.front();
+    Q().openFiles.pop_front();
+    return true;
+}
+bool TakeSaveFile(std::string& path) {
+    if (Q().saveFiles.empty()) return false;
+    path = Q().saveFiles.front();
+    Q().saveFiles.pop_front();
     return true;
 }
 }  // namespace ScriptedUser

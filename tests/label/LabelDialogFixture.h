@@ -47,7 +47,7 @@ protected:
         fFrame = DocHarness::AddItem(fDoc, DocHarness::ItemSpec());
         fPanel.reset(static_cast<IPanelControlData*>(CreateObject(kGenericPanelWidgetBoss, IID_IPANELCONTROLDATA)));
         InterfacePtr<IControlView> box(static_cast<IControlView*>(CreateObject(kEditBoxWidgetBoss, IID_ICONTROLVIEW)));
-        box->SetWidgetID(kLabelPanelShownLabelWidgetID);
+        box->SetWidgetID(kLabelPanelLabelNameWidgetID);
         fPanel->AddWidget(box.get());
         SetPanelText("before");
     }
@@ -60,7 +60,7 @@ protected:
     void SelectText(int32 start, int32 end) { SelectTextRange(fDoc, fFrame, start, end); }
 
     InterfacePtr<ITextControlData> PanelBox() {
-        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kLabelPanelShownLabelWidgetID), IID_ITEXTCONTROLDATA);
+        return InterfacePtr<ITextControlData>(fPanel->FindWidget(kLabelPanelLabelNameWidgetID), IID_ITEXTCONTROLDATA);
     }
     void SetPanelText(const char* text) { PanelBox()->SetString(PMString(text), kFalse, kFalse); }
     std::string PanelText() { return PanelBox()->GetString().GetUTF8String(); }

@@ -52,7 +52,7 @@ TEST_F(GroupLabelTest, LabelledFramesOfTheSelectionBecomeOneLabelledGroup) {
         d.Pick(kGroupLabelPositionWidgetID, 3);
         d.OK();
     });
-    LabelActionHandlers().applyGroupLabel(fPanel.get());
+    ApplyGroupLabel(fPanel.get());
     EXPECT_EQ(AlertKeys(), Keys({"0x1bfb00kDovaroLabelInvalidGroupLabelTextKey"}));
     EXPECT_EQ(DocHarness::CommandCount(kGroupCmdBoss), 1);
     EXPECT_EQ(DocHarness::OpenSequenceCount(), 0);

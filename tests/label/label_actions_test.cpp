@@ -134,11 +134,13 @@ TEST(LabelActionStateTest, EnablesExactlyTheWorkingActions) {
 #include "PlugIn.h"
 #include "TestHost.h"
 
+#include <filesystem>
+
 namespace {
 
 // The label menu as the host runs it, with the plug-in's own resources.
 class LabelMenuTest : public ::testing::Test {
-protected:
+public:
     static IPlugIn* LabelPlugIn() {
         static PlugIn plugIn(kDovaroLabelPluginID, "DovaroLabel", "label");
         return &plugIn;
@@ -148,6 +150,8 @@ protected:
             ADD_FAILURE() << "load error: " << error;
         TheGlobalLabel().SetMenuPanLabelingMode(0);
     }
+
+protected:
     TestHost fHost;
 };
 
@@ -161,15 +165,31 @@ TEST_F(LabelMenuTest, ModeActionsSwitchTheMenuBoardMode) {
     TheGlobalLabel().SetMenuPanLabelingMode(0);
 }
 
-TEST_F(LabelMenuTest, AboutBoxesAndActionsWithoutAPanel) {
+// The plug-in's resources without its views, so there is no label panel.
+std::string ResourcesWithoutViews(const TempFolder& folder) {
+    std::filesystem::copy(DOVARO_SOURCE_DIR "/resources", folder.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.Path() + "label/views.json");
+    return folder.Path();
+}
+
+class LabelMenuWithoutPanelTest : public ::testing::Test {
+protected:
+    LabelMenuWithoutPanelTest()
+        : fHost(TestHost::InProcess(LabelMenuTest::LabelPlugIn(), ResourcesWithoutViews(fResources))) {}
+    TempFolder fResources;
+    TestHost fHost;
+};
+
+TEST_F(LabelMenuWithoutPanelTest, AboutBoxesAndActionsWithoutAPanel) {
     Menus::Invoke(ActionID(0x1BFB00));
     Menus::Invoke(ActionID(0x1BFB0E));
     ASSERT_EQ(2u, HostRecorder::Alerts().size());
     // Without a label panel the data-source actions do nothing at all.
     int ran = 0;
+    const auto saved = LabelActionHandlers().selectDataMergeFile;
     LabelActionHandlers().selectDataMergeFile = [&ran](IPMUnknown*) { ++ran; };
     Menus::Invoke(ActionID(0x1BFB02));
-    LabelActionHandlers().selectDataMergeFile = nullptr;
+    LabelActionHandlers().selectDataMergeFile = saved;
     EXPECT_EQ(0, ran);
     EXPECT_EQ(2u, HostRecorder::Alerts().size());
 }

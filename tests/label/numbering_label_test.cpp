@@ -15,7 +15,7 @@ using labeltest::LabelDialogTest;
 
 class NumberingLabelTest : public LabelDialogTest {
 protected:
-    static void Press(IPMUnknown* panel) { LabelActionHandlers().applyNumberingLabel(panel); }
+    static void Press(IPMUnknown* panel) { ApplyNumberingLabel(panel); }
     static void Answer(const char* name, const char* start) {
         Queue(kNumberingLabelDialogRsrcID, [name, start](DialogScript& d) {
             d.Type(kNumberingLabelTextWidgetID, PMString(name));

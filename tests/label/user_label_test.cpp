@@ -2,6 +2,8 @@
 // shows the label without its prefix, with its position, size, colours and
 // flags; the label lands in the item's label store through the base
 // plug-in's label suite, and the panel shows its name.
+#include "DovaroGroupLabel.h"
+#include "DovaroNumberingLabel.h"
 #include "DovaroUserLabel.h"
 #include "DovaroLabelActionComponent.h"
 #include "HostSwitches.h"
@@ -182,10 +184,20 @@ TEST_F(LabelUserLabelTest, RefusalsLeaveEverythingAsItWas) {
     EXPECT_EQ(PanelText(), "before");
 }
 
-// The panel's user-label button reaches these handlers through its slots.
-TEST_F(LabelUserLabelTest, HandlersFillTheirPanelSlots) {
-    EXPECT_TRUE(LabelActionHandlers().applyFrameUserLabel);
-    EXPECT_TRUE(LabelActionHandlers().applyTextUserLabel);
+// The panel's buttons reach the handlers through their slots.
+TEST(LabelHandlerSlotsTest, UserGroupAndNumberingHandlersFillTheirSlots) {
+    typedef void (*Handler)(IPMUnknown*);
+    const DovaroLabelActionHandlers& h = LabelActionHandlers();
+    const std::pair<const std::function<void(IPMUnknown*)>*, Handler> slots[] = {
+        {&h.applyFrameUserLabel, &ApplyFrameUserLabel},
+        {&h.applyTextUserLabel, &ApplyTextUserLabel},
+        {&h.applyGroupLabel, &ApplyGroupLabel},
+        {&h.applyNumberingLabel, &ApplyNumberingLabel}};
+    for (const auto& slot : slots) {
+        const Handler* target = slot.first->target<Handler>();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(*target, slot.second);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "DocImplIDs.h"
 #include "DocItems.h"
 #include "HostImplIDs.h"
+#include "PlugInDocumentData.h"
 #include "Registry.h"
 #include "TextIDs.h"
 #include "TextInternal.h"
@@ -20,7 +21,8 @@ HostClassNode gDoc(kDocBoss, "kDocBoss", kInvalidClass,
                     {IID_ILAYERLIST, kLayerListImpl},
                     {IID_IPAGELIST, kPageListImpl},
                     {IID_ISPREADLIST, kSpreadListImpl},
-                    {IID_ISUBJECT, kSubjectImpl}});
+                    {IID_ISUBJECT, kSubjectImpl},
+                    {IID_IPLUGINDOCUMENTDATA, kPlugInDocumentDataImpl}});
 HostClassNode gWorkSpace(kDocWorkSpaceBoss, "kDocWorkSpaceBoss", kInvalidClass,
                          {{IID_IPAGESETUPPREFS, kPageSetupPrefsImpl},
                           {IID_IPAGESETUPFLAGPREFS, kPageSetupFlagPrefsImpl},

@@ -9,6 +9,7 @@
 #include "DocRecords.h"
 #include "Documents.h"
 #include "ISubject.h"
+#include "PlugInDocumentData.h"
 
 namespace {
 
@@ -243,8 +244,13 @@ ErrorCode EndCommandSequence(ICommandSequence* sequence) {
 }
 
 ICommand* CreateCommand(ClassID commandClass) {
-    if (!FindHandler(commandClass)) return nil;
-    return static_cast<ICommand*>(CreateObject(commandClass, IID_ICOMMAND));
+    auto* command = static_cast<ICommand*>(CreateObject(commandClass, IID_ICOMMAND));
+    if (!command || FindHandler(commandClass)) return command;
+    // A plug-in's command does its own work.
+    InterfacePtr<ICommandDoer> doer(command, IID_ICOMMANDDOER);
+    if (doer) return command;
+    command->Release();
+    return nil;
 }
 
 ErrorCode ProcessCommand(ICommand* command) {
@@ -258,6 +264,8 @@ ErrorCode ProcessCommand(ICommand* command) {
         result = failing->second;
     else if (handler)
         result = handler(command);
+    else if (InterfacePtr<ICommandDoer> doer{command, IID_ICOMMANDDOER})
+        result = doer->DoCommand(command);
     DocHarness::CommandRecord record;
     record.cls = cls;
     record.result = result;

@@ -117,6 +117,7 @@ int32 OpenSequenceCount() { return docrecords::Get().openSequences; }
 int32 SequencesBegun() { return docrecords::Get().sequencesBegun; }
 int32 RefreshCount() { return int32(docrecords::Get().refreshed.size()); }
 const std::vector<IDataBase*>& RefreshedDocuments() { return docrecords::Get().refreshed; }
+const std::vector<IDataBase*>& InvalidatedDocuments() { return docrecords::Get().invalidated; }
 const std::vector<std::vector<UID>>& Conversions() { return docrecords::Get().conversions; }
 const std::vector<ScriptCallRecord>& ScriptCalls() { return docrecords::Get().scriptCalls; }
 const std::vector<TagRecord>& TagLog() { return docrecords::Get().tags; }

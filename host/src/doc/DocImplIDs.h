@@ -44,5 +44,6 @@ constexpr ImplementationID kUIDDataImpl{0x100122};
 constexpr ImplementationID kStringDataImpl{0x100123};
 constexpr ImplementationID kLayerCmdDataImpl{0x100124};
 constexpr ImplementationID kNewPageCmdDataImpl{0x100125};
+constexpr ImplementationID kPlugInDocumentDataImpl{0x100126};
 constexpr ImplementationID kDocumentUtilsImpl{0x100420};
 constexpr ImplementationID kDocFileHandlerImpl{0x100421};

@@ -16,6 +16,7 @@ struct State {
     int32 openSequences = 0;
     int32 sequencesBegun = 0;
     std::vector<IDataBase*> refreshed;
+    std::vector<IDataBase*> invalidated;
     std::vector<std::vector<UID>> conversions;
     std::vector<DocHarness::ScriptCallRecord> scriptCalls;
     std::vector<DocHarness::TagRecord> tags;

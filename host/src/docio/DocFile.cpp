@@ -25,7 +25,10 @@ std::string Reason() { return std::strerror(errno); }
 
 }  // namespace
 
-ErrorCode WriteFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+ErrorCode AtomicFileWriter::Open(const std::string& path, std::string* error) {
+    Abandon();
     if (path.empty()) return Report("no file name", error);
     const HostFileSwitches& switches = FileSwitches();
     if (switches.failWriteCreate) return Report(path + ": cannot create a temporary file (switch)", error);
@@ -40,34 +43,69 @@ ErrorCode WriteFileAtomically(const std::string& path, const std::string& conten
     // the mode of the file it replaces, or the usual one for a new file.
     struct stat old;
     fchmod(fd, stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    fFd = fd;
+    fPath = path;
+    fTemporary = temporary;
+    fWritten = 0;
+    fFailure.clear();
+    return kSuccess;
+}
 
-    std::string failure;
-    size_t written = 0;
-    const size_t limit = switches.failAfterBytes >= 0 ? size_t(switches.failAfterBytes) : contents.size();
-    while (written < contents.size() && failure.empty()) {
-        if (written >= limit) {
-            failure = "write failed (switch)";
-            break;
+bool AtomicFileWriter::Write(const char* data, size_t size) {
+    if (fFd < 0 || !fFailure.empty()) return false;
+    const int64 failAfter = FileSwitches().failAfterBytes;
+    size_t done = 0;
+    while (done < size) {
+        size_t chunk = size - done;
+        if (failAfter >= 0) {
+            if (fWritten >= uint64_t(failAfter)) {
+                fFailure = "write failed (switch)";
+                return false;
+            }
+            chunk = std::min<size_t>(chunk, size_t(uint64_t(failAfter) - fWritten));
         }
-        const size_t chunk = std::min(contents.size() - written, limit - written);
-        const ssize_t n = ::write(fd, contents.data() + written, chunk);
+        const ssize_t n = ::write(fFd, data + done, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            failure = "write failed: " + Reason();
-        } else {
-            written += size_t(n);
+            fFailure = "write failed: " + Reason();
+            return false;
         }
+        done += size_t(n);
+        fWritten += uint64_t(n);
     }
-    if (failure.empty() && fsync(fd) != 0) failure = "write failed: " + Reason();
-    if (::close(fd) != 0 && failure.empty()) failure = "write failed: " + Reason();
-    if (failure.empty() && switches.failReplace) failure = "cannot replace the file (switch)";
-    if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
+    return true;
+}
+
+ErrorCode AtomicFileWriter::Commit(std::string* error) {
+    if (fFd < 0) return Report("no file is open", error);
+    std::string failure = fFailure;
+    if (failure.empty() && fsync(fFd) != 0) failure = "write failed: " + Reason();
+    if (::close(fFd) != 0 && failure.empty()) failure = "write failed: " + Reason();
+    fFd = -1;
+    if (failure.empty() && FileSwitches().failReplace) failure = "cannot replace the file (switch)";
+    if (failure.empty() && std::rename(fTemporary.c_str(), fPath.c_str()) != 0)
         failure = "cannot replace the file: " + Reason();
     if (!failure.empty()) {
-        ::unlink(temporary.c_str());
-        return Report(path + ": " + failure, error);
+        ::unlink(fTemporary.c_str());
+        fTemporary.clear();
+        return Report(fPath + ": " + failure, error);
     }
+    fTemporary.clear();
     return kSuccess;
+}
+
+void AtomicFileWriter::Abandon() {
+    if (fFd >= 0) ::close(fFd);
+    fFd = -1;
+    if (!fTemporary.empty()) ::unlink(fTemporary.c_str());
+    fTemporary.clear();
+}
+
+ErrorCode WriteFileAtomically(const std::string& path, const std::string& contents, std::string* error) {
+    AtomicFileWriter file;
+    if (file.Open(path, error) != kSuccess) return kFailure;
+    file.Write(contents.data(), contents.size());
+    return file.Commit(error);
 }
 
 ErrorCode SaveDocumentJSON(const Document& doc, const std::string& path, std::string* error) {

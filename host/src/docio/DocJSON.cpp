@@ -193,6 +193,8 @@ Json WriteItem(UID uid, const PageItem& it) {
     tag["secondColour"] = it.tag.secondColour;
     j["tag"] = std::move(tag);
     j["frameLink"] = it.frameLink;
+    j["image"] = WriteText(it.image, where + " image");
+    j["qrCode"] = WriteText(it.qrCode, where + " QR code");
     return j;
 }
 
@@ -212,6 +214,10 @@ Json WriteDocument(const Document& doc) {
     j["layerOrder"] = WriteUIDs(doc.layers);
     j["spreadOrder"] = WriteUIDs(doc.spreads);
     j["swatchOrder"] = WriteUIDs(doc.swatches);
+    Json pluginData = Json::object();
+    for (const auto& p : doc.pluginData)
+        pluginData[WriteText(p.first, "plug-in data owner")] = WriteText(p.second, "plug-in data of " + p.first);
+    j["pluginData"] = std::move(pluginData);
 
     Json layers = Json::array();
     for (const auto& p : doc.layerData) {
@@ -461,6 +467,7 @@ public:
         ReadTables(doc);
         ReadSwatches(doc);
         ReadFonts(doc);
+        ReadPlugInData(doc);
         doc.layers = ReadOrder(Get("layerOrder"), "layerOrder", doc.layerData);
         doc.spreads = ReadOrder(Get("spreadOrder"), "spreadOrder", doc.spreadData);
         doc.swatches = ReadOrder(Get("swatchOrder"), "swatchOrder", doc.swatchData);
@@ -478,6 +485,15 @@ public:
 
 private:
     const Json& Get(const char* key) { return Member(fRoot, key, "document"); }
+
+    // Optional: files saved before plug-ins kept data have none.
+    void ReadPlugInData(Document& doc) {
+        auto it = fRoot.find("pluginData");
+        if (it == fRoot.end()) return;
+        const Json& data = Object(*it, "pluginData");
+        for (auto d = data.begin(); d != data.end(); ++d)
+            doc.pluginData[d.key()] = String(d.value(), At("pluginData", d.key().c_str()));
+    }
 
     // The entries of a top-level array, each an object with a UID of its own.
     template <class Fn>
@@ -606,6 +622,9 @@ private:
             it.tag.index = Int32(Member(tag, "index", gp), At(gp, "index"));
             it.tag.secondColour = ReadUID(Member(tag, "secondColour", gp), At(gp, "secondColour"), true);
             it.frameLink = ReadUID(Member(o, "frameLink", p), At(p, "frameLink"), true);
+            // Files saved before items held images and QR codes lack both.
+            if (o.contains("image")) it.image = String(o["image"], At(p, "image"));
+            if (o.contains("qrCode")) it.qrCode = String(o["qrCode"], At(p, "qrCode"));
             // The text-frame object is an object of its own.
             if (it.textFrame != kInvalidUID) Claim(it.textFrame, At(p, "textFrame"));
         });

@@ -86,32 +86,94 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
 
 }  // namespace
 
+struct PDFWriter::State {
+    AtomicFileWriter file;
+    SurfacePtr surface;
+    ContextPtr cr;
+    int32 pages = 0;
+    bool failed = false;
+};
+
+namespace {
+cairo_status_t AppendToFile(void* closure, const unsigned char* data, unsigned int length) {
+    auto* file = static_cast<AtomicFileWriter*>(closure);
+    return file->Write(reinterpret_cast<const char*>(data), length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+}  // namespace
+
+PDFWriter::PDFWriter() = default;
+PDFWriter::~PDFWriter() {
+    if (!fState) return;
+    // The surface may still write what it holds; the file is abandoned anyway.
+    fState->cr.reset();
+    fState->surface.reset();
+    fState->file.Abandon();
+}
+
+ErrorCode PDFWriter::Begin(const std::string& path, const std::string& title, std::string* error) {
+    fState.reset();
+    auto state = std::make_unique<State>();
+    if (state->file.Open(path, error) != kSuccess) return kFailure;
+    state->surface.reset(cairo_pdf_surface_create_for_stream(AppendToFile, &state->file, 1, 1));
+    if (cairo_surface_status(state->surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make a PDF", error);
+    cairo_pdf_surface_set_metadata(state->surface.get(), CAIRO_PDF_METADATA_TITLE, SanitizeUTF8(title).c_str());
+    cairo_pdf_surface_set_metadata(state->surface.get(), CAIRO_PDF_METADATA_CREATOR, "Dovaro");
+    state->cr.reset(cairo_create(state->surface.get()));
+    fState = std::move(state);
+    return kSuccess;
+}
+
+ErrorCode PDFWriter::AddPages(const Document& doc, const RenderOptions& options, std::string* error) {
+    if (!fState || fState->failed) return Report("no PDF is being written", error);
+    std::vector<UID> pages;
+    if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
+    for (UID page : pages) {
+        double w, h;
+        PageSize(doc, page, w, h);
+        cairo_pdf_surface_set_size(fState->surface.get(), w, h);
+        if (!DrawPage(fState->cr.get(), doc, page, options)) {
+            fState->failed = true;
+            return DrawingFailed(fState->cr.get(), error);
+        }
+        cairo_show_page(fState->cr.get());
+        ++fState->pages;
+    }
+    if (cairo_surface_status(fState->surface.get()) != CAIRO_STATUS_SUCCESS) {
+        fState->failed = true;
+        return Report(
+            std::string("cannot make a PDF: ") + cairo_status_to_string(cairo_surface_status(fState->surface.get())),
+            error);
+    }
+    return kSuccess;
+}
+
+ErrorCode PDFWriter::Finish(std::string* error) {
+    if (!fState || fState->failed) {
+        fState.reset();
+        return Report("no PDF is being written", error);
+    }
+    std::unique_ptr<State> state = std::move(fState);
+    if (state->pages == 0) return Report("a PDF without pages", error);
+    state->cr.reset();
+    cairo_surface_finish(state->surface.get());
+    const cairo_status_t status = cairo_surface_status(state->surface.get());
+    state->surface.reset();
+    if (status != CAIRO_STATUS_SUCCESS) {
+        state->file.Abandon();
+        return Report(std::string("cannot make a PDF: ") + cairo_status_to_string(status), error);
+    }
+    return state->file.Commit(error);
+}
+
+int32 PDFWriter::PageCount() const { return fState ? fState->pages : 0; }
+
 ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOptions& options, std::string* error) {
     std::vector<UID> pages;
     if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
-    std::string bytes;
-    {
-        double w, h;
-        PageSize(doc, pages.front(), w, h);
-        SurfacePtr surface(cairo_pdf_surface_create_for_stream(AppendToString, &bytes, w, h));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Report("cannot make a PDF", error);
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, SanitizeUTF8(doc.name).c_str());
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Dovaro");
-        ContextPtr cr(cairo_create(surface.get()));
-        for (UID page : pages) {
-            PageSize(doc, page, w, h);
-            cairo_pdf_surface_set_size(surface.get(), w, h);
-            if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
-            cairo_show_page(cr.get());
-        }
-        cr.reset();
-        cairo_surface_finish(surface.get());
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-            return Report(
-                std::string("cannot make a PDF: ") + cairo_status_to_string(cairo_surface_status(surface.get())),
-                error);
-    }
-    return WriteFileAtomically(path, bytes, error);
+    PDFWriter writer;
+    if (writer.Begin(path, doc.name, error) != kSuccess) return kFailure;
+    if (writer.AddPages(doc, options, error) != kSuccess) return kFailure;
+    return writer.Finish(error);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <set>
 
 #include <pango/pangocairo.h>
+#include <qrencode.h>
 
 #include "../docio/Utf16.h"
 
@@ -139,10 +140,112 @@ private:
                 TextFrame(item);
                 break;
             default:
-                // Graphic frames and rectangles carry no stroke in the model
-                // and their content (images) is not drawn.
+                // Graphic frames and rectangles carry no stroke in the model.
                 break;
         }
+        if (item.kind == ItemKind::kGroup) return;
+        if (!item.image.empty()) Image(item);
+        if (!item.qrCode.empty()) QRCode(item);
+    }
+
+public:
+    // The height of a text frame's text as Page lays it out, and the height
+    // it has to fit in (the frames of its story together); false for an
+    // item that draws no text of its own.
+    bool TextHeights(const PageItem& item, double& text, double& room) {
+        auto s = fDoc.stories.find(item.story);
+        if (item.kind != ItemKind::kTextFrame || s == fDoc.stories.end()) return false;
+        const Story& story = s->second;
+        if (!story.frames.empty() && story.frames.front() != item.uid &&
+            std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
+            return false;
+        const int32 span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
+        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())));
+        // Empty paragraphs at the end (the story's final mark after a
+        // table, blank lines) hold no text that could be lost.
+        while (!blocks.empty() && blocks.back().layout &&
+               pango_layout_get_character_count(blocks.back().layout.get()) == 0)
+            blocks.pop_back();
+        text = Height(blocks);
+        room = std::fabs(Finite(item.bounds.Height()));
+        for (UID f : story.frames) {
+            auto other = fDoc.items.find(f);
+            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
+        }
+        return true;
+    }
+
+private:
+    // The frame's box, normalised.
+    static void Box(const PageItem& item, double& x, double& y, double& w, double& h) {
+        const PMRect& b = item.bounds;
+        x = Finite(std::min(b.Left(), b.Right()));
+        y = Finite(std::min(b.Top(), b.Bottom()));
+        w = std::fabs(Finite(b.Width()));
+        h = std::fabs(Finite(b.Height()));
+    }
+
+    // A placed image, fitted into the frame keeping its proportions and
+    // centred. A file that is missing or not a PNG draws nothing.
+    void Image(const PageItem& item) {
+        auto found = fImages.find(item.image);
+        if (found == fImages.end()) {
+            cairo_surface_t* loaded = cairo_image_surface_create_from_png(item.image.c_str());
+            if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(loaded);
+                loaded = nullptr;
+            }
+            found = fImages.emplace(item.image, std::unique_ptr<cairo_surface_t, SurfaceUnref>(loaded)).first;
+        }
+        cairo_surface_t* image = found->second.get();
+        if (!image) return;
+        const int iw = cairo_image_surface_get_width(image), ih = cairo_image_surface_get_height(image);
+        double x, y, w, h;
+        Box(item, x, y, w, h);
+        if (iw <= 0 || ih <= 0 || w <= 0 || h <= 0) return;
+        const double scale = std::min(w / iw, h / ih);
+        cairo_save(fCr);
+        cairo_rectangle(fCr, x, y, w, h);
+        cairo_clip(fCr);
+        cairo_translate(fCr, x + (w - iw * scale) / 2, y + (h - ih * scale) / 2);
+        cairo_scale(fCr, scale, scale);
+        cairo_set_source_surface(fCr, image, 0, 0);
+        cairo_paint(fCr);
+        cairo_restore(fCr);
+    }
+
+    // A QR code: black modules on a white square with the quiet zone around
+    // them, the largest square that fits the frame, centred.
+    void QRCode(const PageItem& item) {
+        QRModules modules;
+        if (!EncodeQRCode(item.qrCode, modules)) return;
+        double x, y, w, h;
+        Box(item, x, y, w, h);
+        const double side = std::min(w, h);
+        if (side <= 0) return;
+        const double module = side / (modules.width + 2 * kQRQuietZone);
+        const double left = x + (w - side) / 2, top = y + (h - side) / 2;
+        cairo_save(fCr);
+        cairo_set_source_rgb(fCr, 1, 1, 1);
+        cairo_rectangle(fCr, left, top, side, side);
+        cairo_fill(fCr);
+        cairo_set_source_rgb(fCr, 0, 0, 0);
+        // Each row's runs of dark modules as one rectangle.
+        for (int32 r = 0; r < modules.width; ++r)
+            for (int32 c = 0; c < modules.width;) {
+                if (!modules.At(c, r)) {
+                    ++c;
+                    continue;
+                }
+                int32 end = c;
+                while (end < modules.width && modules.At(end, r))
+                    ++end;
+                cairo_rectangle(fCr, left + (c + kQRQuietZone) * module, top + (r + kQRQuietZone) * module,
+                                (end - c) * module, module);
+                c = end;
+            }
+        cairo_fill(fCr);
+        cairo_restore(fCr);
     }
 
     void LabelTags(UID uid, int depth) {
@@ -474,6 +577,13 @@ private:
     std::map<const Story*, StoryIndex> fIndexes;
     // An item is drawn once per page, however often a broken model lists it.
     std::set<UID> fDrawn, fTagged;
+    struct SurfaceUnref {
+        void operator()(cairo_surface_t* s) const {
+            if (s) cairo_surface_destroy(s);
+        }
+    };
+    // Images by file, loaded once per page (nil: not drawable).
+    std::map<std::string, std::unique_ptr<cairo_surface_t, SurfaceUnref>> fImages;
 };
 
 }  // namespace
@@ -500,6 +610,40 @@ ErrorCode SelectPages(const Document& doc, const RenderOptions& options, std::ve
     }
     if (pages.empty()) return fail("the document has no pages to render");
     return kSuccess;
+}
+
+std::vector<UID> OversetTextFrames(const Document& doc) {
+    std::vector<UID> overset;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    const RenderOptions options;
+    Drawer drawer(cr, doc, options);
+    for (const auto& p : doc.items) {
+        double text = 0, room = 0;
+        // Half a point of slack: the layout's rounding is not an overset.
+        if (drawer.TextHeights(p.second, text, room) && text > room + 0.5) overset.push_back(p.first);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return overset;
+}
+
+bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (text.empty()) return fail("a QR code needs some text");
+    if (text.size() > size_t(INT32_MAX)) return fail("the text is too long for a QR code");
+    QRcode* code =
+        QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M);
+    if (!code) return fail("the text is too long for a QR code");
+    modules.width = code->width;
+    modules.dark.assign(size_t(code->width) * size_t(code->width), false);
+    for (size_t i = 0; i < modules.dark.size(); ++i)
+        modules.dark[i] = (code->data[i] & 1) != 0;
+    QRcode_free(code);
+    return true;
 }
 
 bool DrawPage(cairo_t* cr, const Document& doc, UID page, const RenderOptions& options) {

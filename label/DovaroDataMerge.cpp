@@ -1,0 +1,150 @@
+#include "DovaroDataMerge.h"
+
+#include "CAlert.h"
+#include "DataMergeRecords.h"
+#include "Documents.h"
+#include "DovaroDataMergeDialog.h"
+#include "DovaroLabelActionComponent.h"
+#include "IDovaroUtils.h"
+#include "LabelGlobal.h"
+#include "LayoutUIUtils.h"
+#include "ObjectModel.h"
+#include "SDKFileSaveChooser.h"
+#include "Selection.h"
+
+namespace {
+
+constexpr int32 kMergeIntoDocumentMode = 0;
+constexpr int32 kMergeToPDFMode = 1;
+constexpr int32 kPDFFileType = 257;
+
+void ShowAlert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
+
+InterfacePtr<IDovaroUtils> QueryDovaroUtils() {
+    return InterfacePtr<IDovaroUtils>(UtilsBoss::QueryUtils<IDovaroUtils>());
+}
+
+// The active context's document (one reference), or nil.
+IDocument* QueryFrontDocument() {
+    InterfacePtr<IContextUtils> contexts(UtilsBoss::QueryUtils<IContextUtils>());
+    InterfacePtr<IPMUnknown> object(contexts ? contexts->QueryActiveContext() : nil);
+    InterfacePtr<IActiveContext> context(object, IID_IACTIVECONTEXT);
+    return context ? static_cast<IDocument*>(context->QueryContextInterface(IID_IDOCUMENT)) : nil;
+}
+
+bool IsLoadedDataFile() { return TheGlobalLabel().GetCSVReader() && TheGlobalLabel().GetRecordCount() > 0; }
+
+struct MergeDocument {
+    InterfacePtr<IDocument> document;
+    int32 pageCount = 0;
+};
+
+// Takes the front document and its page count when it may be merged: saved,
+// with no overset text and no missing fonts. Each failed check is alerted; a
+// missing document or interface ends the action silently.
+bool CheckFrontDocument(MergeDocument& merge) {
+    merge.document.reset(QueryFrontDocument());
+    if (!merge.document) return false;
+    const UIDRef ref = GetUIDRef(merge.document.get());
+    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
+    InterfacePtr<IDocFileHandler> handler(documentUtils ? documentUtils->QueryDocFileHandler(ref) : nil);
+    // Without the file handler nobody can tell whether the document is saved.
+    if (!handler) return false;
+    if (handler->CanSave(ref)) {
+        ShowAlert("0x1bfb00kDovaroDocumentSaveCheckKey");
+        return false;
+    }
+    // The base plug-in answers both checks; only 1 means found.
+    if (QueryDovaroUtils() && QueryDovaroUtils()->HasOversetText() == 1) {
+        ShowAlert("0x1bfb00kDovaroLabelTextOversetKey");
+        return false;
+    }
+    if (QueryDovaroUtils() && QueryDovaroUtils()->HasMissingFonts() == 1) {
+        ShowAlert("0x1bfb00kDovaroDocumentHasMissingFontKey");
+        return false;
+    }
+    InterfacePtr<IPageList> pages(merge.document, IID_IPAGELIST);
+    if (!pages) return false;
+    merge.pageCount = pages->GetPageCount();
+    return true;
+}
+
+// Asks for the records to merge; false when the dialog was cancelled or
+// could not run.
+bool ChooseRecords(DovaroDataMergeInfo& info) {
+    InterfacePtr<IDovaroDataMergeDialogRunUtils> run(UtilsBoss::QueryUtils<IDovaroDataMergeDialogRunUtils>());
+    if (!run) return false;
+    run->SetInfo(info);
+    run->RunDialog();
+    if (run->IsCancelled()) return false;
+    info = run->GetInfo();
+    return true;
+}
+
+DovaroDataMergeInfo StartRecord(int32 pageCount) {
+    DovaroDataMergeInfo info;
+    info.pageCount = pageCount;
+    info.recordCount = TheGlobalLabel().GetRecordCount();
+    return info;
+}
+
+// The PDF file the user names in the save chooser; false when none.
+bool ChoosePDFFile(IDFile& file) {
+    const PMString presets[] = {PMString("Adobe PDF (Print)")};
+    SDKFileSaveChooser chooser;
+    for (PMString name : presets) {
+        name.SetTranslatable(kFalse);
+        chooser.AddFilter(GetHostFileCreator(kPDFFileType), MakeOSType('P', 'D', 'F', ' '), PMString("pdf"), name);
+    }
+    chooser.ShowDialog();
+    if (!chooser.IsChosen()) return false;
+    file = chooser.GetIDFile();
+    return true;
+}
+
+}  // namespace
+
+void MergeIntoDocument() {
+    if (!IsLoadedDataFile()) {
+        ShowAlert("0x1bfb00kDovaroLabelDataMergeSelectDataFileStringKey");
+        return;
+    }
+    MergeDocument merge;
+    if (!CheckFrontDocument(merge)) return;
+    DovaroDataMergeInfo info = StartRecord(merge.pageCount);
+    if (!ChooseRecords(info)) return;
+    BuildRecordKeyValues(info, -1);
+    InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
+    if (!utils) return;
+    if (utils->DataMerge(GetUIDRef(merge.document.get()), kMergeIntoDocumentMode, &info) != 0)
+        ShowAlert("0x1bfb00kDovaroDataMergeFailedKey");
+    // Whatever the result, the merge may have changed the pages.
+    InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    if (layout) layout->InvalidateViews(merge.document.get());
+}
+
+void MergeToPDF() {
+    MergeDocument merge;
+    if (!CheckFrontDocument(merge)) return;
+    if (!IsLoadedDataFile()) return;
+    IDFile pdf;
+    if (!ChoosePDFFile(pdf)) return;
+    DovaroDataMergeInfo info = StartRecord(merge.pageCount);
+    if (!ChooseRecords(info)) return;
+    BuildRecordKeyValues(info, -1);
+    info.outputFile = pdf;
+    InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
+    if (!utils) return;
+    if (utils->DataMerge(GetUIDRef(merge.document.get()), kMergeToPDFMode, &info) == 0)
+        ShowAlert("0x1bfb00kDovaroLabelDataMergeSuccessKey");
+    else
+        ShowAlert("0x1bfb00kDovaroDataMergeFailedKey");
+}
+
+namespace {
+const bool kRegistered = [] {
+    LabelActionHandlers().mergeIntoDocument = [](IPMUnknown*) { MergeIntoDocument(); };
+    LabelActionHandlers().mergeToPDF = [](IPMUnknown*) { MergeToPDF(); };
+    return true;
+}();
+}  // namespace
