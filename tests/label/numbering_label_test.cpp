@@ -124,8 +124,15 @@ TEST_F(NumberingLabelTest, TextNumberingWritesTheLabelAndItsPairs) {
     EXPECT_EQ(Labels(fFrame), expected);
     EXPECT_EQ(PanelText(), "Seat");
 
-    // Again, from a panel without its label field: the dialog shows what is
-    // stored, and the pairs are written all the same.
+    // Again, from a panel without its label field, on a frame now first in
+    // a group and stored as multi-line: the dialog shows what is stored, the
+    // flags it does not show keep their values, the index is the frame's
+    // place in its group, and the pairs are written all the same.
+    for (auto& pair : DocHarness::Model(fDoc)->items[fFrame].labels)
+        if (pair.first == "DovaroLabel_Multiline") pair.second = "true";
+    const UID first = DocHarness::AddItem(fDoc, DocHarness::ItemSpec());
+    ASSERT_NE(DocHarness::GroupItems(fDoc, {first, fFrame}), kInvalidUID);
+    SelectText(0, 1);
     InterfacePtr<IPanelControlData> bare(
         static_cast<IPanelControlData*>(CreateObject(kGenericPanelWidgetBoss, IID_IPANELCONTROLDATA)));
     Queue(kNumberingLabelDialogRsrcID, [&](DialogScript& d) {
@@ -135,7 +142,10 @@ TEST_F(NumberingLabelTest, TextNumberingWritesTheLabelAndItsPairs) {
         d.OK();
     });
     Press(bare.get());
+    EXPECT_EQ(DocHarness::TagLog().back().tag.index, 1);  // first of its group
     EXPECT_EQ(Label(fFrame, "LabelNumbering_StartNumber"), "20");
+    EXPECT_EQ(Label(fFrame, "DovaroLabel_Multiline"), "true");
+    EXPECT_EQ(Label(fFrame, "DovaroLabel_CSVUsage"), "true");
     EXPECT_EQ(Label(fFrame, "DovaroCalendarLabel"), "month");
 }
 
