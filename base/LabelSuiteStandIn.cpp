@@ -5,6 +5,7 @@
 // utility, so they travel with the document and other pairs stay as they are.
 #include <algorithm>
 
+#include "BaseGroupNumbering.h"
 #include "BaseLabels.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
@@ -72,9 +73,11 @@ public:
     explicit LabelSuiteStandIn(IPMUnknown* boss) : CPMUnknown<IDovaroLabelSuite>(boss) {}
 
     int32 Reserved3() override { return kFailure; }
-    bool16 GroupFrameLabels(const DovaroGroupLabelInfo&) override {
-        HostTrace::Note("base: GroupFrameLabels is not served");
-        return kFalse;
+    bool16 GroupFrameLabels(const DovaroGroupLabelInfo& info) override {
+        int scripted = 0;
+        if (HostTrace::ScriptedResult("GroupFrameLabels", scripted)) return bool16(scripted);
+        const CurrentSelection s = Current();
+        return BaseGroupNumbering::GroupFrameLabels(info, Pieces(s), PairReader(s), PairWriter(s)) ? kTrue : kFalse;
     }
 
     void ClearLabels() override {
@@ -123,11 +126,35 @@ public:
         if (labels.hasFrameLabel) info = labels.frameLabel;
     }
 
-    bool16 ApplyNumberingLabel(NumberingLabelData&, const UIDRef&) override {
-        HostTrace::Note("base: ApplyNumberingLabel is not served");
-        return kFalse;
+    bool16 ApplyNumberingLabel(NumberingLabelData& data, const UIDRef&) override {
+        int scripted = 0;
+        if (HostTrace::ScriptedResult("ApplyNumberingLabel", scripted)) return bool16(scripted);
+        const CurrentSelection s = Current();
+        if (!CanInsert(s)) return kFalse;
+        return BaseGroupNumbering::ApplyNumberingLabel(data, Pieces(s), PairReader(s), PairWriter(s)) ? kTrue : kFalse;
     }
-    void GetNumberingLabel(NumberingLabelData&) override { HostTrace::Note("base: GetNumberingLabel is not served"); }
+    void GetNumberingLabel(NumberingLabelData& data) override {
+        const CurrentSelection s = Current();
+        BaseGroupNumbering::GetNumberingLabel(data, Pieces(s), PairReader(s));
+    }
+    // The selection, reading and writing for the group and numbering labels.
+    static BaseGroupNumbering::Selection Pieces(const CurrentSelection& s) {
+        BaseGroupNumbering::Selection p;
+        p.db = s.db;
+        p.text = s.kind == kText;
+        p.items = s.items;
+        p.start = s.start;
+        p.end = s.end;
+        return p;
+    }
+    static BaseGroupNumbering::ReadPairs PairReader(const CurrentSelection& s) {
+        return [db = s.db](UID item) { return ReadPairs(db, item); };
+    }
+    static BaseGroupNumbering::WritePairs PairWriter(const CurrentSelection& s) {
+        return [db = s.db](UID item, const LabelPairList& pairs) {
+            return Write(db, item, PMString(), PMString(), &pairs);
+        };
+    }
 
     int32 GetSelectionKind() override { return Current().kind; }
 

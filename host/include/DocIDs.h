@@ -66,6 +66,7 @@ constexpr ClassID kNewPageCmdBoss{0x508};
 constexpr ClassID kPageCmdBoss509{0x509};
 constexpr ClassID kPageCmdBoss512{0x512};
 constexpr ClassID kDeleteCmdBoss{0xF02};
+constexpr ClassID kGroupCmdBoss{0x100132};  // stand-in number: groups the items of its item list
 
 // Persistent document objects (stand-in numbers unless the plug-ins test them)
 constexpr ClassID kDocBoss{0x100100};
