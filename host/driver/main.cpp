@@ -46,7 +46,9 @@
 //   savefile PATH | savefile none    the next file-save chooser's answer
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
-// current folder); files are written there, folders made as needed.
+// current folder); files are written there, folders made as needed. ${HERE}
+// stands for the scenario file's own folder, so a scenario finds the files
+// shipped beside it wherever it is run from.
 //
 // The exit code is 0 only when every line was understood, nothing failed
 // (load errors, failures of the scripted user, objects alive at the end) and
@@ -163,7 +165,7 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
     }
 }
 
-int Run(HostSession& session, std::istream& in) {
+int Run(HostSession& session, std::istream& in, const std::string& here) {
     std::string line;
     int lineNo = 0;
     int problems = 0;
@@ -173,6 +175,8 @@ int Run(HostSession& session, std::istream& in) {
             line.erase(hash);
         for (size_t at; (at = line.find("${OUT}")) != std::string::npos;)
             line.replace(at, 6, DriverSteps::OutputFolder());
+        for (size_t at; (at = line.find("${HERE}")) != std::string::npos;)
+            line.replace(at, 7, here);
         std::vector<std::string> w = Words(line);
         // A comment line may quote a text ("...") and keep its '#'.
         if (w.empty() || w[0][0] == '#') continue;
@@ -295,14 +299,15 @@ int main(int argc, char** argv) {
     int rc;
     if (scenario.empty()) {
         std::istringstream defaults("plugins\nerrors\n");
-        rc = Run(session, defaults);
+        rc = Run(session, defaults, ".");
     } else {
         std::ifstream in(scenario);
         if (!in) {
             std::cerr << "dovaro: cannot read " << scenario << '\n';
             return 2;
         }
-        rc = Run(session, in);
+        const size_t slash = scenario.find_last_of('/');
+        rc = Run(session, in, slash == std::string::npos ? std::string(".") : scenario.substr(0, slash ? slash : 1));
     }
     return rc;
 }
