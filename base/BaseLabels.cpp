@@ -10,6 +10,19 @@ namespace {
 const std::string kTextPrefix = "DovaroBaseTextLabel ";
 
 bool IsCatalogueKey(const std::string& key) { return key == "DovaroLabel" || key.compare(0, 12, "DovaroLabel_") == 0; }
+bool StartsWith(const std::string& key, const char* prefix) { return key.rfind(prefix, 0) == 0; }
+// The frame's other labels: the numbering and group labels the suite keeps,
+// and the numbering and menu-board pairs the label plug-in writes itself.
+bool IsOtherFrameLabelKey(const std::string& key) {
+    return key == "DovaroBaseNumberingLabel" || key == "DovaroBaseGroupLabel" || StartsWith(key, "LabelNumbering") ||
+           StartsWith(key, "MenuLabel");
+}
+// A numbering label of a text range, "DovaroBaseTextNumbering <start> <end>".
+bool IsTextNumberingKey(const std::string& key, int32& start, int32& end) {
+    static const std::string prefix = "DovaroBaseTextNumbering ";
+    if (!StartsWith(key, prefix.c_str())) return false;
+    return std::sscanf(key.c_str() + prefix.size(), "%d %d", &start, &end) == 2;
+}
 }  // namespace
 
 std::string TextLabelKey(int32 start, int32 end) {
@@ -110,8 +123,9 @@ LabelPairList WithoutLabels(const LabelPairList& pairs, bool frame, int32 start,
     for (const LabelPair& pair : pairs) {
         const std::string key = pair.Key().GetUTF8String();
         int32 s = 0, e = 0;
-        if (frame && (key == kFrameLabelKey || IsCatalogueKey(key))) continue;
-        if (IsTextLabelKey(key, s, e) && (start < 0 || Touches(s, e, start, end))) continue;
+        if (frame && (key == kFrameLabelKey || IsCatalogueKey(key) || IsOtherFrameLabelKey(key))) continue;
+        if ((IsTextLabelKey(key, s, e) || IsTextNumberingKey(key, s, e)) && (start < 0 || Touches(s, e, start, end)))
+            continue;
         kept.push_back(pair);
     }
     return kept;

@@ -41,9 +41,11 @@ ItemLabels Read(const LabelPairList& pairs);
 // range: they overlap, or a caret sits inside or at either end.
 bool Touches(int32 labelStart, int32 labelEnd, int32 start, int32 end);
 
-// The pairs without the labels a clear removes: the frame label (the base's
-// and the catalogue's "DovaroLabel" keys) when frame is set, and the text
-// labels that touch [start, end) (all when start < 0).
+// The pairs without the labels a clear removes: when frame is set, the frame
+// labels (the base's user, numbering and group labels and the label
+// plug-in's own "DovaroLabel", "LabelNumbering" and "MenuLabel" keys), and
+// the text and text-numbering labels that touch [start, end) (all when
+// start < 0). Other plug-ins' pairs stay.
 LabelPairList WithoutLabels(const LabelPairList& pairs, bool frame, int32 start, int32 end);
 
 }  // namespace BaseLabels

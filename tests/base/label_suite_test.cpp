@@ -138,7 +138,10 @@ TEST_F(LabelSuite, TextLabelsBelongToTheirRange) {
 // base's own, other pairs staying.
 TEST_F(LabelSuite, GroupMembersAndCatalogueLabels) {
     DocHarness::ItemSpec member;
-    member.labels = {{"DovaroLabel_Name", "Label-Year"}, {"DovaroLabel", "kTrue"}, {"Other", "x"}};
+    member.labels = {
+        {"DovaroLabel_Name", "Label-Year"},   {"DovaroLabel", "kTrue"},         {"Other", "x"},
+        {"LabelNumbering_Name", "Label-No"},  {"MenuLabel_Name", "Label-Menu"}, {"DovaroBaseNumberingLabel", "{}"},
+        {"DovaroBaseTextNumbering 0 1", "{}"}};
     const UID first = DocHarness::AddItem(fDoc, DocHarness::ItemSpec());
     const UID second = DocHarness::AddItem(fDoc, member);
     ASSERT_NE(DocHarness::GroupItems(fDoc, {first, second}), kInvalidUID);
