@@ -1,0 +1,18 @@
+// The base plug-in's list of a product document's order entries (keys "kOrder_" and a field name) (on the document
+// object), saved with the document. Its keys sort in the order the entries
+// were made.
+#pragma once
+
+#include <map>
+
+#include "IPMUnknown.h"
+#include "PMString.h"
+
+constexpr PMIID IID_IDOVAROORDERMETADATA{0x1BF40A};
+
+class IDovaroOrderMetaData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDOVAROORDERMETADATA;
+    // slot 3: the entries, walked in ascending key order.
+    virtual std::map<WideString, WideString>& GetMetaData() = 0;
+};

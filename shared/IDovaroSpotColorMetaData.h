@@ -1,0 +1,18 @@
+// The base plug-in's list of a product document's spot colour entries (on the document
+// object), saved with the document. Its keys sort in the order the entries
+// were made.
+#pragma once
+
+#include <map>
+
+#include "IPMUnknown.h"
+#include "PMString.h"
+
+constexpr PMIID IID_IDOVAROSPOTCOLORMETADATA{0x1BF40D};
+
+class IDovaroSpotColorMetaData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDOVAROSPOTCOLORMETADATA;
+    // slot 3: the entries, walked in ascending key order.
+    virtual std::map<WideString, WideString>& GetMetaData() = 0;
+};
