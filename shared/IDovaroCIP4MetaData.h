@@ -1,6 +1,6 @@
-// The base plug-in's list of a product document's CIP4 entries (product, paper, sizes, printing and NCR settings; keys
-// "kDoc_" and a field name) (on the document object), saved with the document. Its keys sort in the order the entries
-// were made.
+// The base plug-in's CIP4 list of a product document (on the document object,
+// saved with it): product, paper, sizes, printing and NCR settings, keyed
+// "kDoc_" and a field name.
 #pragma once
 
 #include <map>

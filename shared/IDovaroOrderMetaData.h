@@ -1,6 +1,5 @@
-// The base plug-in's list of a product document's order entries (keys "kOrder_" and a field name) (on the document
-// object), saved with the document. Its keys sort in the order the entries
-// were made.
+// The base plug-in's order list of a product document (on the document
+// object, saved with it), keyed "kOrder_" and a field name.
 #pragma once
 
 #include <map>

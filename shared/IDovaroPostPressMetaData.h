@@ -1,5 +1,6 @@
-// The base plug-in's list of a product document's post-press entries (runs of six per item, the first holding the
-// item's title) (on the document object), saved with the document. Its keys sort in the order the entries were made.
+// The base plug-in's post-press list of a product document (on the document
+// object, saved with it): a run of six entries per item, the first holding
+// the item's title. The keys sort in the order the entries were made.
 #pragma once
 
 #include <map>

@@ -1,5 +1,6 @@
-// The base plug-in's list of a product document's short-address entries (runs of three per registered short address)
-// (on the document object), saved with the document. Its keys sort in the order the entries were made.
+// The base plug-in's list of a product document's short addresses (on the
+// document object, saved with it): a run of three entries per registered
+// address. The keys sort in the order the entries were made.
 #pragma once
 
 #include <map>

@@ -1,6 +1,5 @@
-// The base plug-in's list of a product document's spot colour entries (on the document
-// object), saved with the document. Its keys sort in the order the entries
-// were made.
+// The base plug-in's spot colour list of a product document (on the document
+// object, saved with it).
 #pragma once
 
 #include <map>

@@ -12,7 +12,13 @@
 #include "ClipboardHarness.h"
 #include "DocumentMetaDataTree.h"
 #include "DovaroOrderID.h"
+#include "DocHarness.h"
 #include "HostRecorder.h"
+#include "IDovaroCIP4MetaData.h"
+#include "IDovaroOrderMetaData.h"
+#include "IDovaroPostPressMetaData.h"
+#include "IDovaroShortURLMetaData.h"
+#include "IDovaroSpotColorMetaData.h"
 #include "IMetaDataTreeModel.h"
 #include "PanelHarness.h"
 #include "PlugIn.h"
@@ -58,8 +64,42 @@ std::string Resources(const TempFolder& folder) {
                                        {"frame", {4, 26, 316, 396}}}}}}}});
         std::ofstream(to / "views.json") << views.dump(2);
     }
+    nlohmann::json classes = nlohmann::json::parse(std::ifstream(to / "classes.json"));
+    nlohmann::json lists = nlohmann::json::array();
+    for (int i = 0; i < 5; ++i) {
+        char iid[16], impl[16];
+        std::snprintf(iid, sizeof iid, "0x1BF4%02X", 0x09 + i);
+        std::snprintf(impl, sizeof impl, "0xEC64%X", 0xB + i);
+        lists.push_back({{"iid", iid}, {"impl", impl}, {"name", "seeded list"}});
+    }
+    classes["addins"].push_back({{"class", "kDocBoss"}, {"interfaces", lists}});
+    std::ofstream(to / "classes.json") << classes.dump(2);
     return folder.Path();
 }
+
+// The document's lists as the base plug-in would carry them, bound to the
+// document class by the test's resources.
+DocumentMetaDataLists::List& SeededList(PMIID iid) {
+    static std::map<uint32, DocumentMetaDataLists::List> lists;
+    return lists[iid.Get()];
+}
+
+template <class Interface>
+class SeededMetaData : public CPMUnknown<Interface> {
+public:
+    explicit SeededMetaData(IPMUnknown* boss) : CPMUnknown<Interface>(boss) {}
+    std::map<WideString, WideString>& GetMetaData() override { return SeededList(Interface::kDefaultIID); }
+};
+typedef SeededMetaData<IDovaroCIP4MetaData> SeededCIP4;
+typedef SeededMetaData<IDovaroOrderMetaData> SeededOrder;
+typedef SeededMetaData<IDovaroPostPressMetaData> SeededPostPress;
+typedef SeededMetaData<IDovaroShortURLMetaData> SeededShortURL;
+typedef SeededMetaData<IDovaroSpotColorMetaData> SeededSpotColor;
+CREATE_PMINTERFACE(SeededCIP4, ImplementationID(0xEC64B));
+CREATE_PMINTERFACE(SeededOrder, ImplementationID(0xEC64C));
+CREATE_PMINTERFACE(SeededPostPress, ImplementationID(0xEC64D));
+CREATE_PMINTERFACE(SeededShortURL, ImplementationID(0xEC64E));
+CREATE_PMINTERFACE(SeededSpotColor, ImplementationID(0xEC64F));
 
 HostOptions Options(const TempFolder& folder) {
     HostOptions o;
@@ -136,6 +176,27 @@ TEST_F(MetaDataTreeViewTest, RowsShowTitlesAndShortAddressesOpenOnDoubleClick) {
 
     ClearDocumentMetaDataTree();
     EXPECT_EQ(0, TreeScript(Tree()).RowCount());
+}
+
+// The whole route from the front document's lists to the rows.
+TEST_F(MetaDataTreeViewTest, BuildsFromTheFrontDocumentsLists) {
+    BuildDocumentMetaDataTree();  // no document: the tree stays empty
+    EXPECT_EQ(0, TreeScript(Tree()).RowCount());
+    for (PMIID iid : {IID_IDOVAROCIP4METADATA, IID_IDOVAROORDERMETADATA, IID_IDOVAROPOSTPRESSMETADATA,
+                      IID_IDOVAROSHORTURLMETADATA, IID_IDOVAROSPOTCOLORMETADATA})
+        SeededList(iid).clear();
+    SeededList(IID_IDOVAROCIP4METADATA)[WideString("kDoc_Paper Width")] = WideString("90");
+    SeededList(IID_IDOVAROSPOTCOLORMETADATA)[WideString("01_Gold")] = WideString("871C");
+    DocHarness::MakeDocument();
+    BuildDocumentMetaDataTree();
+    TreeScript tree(Tree());
+    ASSERT_EQ(2, tree.RowCount());
+    EXPECT_EQ("Product", U8(tree.Text(0, kMetaDataTreeNameWidgetID)));
+    EXPECT_EQ("Spot colours", U8(tree.Text(1, kMetaDataTreeNameWidgetID)));
+    tree.Expand(0);
+    EXPECT_EQ("Paper Width", U8(tree.Text(1, kMetaDataTreeNameWidgetID)));
+    EXPECT_EQ("90", U8(tree.Text(1, kMetaDataTreeValueWidgetID)));
+    DocHarness::CloseAllDocuments();
 }
 
 TEST_F(MetaDataTreeViewTest, EmptyInformationTextShowsTheNoDocumentMessage) {
