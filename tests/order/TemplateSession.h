@@ -75,18 +75,20 @@ protected:
         fResources = res;
     }
     void TearDown() override {
-        fHost.reset();
+        // Records the base plug-in made go before its library does.
         GlobalOrder& g = TheGlobalOrder();
         g.CurrentProductTemplate = nullptr;
         g.CurrentProduct.reset();
         g.SelectedMaker.reset();
+        fHost.reset();
         unsetenv("DOVARO_SETTINGS");
         unsetenv("DOVARO_HOME");
     }
     // Starts the session; settings are members of one JSON object.
     void Start(const std::string& settings = std::string()) {
         std::ofstream(fHome.Path() + "settings.json")
-            << "{" << R"("serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service", "cacheFolder": ")"
+            << "{"
+            << R"("serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service", "cacheFolder": ")"
             << fHome.Path() << R"(cache/")" << (settings.empty() ? "" : ", " + settings) << "}";
         HostOptions o;
         o.pluginFiles.push_back(DOVARO_PLUGIN_DIR "/DovaroBase.so");
