@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "DocHarness.h"
 #include "DovaroQXTemplateRegInfo.h"
+#include "FileSwitches.h"
 #include "FileUtils.h"
 #include "ProductTaxonomyProduct.h"
 #include "TemplateRequests.h"
@@ -137,6 +138,16 @@ TEST_F(TemplateRequestsTest, AnotherFileOfTheTemplatesNameIsReplacedOnlyWhenTheU
             EXPECT_FALSE(Exists(folder + "/abc.indd"));
         }
     }
+
+    // A copy that fails keeps the download and says the download failed.
+    FileSwitches().failCopy = true;
+    ::remove((folder + "/Card.indd").c_str());
+    ScriptedUser::QueueFolder(folder);
+    HostRecorder::Alerts().clear();
+    EXPECT_NE(DownloadAndOpenTemplate(Template("1001")), kSuccess);
+    FileSwitches().failCopy = false;
+    EXPECT_TRUE(Exists(folder + "/abc.indd"));
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kTemplateDownloadFailedMsgKey"});
 
     // A template named like its download is neither copied nor deleted.
     ProductTemplateItem* card = Template("1001");
