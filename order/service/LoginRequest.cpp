@@ -1,5 +1,7 @@
 #include "LoginRequest.h"
 
+#include <cctype>
+
 #include "CAlert.h"
 #include "GlobalOrder.h"
 #include "IDovaroUtils.h"
