@@ -27,6 +27,7 @@
 #include "MenuPanStandIn.h"
 #include "MergeStandIn.h"
 #include "OrderServiceStandIn.h"
+#include "OrderTemplateStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -260,13 +261,13 @@ public:
     int32 RegisterShortURL(UIDRef document, DovaroOrderRegInfo& order, ShortURLMetaData& shortURL, IDFile pdf) override { NotYet("RegisterShortURL"); return kFailure; }
     int32 OnDocumentEvent() override { NotYet("OnDocumentEvent"); return kFailure; }
     int32 ClearDocMetaData(UIDRef document) override { NotYet("ClearDocMetaData"); return kFailure; }
-    int32 Authenticate(const DovaroAuthenticateInfo& login, PMString& reply) override { NotYet("Authenticate"); return kFailure; }
-    int32 RequestTemplateList(DovaroQXTemplateSearch& search, PMString& reply) override { NotYet("RequestTemplateList"); return kFailure; }
-    int32 ParseTemplateRequest(PMString reply, ProductItemQX* product) override { NotYet("ParseTemplateRequest"); return kFailure; }
-    int32 DownloadTemplate(PMString address, PMString path) override { NotYet("DownloadTemplate"); return kFailure; }
-    int32 SendQXTemplateRegistration(UIDRef& document, DovaroQXTemplateRegInfo& info, PMString& reply) override { NotYet("SendQXTemplateRegistration"); return kFailure; }
-    int32 DeleteQXTemplate(DovaroQXTemplateDelete& info, PMString& reply) override { NotYet("DeleteQXTemplate"); return kFailure; }
-    int32 RemovePostPress(PMString groupName) override { NotYet("RemovePostPress"); return kFailure; }
+    int32 Authenticate(const DovaroAuthenticateInfo& login, PMString& reply) override { return ServeAuthenticate(*fTransport, login, reply); }
+    int32 RequestTemplateList(DovaroQXTemplateSearch& search, PMString& reply) override { return ServeRequestTemplateList(*fTransport, search, reply); }
+    int32 ParseTemplateRequest(PMString reply, ProductItemQX* product) override { return ServeParseTemplateRequest(reply, product); }
+    int32 DownloadTemplate(PMString address, PMString path) override { return ServeDownloadTemplate(*fTransport, address, path); }
+    int32 SendQXTemplateRegistration(UIDRef& document, DovaroQXTemplateRegInfo& info, PMString& reply) override { return ServeSendQXTemplateRegistration(*fTransport, document, info, reply); }
+    int32 DeleteQXTemplate(DovaroQXTemplateDelete& info, PMString& reply) override { return ServeDeleteQXTemplate(*fTransport, info, reply); }
+    int32 RemovePostPress(PMString groupName) override { return ServeRemovePostPress(groupName); }
     // clang-format on
 
 private:

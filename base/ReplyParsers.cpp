@@ -194,6 +194,19 @@ int32 Finish(bool whole, Reader& reader, std::string& problem, Empty empty) {
     return kFailure;
 }
 
+// A template of a product or template-list reply.
+bool ReadTemplate(Reader& r, const Json& j, const Place& at, ProductTemplateItem& t) {
+    return r.Text(j, at, "Number", t.Number) && r.Text(j, at, "Name", t.Name) && r.Text(j, at, "Key", t.Key) &&
+           r.Text(j, at, "Caption", t.Caption) && r.Text(j, at, "Category", t.Category) &&
+           r.Text(j, at, "Maker", t.Maker) && r.Text(j, at, "Detail1", t.Detail1) &&
+           r.Text(j, at, "Detail2", t.Detail2) && r.Text(j, at, "RequiredVersion", t.RequiredVersion) &&
+           r.Text(j, at, "Width", t.Width) && r.Text(j, at, "Height", t.Height) &&
+           r.Text(j, at, "BleedTop", t.BleedTop) && r.Text(j, at, "BleedBottom", t.BleedBottom) &&
+           r.Text(j, at, "BleedInside", t.BleedInside) && r.Text(j, at, "BleedOutside", t.BleedOutside) &&
+           r.Text(j, at, "FileAddress", t.FileAddress) && r.Text(j, at, "ThumbnailAddress", t.ThumbnailAddress) &&
+           r.Texts(j, at, "Lines", t.Lines) && r.Text(j, at, "FileSize", t.FileSize);
+}
+
 }  // namespace
 
 int32 ReadMakerReply(const std::string& reply, DovaroMakerList& makers, std::string& problem) {
@@ -297,17 +310,7 @@ int32 ReadProductReply(const std::string& reply, ProductItemQX& product, std::st
         return r.Items(j, at, "Options", p.Options, option) && r.Texts(j, at, "Values", p.Values) &&
                r.Text(j, at, "Id", p.Id) && r.Text(j, at, "Name", p.Name) && r.Text(j, at, "Code", p.Code);
     };
-    auto templ = [&](const Json& j, const Place& at, ProductTemplateItem& t) {
-        return r.Text(j, at, "Number", t.Number) && r.Text(j, at, "Name", t.Name) && r.Text(j, at, "Key", t.Key) &&
-               r.Text(j, at, "Caption", t.Caption) && r.Text(j, at, "Category", t.Category) &&
-               r.Text(j, at, "Maker", t.Maker) && r.Text(j, at, "Detail1", t.Detail1) &&
-               r.Text(j, at, "Detail2", t.Detail2) && r.Text(j, at, "RequiredVersion", t.RequiredVersion) &&
-               r.Text(j, at, "Width", t.Width) && r.Text(j, at, "Height", t.Height) &&
-               r.Text(j, at, "BleedTop", t.BleedTop) && r.Text(j, at, "BleedBottom", t.BleedBottom) &&
-               r.Text(j, at, "BleedInside", t.BleedInside) && r.Text(j, at, "BleedOutside", t.BleedOutside) &&
-               r.Text(j, at, "FileAddress", t.FileAddress) && r.Text(j, at, "ThumbnailAddress", t.ThumbnailAddress) &&
-               r.Texts(j, at, "Lines", t.Lines) && r.Text(j, at, "FileSize", t.FileSize);
-    };
+    auto templ = [&](const Json& j, const Place& at, ProductTemplateItem& t) { return ReadTemplate(r, j, at, t); };
     const Place top;
     const bool whole = r.Parse(reply, root) && r.Items(root, top, "Sizes", product.Sizes, size) &&
                        r.Items(root, top, "PrintingTypes", product.PrintingTypes, printing) &&
@@ -341,4 +344,13 @@ int32 ReadSwatchReply(const std::string& reply, DovaroSwatchQXList& swatches, st
     };
     const bool whole = r.Parse(reply, root) && r.Items(root, Place(), "Swatches", swatches.Swatches, swatch);
     return Finish(whole, r, problem, [&] { swatches.Swatches.clear(); });
+}
+
+int32 ReadTemplateListReply(const std::string& reply, ProductItemQX& product, std::string& problem) {
+    product.Templates.clear();
+    Reader r;
+    Json root;
+    auto templ = [&](const Json& j, const Place& at, ProductTemplateItem& t) { return ReadTemplate(r, j, at, t); };
+    const bool whole = r.Parse(reply, root) && r.Items(root, Place(), "Templates", product.Templates, templ);
+    return Finish(whole, r, problem, [&] { product.Templates.clear(); });
 }

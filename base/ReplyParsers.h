@@ -40,5 +40,8 @@ int32 ReadRegistryReply(const std::string& reply, DovaroProductRegistry& registr
 // The product's maps 1 to 4 and 7 and its four texts; maps 5 and 6 (the
 // creator's choices) stay empty.
 int32 ReadProductReply(const std::string& reply, ProductItemQX& product, std::string& problem);
+// {"Templates": [template]}, each as in a product reply: the product's map 7
+// is emptied first and refilled; the rest of the product is kept.
+int32 ReadTemplateListReply(const std::string& reply, ProductItemQX& product, std::string& problem);
 // {"Swatches": [{"Name", "Code", "Kind", "ColorSpace", "Values": [numbers]}]}
 int32 ReadSwatchReply(const std::string& reply, DovaroSwatchQXList& swatches, std::string& problem);

@@ -75,3 +75,5 @@ constexpr ClassID kCounterWidgetBoss{0x100401};
 constexpr ClassID kPictureWidgetBoss{0x100402};
 constexpr ClassID kPictureToggleWidgetBoss{0x100403};
 constexpr ClassID kColorDropDownWidgetBoss{0x100404};
+// An edit box that shows a dot for each character typed (passwords).
+constexpr ClassID kPasswordEditBoxWidgetBoss{0x100405};

@@ -255,6 +255,7 @@ const KindInfo kKinds[] = {
     {"button", WidgetKind::kButton, kButtonWidgetBoss},
     {"statictext", WidgetKind::kStaticText, kStaticTextWidgetBoss},
     {"editbox", WidgetKind::kEditBox, kEditBoxWidgetBoss},
+    {"passwordbox", WidgetKind::kPasswordBox, kPasswordEditBoxWidgetBoss},
     {"numberbox", WidgetKind::kNumberBox, kNumberEditBoxWidgetBoss},
     {"dropdown", WidgetKind::kDropDown, kDropDownListWidgetBoss},
     {"checkbox", WidgetKind::kCheckBox, kCheckBoxWidgetBoss},

@@ -28,6 +28,7 @@ enum class WidgetKind {
     kButton,
     kStaticText,
     kEditBox,
+    kPasswordBox,
     kNumberBox,
     kDropDown,
     kCheckBox,

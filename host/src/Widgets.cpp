@@ -622,6 +622,9 @@ HostClassNode gStaticTextClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", k
 HostClassNode gEditBoxClass(kEditBoxWidgetBoss, "kEditBoxWidgetBoss", kInvalidClass,
                             With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
                                   {IID_IEVENTHANDLER, kEventHandlerImpl}}));
+HostClassNode gPasswordEditBoxClass(kPasswordEditBoxWidgetBoss, "kPasswordEditBoxWidgetBoss", kInvalidClass,
+                                    With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
+                                          {IID_IEVENTHANDLER, kEventHandlerImpl}}));
 HostClassNode gNumberEditBoxClass(kNumberEditBoxWidgetBoss, "kNumberEditBoxWidgetBoss", kInvalidClass,
                                   With({{IID_ITEXTCONTROLDATA, kTextControlDataImpl},
                                         {IID_ITEXTVALUE, kTextValueImpl},

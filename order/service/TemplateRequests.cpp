@@ -1,0 +1,318 @@
+#include "TemplateRequests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "CAlert.h"
+#include "Documents.h"
+#include "DovaroQXTemplateDelete.h"
+#include "DovaroQXTemplateRegInfo.h"
+#include "FileUtils.h"
+#include "GlobalOrder.h"
+#include "IDovaroCategorySelectorUtil.h"
+#include "IDovaroUtils.h"
+#include "InterfacePtr.h"
+#include "LoginRequest.h"
+#include "ObjectModel.h"
+#include "ProductLookups.h"
+#include "ProgressBar.h"
+#include "SDKFolderChooser.h"
+#include "SDKLayoutHelper.h"
+
+namespace {
+
+std::string U8(const PMString& s) { return s.GetUTF8String(); }
+
+PMString Plain(const std::string& utf8) { return PMString(utf8.c_str(), PMString::kDontTranslateDuringCall); }
+
+void Alert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
+
+PMString ServerURL() {
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    return utils ? utils->GetServerURL() : PMString();
+}
+
+PMString RequestAddress(const char* path) {
+    PMString address = PMStringConcat(ServerURL(), PMString(path));
+    address.SetTranslatable(kFalse);
+    return address;
+}
+
+// FNV-1a over the UTF-8 bytes, as 16 hex digits.
+std::string HashText(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+// The extension after the last "." of a name when it is 1 to 8 ASCII
+// letters and digits, lower-cased; "" otherwise.
+std::string PlainExtension(const std::string& name) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 >= name.size() || name.size() - dot - 1 > 8) return std::string();
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return std::string();
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext;
+}
+
+// A path with either separator as "/" steps, doubled separators as one, no
+// trailing one.
+std::string NormalPath(const PMString& path) {
+    std::string out;
+    for (char c : U8(path)) {
+        if (c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out += c;
+    }
+    while (out.size() > 1 && out.back() == '/')
+        out.pop_back();
+    return out;
+}
+
+bool Exists(const PMString& path) { return FileUtils::DoesFileExist(FileUtils::PMStringToSysFile(path)); }
+
+// Opens the file as a document in a layout window; 0 when no document results.
+int32 OpenTemplateFile(const PMString& path) {
+    SDKLayoutHelper helper;
+    const UIDRef document = helper.OpenDocument(FileUtils::PMStringToSysFile(path), 2);
+    if (document.GetDataBase() == nil) return kSuccess;
+    return helper.OpenLayoutWindow(document);
+}
+
+}  // namespace
+
+// ---- file names
+
+PMString JoinFolderAndName(const PMString& folder, const PMString& name) {
+    std::string text = U8(folder);
+    if (text.empty() || (text.back() != '\\' && text.back() != '/')) text += '\\';
+    return Plain(text + U8(name));
+}
+
+bool IsPlainFileName(const PMString& name) {
+    const std::string text = U8(name);
+    if (text.empty() || text == "." || text == "..") return false;
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+PMString SafeFileName(const PMString& name, const char* prefix) {
+    if (IsPlainFileName(name)) return Plain(U8(name));
+    const std::string ext = PlainExtension(U8(name));
+    return Plain(std::string(prefix) + "-" + HashText(U8(name)) + (ext.empty() ? "" : "." + ext));
+}
+
+PMString ThumbnailCacheName(const PMString& address) {
+    const std::string ext = PlainExtension(U8(GlobalOrder::GetLastPathSegment(address)));
+    return Plain(HashText(U8(address)) + "." + (ext.empty() ? std::string("img") : ext));
+}
+
+bool LiesInFolder(const PMString& path, const PMString& folder) {
+    const std::string p = NormalPath(path), f = NormalPath(folder);
+    if (f.empty() || p.size() <= f.size() + 1 || p.compare(0, f.size(), f) != 0 || p[f.size()] != '/') return false;
+    const std::string rest = p.substr(f.size() + 1);
+    return rest.find('/') == std::string::npos && IsPlainFileName(Plain(rest));
+}
+
+// ---- requests
+
+void ClearProductTemplates(ProductItemQX& product) {
+    GlobalOrder& global = TheGlobalOrder();
+    for (const auto& entry : product.Templates)
+        if (entry.second.get() == global.CurrentProductTemplate) global.CurrentProductTemplate = nullptr;
+    product.Templates.clear();
+}
+
+void LoadTemplateList(ProductItemQX* product, DovaroQXTemplateSearch* search) {
+    if (!product || !search) return;
+    search->RequestURL = RequestAddress("/v1/plugin/request/");
+    PMString reply, cache;
+    {
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        if (!utils || utils->RequestTemplateList(*search, reply) != kSuccess) return;
+    }
+    ClearProductTemplates(*product);
+    {
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        if (!utils || utils->ParseTemplateRequest(reply, product) != kSuccess) return;
+        cache = utils->GetCacheFolder();
+    }
+    const PMString folder = JoinFolderAndName(cache, PMString("Thumbnail"));
+    const IDFile folderFile = FileUtils::PMStringToSysFile(folder);
+    if (!FileUtils::IsDirectory(folderFile)) FileUtils::CreateFolderIfNeeded(folderFile, kFalse);
+    const int32 n = int32(product->Templates.size());
+    if (n <= 0) return;
+
+    RangeProgressBar bar(PMString("0xeC400kTemplateLoadingTitleKey"), 0, n, kTrue, kFalse);
+    PMString loading("0xeC400kDovaroLoadingKey");
+    loading.Translate();
+    bar.SetTaskText(loading);
+    bar.SetPosition(0);
+    int32 i = 1;
+    for (const auto& entry : product->Templates) {
+        ProductTemplateItem* record = entry.second.get();
+        if (!record) continue;
+        const PMString path = JoinFolderAndName(folder, ThumbnailCacheName(record->ThumbnailAddress));
+        record->ThumbnailFile = FileUtils::PMStringToSysFile(path);
+        if (FileUtils::DoesFileExist(record->ThumbnailFile)) continue;
+        {
+            InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+            if (utils) utils->RequestGetToFile(record->ThumbnailAddress, path);
+        }
+        PMString task = loading;
+        task.SetTranslatable(kFalse);
+        task.Append(Plain(" " + std::to_string(i) + "/" + std::to_string(n)));
+        bar.SetTaskText(task, kFalse);
+        bar.SetPosition(i);
+        ++i;
+    }
+}
+
+int32 DownloadAndOpenTemplate(ProductTemplateItem* record) {
+    if (!record) return kFailure;
+    const PMString address = record->FileAddress;
+    const PMString fileName = SafeFileName(GlobalOrder::GetLastPathSegment(address), "template");
+    const PMString title = record->Name;
+
+    SDKFolderChooser chooser;
+    chooser.ShowDialog();
+    if (!chooser.IsChosen()) return kFailure;
+    PMString folder = chooser.GetPath();
+    folder.SetTranslatable(kFalse);
+    const PMString download = JoinFolderAndName(folder, fileName);
+    if (!LiesInFolder(download, folder)) return kFailure;
+
+    int32 result = kFailure;
+    {
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        result = utils ? utils->DownloadTemplate(address, download) : kFailure;
+    }
+    if (result != kSuccess) {
+        Alert("0xeC400kTemplateDownloadFailedMsgKey");
+        return result;
+    }
+    if (!Exists(download)) return kSuccess;
+
+    // The copy under the template's own name. Where that is the download
+    // itself nothing is copied or deleted; a different file of that name is
+    // replaced only when the user says so, and the download stays until its
+    // copy is whole.
+    const std::string ext = U8(FileUtils::GetExtension(FileUtils::PMStringToSysFile(download)));
+    const PMString renamed =
+        JoinFolderAndName(folder, SafeFileName(Plain(U8(title) + (ext.empty() ? "" : "." + ext)), "template"));
+    if (!LiesInFolder(renamed, folder) || NormalPath(renamed) == NormalPath(download))
+        return OpenTemplateFile(download);
+    if (Exists(renamed)) {
+        const int16 answer = CAlert::ModalAlert(PMString("0xeC400kTemplateReplaceFileKey"), PMString("Yes"),
+                                                PMString("No"), kNullString, 2, 2);
+        if (answer != 1) return OpenTemplateFile(download);
+    }
+    const IDFile from = FileUtils::PMStringToSysFile(download), to = FileUtils::PMStringToSysFile(renamed);
+    if (!FileUtils::CopyFileW(from, to) || !FileUtils::DoesFileExist(to)) {
+        Alert("0xeC400kTemplateDownloadFailedMsgKey");
+        return kFailure;
+    }
+    FileUtils::DeleteFile(from);
+    return OpenTemplateFile(renamed);
+}
+
+int32 UploadQXTemplateRequest(UIDRef document, DovaroMetaData* metadata) {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nil);
+    InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
+    if (!application || !doc) return 1;
+    GlobalOrder& global = TheGlobalOrder();
+    if (!global.SelectedMaker) return 1;
+    PMString name;
+    doc->GetName(name);
+    const PMString documentName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+
+    DovaroQXTemplateRegInfo info;
+    info.UploadURL = RequestAddress("/v1/plugin/post/");
+    info.MakerCode = global.SelectedMaker->GetCode();
+    info.MakerID = global.SelectedMaker->GetId();
+    if (metadata) {
+        info.Category1 = metadata->Category1;
+        info.Category2 = metadata->Category2;
+        info.Category3 = metadata->Category3;
+    }
+    info.TemplateName = documentName;
+    info.FileType = Plain("INDD");
+    info.Application = Plain("InDesign");
+    info.ApplicationText = application->GetApplicationVersion();
+    info.ApplicationNumber = Plain(std::to_string(application->GetVersionNumber()));
+
+    {
+        InterfacePtr<IDovaroCategorySelectorUtil> selector(UtilsBoss::QueryUtils<IDovaroCategorySelectorUtil>());
+        if (!selector) return 1;
+        selector->SetInfo(info);
+        selector->RunDialog();
+        if (selector->IsCancelled()) return 1;
+        info = selector->GetInfo();
+    }
+    if (LoginRequest() != kSuccess) return 1;
+    int32 result = kFailure;
+    {
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        PMString reply;
+        result = utils ? utils->SendQXTemplateRegistration(document, info, reply) : kFailure;
+    }
+    if (result != kSuccess) Alert("0xeC400kTemplateUploadFailedKey");
+    return 1;
+}
+
+int32 DeleteQXTemplateRequest(ProductTemplateItem* record) {
+    GlobalOrder& global = TheGlobalOrder();
+    if (!global.SelectedMaker || !record) return 1;
+    if (LoginRequest() != kSuccess) return 1;
+    DovaroQXTemplateDelete info;
+    info.RequestURL = RequestAddress("/v1/plugin/delete/");
+    info.MakerID = global.SelectedMaker->GetId();
+    info.TemplateKey = record->Key;
+    info.TemplateNumber = record->Number;
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    PMString reply;
+    return utils ? utils->DeleteQXTemplate(info, reply) : kFailure;
+}
+
+ProductTaxonomyProduct* FindTaxonomyEntry(PMString name1, PMString name2, PMString name3) {
+    return FindTaxonomyEntry(TheGlobalOrder().ProductRegistry.get(), name1, name2, name3);
+}
+
+namespace {
+
+PMString Millimetres(PMReal points) {
+    PMString text;
+    text.AppendNumber(PMReal(points * 25.4 / 72.0), 3, kTrue, kTrue);
+    text.SetTranslatable(kFalse);
+    return text;
+}
+
+}  // namespace
+
+void SetMetaDataPageSize(PMPageSize size, DovaroMetaData* metadata) {
+    if (!metadata) return;
+    metadata->PaperWidth = Millimetres(size.OutputWidth());
+    metadata->PaperHeight = Millimetres(size.OutputHeight());
+}
+
+void SetMetaDataBleeds(PMRect bleeds, DovaroMetaData* metadata) {
+    if (!metadata) return;
+    const PMReal top = bleeds.Top() * 25.4 / 72.0, bottom = bleeds.Bottom() * 25.4 / 72.0;
+    const PMReal inside = bleeds.Left() * 25.4 / 72.0, outside = bleeds.Right() * 25.4 / 72.0;
+    metadata->BleedTop = Millimetres(bleeds.Top());
+    metadata->BleedBottom = Millimetres(bleeds.Bottom());
+    metadata->BleedInside = Millimetres(bleeds.Left());
+    metadata->BleedOutside = Millimetres(bleeds.Right());
+    if (top == inside || bottom == outside) metadata->Reserved10 = metadata->BleedTop;
+}

@@ -1,0 +1,82 @@
+// The login as the user meets it: the dialog starts with the maker's id,
+// keeps the password masked and demands both texts; the login goes to the
+// service's https address only, and no copy of the password outlives it.
+#include <fstream>
+#include <iterator>
+
+#include "LoginRequest.h"
+#include "TemplateSession.h"
+#include "Widgets.h"
+
+namespace {
+
+class LoginTest : public TemplateSession {};
+
+TEST_F(LoginTest, TheDialogAsksForBothTextsWithThePasswordMaskedAndForgetsIt) {
+    Start();
+    SelectMaker();
+    bool masked = false;
+    std::string startID;
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroAuthenticateDialogRsrcID, [&](DialogScript& d) {
+        startID = d.Text(kDovaroLoginUserIDWidgetID).GetUTF8String();
+        masked = ::GetClass(d.Widget(kDovaroLoginPasswordWidgetID)) == kPasswordEditBoxWidgetBoss;
+        d.Type(kDovaroLoginUserIDWidgetID, PMString(""));
+        d.Type(kDovaroLoginPasswordWidgetID, PMString("s3cret-Pw"));
+        d.OK();
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.LastValidationFailure(), kDovaroLoginUserIDWidgetID);
+        d.Type(kDovaroLoginUserIDWidgetID, PMString("kim"));
+        d.Type(kDovaroLoginPasswordWidgetID, PMString(""));
+        d.OK();
+        EXPECT_EQ(d.LastValidationFailure(), kDovaroLoginPasswordWidgetID);
+        d.Type(kDovaroLoginPasswordWidgetID, PMString("s3cret-Pw"));
+        d.OK();
+    });
+    EXPECT_EQ(LoginRequest(), 0);
+    EXPECT_EQ(startID, "M01");
+    EXPECT_TRUE(masked);
+    EXPECT_TRUE(AlertKeys().empty());
+    const auto sent = Requests("/v1/setting");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], "POST https://print.dovaro.example/v1/setting userID=kim password=********");
+
+    // Neither the transcript nor the settings file holds the password, and
+    // the run utility gives back an empty record.
+    EXPECT_EQ(Transcript().find("s3cret-Pw"), std::string::npos);
+    std::ifstream settings(fHome.Path() + "settings.json");
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("s3cret-Pw"), std::string::npos);
+    InterfacePtr<IDovaroAuthenticateDialogRunUtil> run(UtilsBoss::QueryUtils<IDovaroAuthenticateDialogRunUtil>());
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->GetInfo().Password.IsEmpty());
+    EXPECT_TRUE(run->GetInfo().UserID.IsEmpty());
+}
+
+TEST_F(LoginTest, CancelRefusalAndPlainAddressesEndTheLogin) {
+    Start(R"("serverURL": "https://refuse.dovaro.example")");
+    SelectMaker();
+    QueueLoginCancel();
+    EXPECT_EQ(LoginRequest(), 1);
+    EXPECT_TRUE(AlertKeys().empty());
+    EXPECT_TRUE(Requests("/v1/setting").empty());
+
+    QueueLogin("kim", "wrong");
+    const int32 refused = LoginRequest();
+    EXPECT_NE(refused, 0);
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kAuthenticateFailedKey"});
+
+    TheGlobalOrder().SelectedMaker.reset();
+    EXPECT_EQ(LoginRequest(), 1);  // no maker: no dialog (none is queued)
+}
+
+TEST_F(LoginTest, APlainHttpServiceIsNeverSentAPassword) {
+    Start(R"("serverURL": "http://print.dovaro.example")");
+    SelectMaker();
+    EXPECT_NE(LoginRequest(), 0);  // no dialog is queued: the user is not asked
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kAuthenticateFailedKey"});
+    EXPECT_TRUE(Requests("/v1/setting").empty());
+    EXPECT_TRUE(IsHttpsAddress(PMString("HTTPS://x.example/")));
+    EXPECT_FALSE(IsHttpsAddress(PMString("https:/x")));
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The template requests against the print service's fixtures: the list with
+// its cached thumbnails, downloading and opening a template under its own
+// name (and the replace question), uploading and deleting after a login,
+// hostile names and addresses from the service, and the small writers.
+#include <fstream>
+
+#include "Documents.h"
+#include "DocHarness.h"
+#include "DovaroQXTemplateRegInfo.h"
+#include "FileSwitches.h"
+#include "FileUtils.h"
+#include "ProductTaxonomyProduct.h"
+#include "TemplateRequests.h"
+#include "TemplateSession.h"
+
+namespace {
+
+std::string U8(const PMString& s) { return s.GetUTF8String(); }
+bool Exists(const std::string& path) { return FileUtils::DoesFileExist(IDFile(path)); }
+
+class TemplateRequestsTest : public TemplateSession {
+protected:
+    // Lists the templates of a search with this query.
+    ProductItemQX& List(const char* query = "") {
+        auto& product = TheGlobalOrder().CurrentProduct;
+        if (!product) product = std::make_unique<ProductItemQX>();
+        DovaroQXTemplateSearch search;
+        search.MakerID = PMString("M01");
+        search.ProductCode = PMString("BC01");
+        search.Query = PMString(query);
+        LoadTemplateList(product.get(), &search);
+        EXPECT_EQ(U8(search.RequestURL).substr(U8(search.RequestURL).size() - 19), "/v1/plugin/request/");
+        return *product;
+    }
+    ProductTemplateItem* Template(const char* number) {
+        for (auto& t : TheGlobalOrder().CurrentProduct->Templates)
+            if (t.second->Number == PMString(number)) return t.second.get();
+        return nullptr;
+    }
+    std::string Folder() {
+        const std::string folder = fHome.Path() + "chosen";
+        FileUtils::CreateFolderIfNeeded(IDFile(folder), kTrue);
+        return folder;
+    }
+};
+
+TEST_F(TemplateRequestsTest, ListsTemplatesAndFetchesOnlyTheThumbnailsNotCached) {
+    Start();
+    const std::string thumbs = fHome.Path() + "cache/Thumbnail/";
+    FileUtils::CreateFolderIfNeeded(IDFile(thumbs), kTrue);
+    std::ofstream(thumbs + U8(ThumbnailCacheName(PMString("https://print.dovaro.example/thumbs/T-1001.png"))))
+        << "cached";
+    ProductItemQX& product = List("../x?y#z & 'quoted'");
+    ASSERT_EQ(product.Templates.size(), 3u);
+
+    // The search text travelled as data to the one fixed address.
+    const auto sent = Requests("/v1/plugin/request");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 49), "POST https://print.dovaro.example/v1/plugin/reque");
+    EXPECT_NE(sent[0].find("query=../x?y#z & 'quoted'"), std::string::npos);
+
+    // Two downloads; two addresses ending alike keep two files.
+    EXPECT_EQ(Requests("/thumbs/").size(), 2u);
+    ASSERT_FALSE(HostRecorder::ProgressBars().empty());
+    const ProgressRecord& bar = HostRecorder::ProgressBars().back();
+    EXPECT_EQ(bar.maximum, 3);
+    ASSERT_EQ(bar.taskTexts.size(), 3u);
+    EXPECT_EQ(U8(bar.taskTexts[1]), "Loading 1/3");
+    EXPECT_EQ(U8(bar.taskTexts[2]), "Loading 2/3");
+    EXPECT_TRUE(bar.closed);
+    const IDFile a = Template("1002")->ThumbnailFile, b = Template("1003")->ThumbnailFile;
+    EXPECT_NE(a.GetPath(), b.GetPath());
+    EXPECT_TRUE(FileUtils::DoesFileExist(a));
+    EXPECT_TRUE(FileUtils::DoesFileExist(b));
+    EXPECT_EQ(FileUtils::GetParentDirectory(a).GetPath() + "/", thumbs);
+}
+
+TEST_F(TemplateRequestsTest, AFailedSearchKeepsTheListAndAFailedReadEmptiesIt) {
+    Start();
+    ProductItemQX& product = List();
+    TheGlobalOrder().CurrentProductTemplate = Template("1001");
+    HostRecorder::ScriptResult("RequestTemplateList", 1);
+    List();
+    EXPECT_EQ(product.Templates.size(), 3u);
+    HostRecorder::ClearResult("RequestTemplateList");
+    HostRecorder::ScriptResult("ParseTemplateRequestAfterClear", 1);
+    List();
+    HostRecorder::ClearResult("ParseTemplateRequestAfterClear");
+    EXPECT_TRUE(product.Templates.empty());
+    EXPECT_EQ(TheGlobalOrder().CurrentProductTemplate, nullptr);
+}
+
+TEST_F(TemplateRequestsTest, ADownloadIsOpenedUnderTheTemplatesName) {
+    Start();
+    List();
+    const std::string folder = Folder();
+    ScriptedUser::QueueFolder(folder);
+    EXPECT_EQ(DownloadAndOpenTemplate(Template("1001")), kSuccess);
+    EXPECT_TRUE(Exists(folder + "/Card.indd"));
+    EXPECT_FALSE(Exists(folder + "/abc.indd"));
+    ASSERT_TRUE(DocHarness::FrontDocument());
+    PMString opened;
+    DocHarness::FrontDocument()->GetName(opened);
+    EXPECT_EQ(U8(opened), "Card");
+    EXPECT_TRUE(AlertKeys().empty());
+
+    // No folder chosen: nothing happens. A failed download: its alert.
+    ScriptedUser::QueueFolder("");
+    EXPECT_EQ(DownloadAndOpenTemplate(Template("1001")), 1);
+    ScriptedUser::QueueFolder(folder);
+    EXPECT_NE(DownloadAndOpenTemplate(Template("1002")), kSuccess);
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kTemplateDownloadFailedMsgKey"});
+}
+
+TEST_F(TemplateRequestsTest, AnotherFileOfTheTemplatesNameIsReplacedOnlyWhenTheUserSaysYes) {
+    Start();
+    List();
+    const std::string folder = Folder();
+    for (int16 answer : {2, 1}) {
+        std::ofstream(folder + "/Card.indd") << "the user's own file";
+        ScriptedUser::QueueFolder(folder);
+        ScriptedUser::QueueAlert(answer);
+        DownloadAndOpenTemplate(Template("1001"));
+        ASSERT_FALSE(HostRecorder::Alerts().empty());
+        const AlertRecord& asked = HostRecorder::Alerts().back();
+        EXPECT_EQ(U8(asked.message), "0xeC400kTemplateReplaceFileKey");
+        EXPECT_EQ(U8(asked.button1), "Yes");
+        EXPECT_EQ(U8(asked.button2), "No");
+        EXPECT_EQ(asked.defaultButton, 2);
+        std::ifstream in(folder + "/Card.indd");
+        std::string first;
+        std::getline(in, first);
+        if (answer == 2) {  // No: the user's file stays, the download is opened as it is
+            EXPECT_EQ(first, "the user's own file");
+            EXPECT_TRUE(Exists(folder + "/abc.indd"));
+        } else {
+            EXPECT_EQ(first, "{");
+            EXPECT_FALSE(Exists(folder + "/abc.indd"));
+        }
+    }
+
+    // A copy that fails keeps the download and says the download failed.
+    FileSwitches().failCopy = true;
+    ::remove((folder + "/Card.indd").c_str());
+    ScriptedUser::QueueFolder(folder);
+    HostRecorder::Alerts().clear();
+    EXPECT_NE(DownloadAndOpenTemplate(Template("1001")), kSuccess);
+    FileSwitches().failCopy = false;
+    EXPECT_TRUE(Exists(folder + "/abc.indd"));
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kTemplateDownloadFailedMsgKey"});
+
+    // A template named like its download is neither copied nor deleted.
+    ProductTemplateItem* card = Template("1001");
+    card->Name = PMString("abc");
+    ScriptedUser::QueueFolder(folder);
+    HostRecorder::Alerts().clear();
+    EXPECT_EQ(DownloadAndOpenTemplate(card), kSuccess);
+    EXPECT_TRUE(Exists(folder + "/abc.indd"));
+    EXPECT_TRUE(AlertKeys().empty());
+}
+
+TEST_F(TemplateRequestsTest, HostileNamesFromTheServiceStayInTheirFolders) {
+    Start(R"("serverURL": "https://hostile.dovaro.example")");
+    ProductItemQX& product = List();
+    ASSERT_EQ(product.Templates.size(), 2u);
+    const std::string thumbs = fHome.Path() + "cache/Thumbnail";
+    for (const auto& t : product.Templates)
+        EXPECT_EQ(FileUtils::GetParentDirectory(t.second->ThumbnailFile).GetPath(), thumbs);
+
+    const std::string folder = Folder();
+    ScriptedUser::QueueFolder(folder);
+    EXPECT_EQ(DownloadAndOpenTemplate(Template("2001")), kSuccess);  // named "../../escape"
+    K2Vector<PMString> names;
+    FileUtils::GetFolderEntries(IDFile(folder), names);
+    std::vector<std::string> files;
+    for (const PMString& n : names)
+        if (n != PMString(".") && n != PMString("..")) files.push_back(U8(n));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0], U8(SafeFileName(PMString("../../escape.indd"), "template")));
+    EXPECT_FALSE(Exists(fHome.Path() + "escape.indd"));
+
+    const std::pair<const char*, bool> names2[] = {{"Card.indd", true}, {"", false},         {".", false},
+                                                   {"..", false},       {"a/b", false},      {"a\\b", false},
+                                                   {"C:x", false},      {"tab\there", false}};
+    for (const auto& n : names2)
+        EXPECT_EQ(IsPlainFileName(PMString(n.first)), n.second) << n.first;
+    EXPECT_EQ(U8(SafeFileName(PMString("..\\evil.INDD"), "template")).substr(0, 9), "template-");
+    EXPECT_EQ(U8(SafeFileName(PMString("..\\evil.INDD"), "template")).substr(25), ".indd");
+    EXPECT_EQ(U8(JoinFolderAndName(PMString("/a/b"), PMString("c"))), "/a/b\\c");
+    EXPECT_EQ(U8(JoinFolderAndName(PMString("/a/b/"), PMString("c"))), "/a/b/c");
+    EXPECT_TRUE(LiesInFolder(PMString("/a/b\\c"), PMString("/a/b/")));
+    EXPECT_FALSE(LiesInFolder(PMString("/a/b/../c"), PMString("/a/b")));
+    EXPECT_FALSE(LiesInFolder(PMString("/a/bc"), PMString("/a/b")));
+}
+
+TEST_F(TemplateRequestsTest, UploadsTheDocumentAfterTheSelectorAndALogin) {
+    Start();
+    DocHarness::DocumentSpec spec;
+    spec.name = "Flyer.indd";
+    IDocument* made = DocHarness::MakeDocument(spec);
+    ASSERT_TRUE(made);
+    const UIDRef doc(DocHarness::DataBase(made), DocHarness::DataBase(made)->GetRootUID());
+    DovaroMetaData metadata;
+    metadata.Category1 = PMString("Print");
+    metadata.Category2 = PMString("Cards");
+    metadata.Category3 = PMString("Business card");
+
+    EXPECT_EQ(UploadQXTemplateRequest(doc, &metadata), 1);  // no maker: nothing shown
+    EXPECT_TRUE(ScriptedSelector::Shown().empty());
+
+    SelectMaker();
+    ScriptedSelector::Edit() = [](DovaroQXTemplateRegInfo& r) { r.UserText1 = PMString("front & back"); };
+    QueueLogin("kim", "pw");
+    EXPECT_EQ(UploadQXTemplateRequest(doc, &metadata), 1);
+    ASSERT_EQ(ScriptedSelector::Shown().size(), 1u);
+    const DovaroQXTemplateRegInfo& shown = ScriptedSelector::Shown()[0];
+    EXPECT_EQ(U8(shown.UploadURL), "https://print.dovaro.example/v1/plugin/post/");
+    EXPECT_EQ(U8(shown.MakerCode), "DP");
+    EXPECT_EQ(U8(shown.MakerID), "M01");
+    EXPECT_EQ(U8(shown.Category1) + "|" + U8(shown.Category2) + "|" + U8(shown.Category3), "Print|Cards|Business card");
+    EXPECT_EQ(U8(shown.TemplateName), "Flyer");
+    EXPECT_EQ(U8(shown.FileType), "INDD");
+    EXPECT_EQ(U8(shown.Application), "InDesign");
+    EXPECT_EQ(U8(shown.ApplicationText), "8.0");
+    EXPECT_EQ(U8(shown.ApplicationNumber), "8");
+    const auto sent = Requests("/v1/plugin/post");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("text19=front & back"), std::string::npos);
+    EXPECT_NE(sent[0].find("document=Flyer.indd"), std::string::npos);
+    EXPECT_TRUE(AlertKeys().empty());
+
+    // Cancelled in the selector: no login. A refused upload: its alert.
+    ScriptedSelector::Cancel() = true;
+    UploadQXTemplateRequest(doc, &metadata);
+    ScriptedSelector::Cancel() = false;
+    HostRecorder::ScriptResult("SendQXTemplateRegistration", 1);
+    QueueLogin("kim", "pw");
+    UploadQXTemplateRequest(doc, &metadata);
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kTemplateUploadFailedKey"});
+}
+
+TEST_F(TemplateRequestsTest, DeletesATemplateAfterALogin) {
+    Start();
+    SelectMaker();
+    ProductTemplateItem item;
+    item.Number = PMString("1001");
+    item.Key = PMString("K/../1001");
+    QueueLogin("kim", "pw");
+    EXPECT_EQ(DeleteQXTemplateRequest(&item), 0);
+    const auto sent = Requests("/v1/plugin/delete");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0],
+              "POST https://print.dovaro.example/v1/plugin/delete makerID=M01 templateKey=K/../1001 "
+              "templateNumber=1001");
+    QueueLoginCancel();
+    EXPECT_EQ(DeleteQXTemplateRequest(&item), 1);
+    HostRecorder::ScriptResult("DeleteQXTemplate", 7);
+    QueueLogin("kim", "pw");
+    EXPECT_EQ(DeleteQXTemplateRequest(&item), 7);
+    EXPECT_TRUE(AlertKeys().empty());
+    EXPECT_EQ(Requests("/v1/plugin/delete").size(), 1u);
+}
+
+TEST(TemplateHelpers, WritesSizesAndBleedsInMillimetres) {
+    DovaroMetaData m;
+    SetMetaDataPageSize(PMPageSize(255.1181102362205, 141.73228346456693), &m);
+    EXPECT_EQ(U8(m.PaperWidth) + "x" + U8(m.PaperHeight), "90x50");
+    struct Case {
+        PMReal top, inside, bottom, outside;
+        const char* reserved10;
+    } cases[] = {{9, 9, 9, 9, "3.175"}, {3, 2, 1, 1, "1.058"}, {3, 2, 1, 2, "kept"}};
+    for (const Case& c : cases) {
+        m.Reserved10 = PMString("kept");
+        SetMetaDataBleeds(PMRect(c.inside, c.top, c.outside, c.bottom), &m);
+        EXPECT_EQ(U8(m.Reserved10), c.reserved10) << c.top << " " << c.inside;
+        EXPECT_EQ(U8(m.BleedTop), U8(m.Reserved10) == "kept" ? "1.058" : c.reserved10);
+    }
+    EXPECT_EQ(U8(m.BleedInside), "0.706");
+    EXPECT_EQ(U8(m.BleedOutside), "0.706");
+}
+
+TEST(TemplateHelpers, FindsTaxonomyProductsIgnoringCase) {
+    auto registry = std::make_unique<DovaroProductRegistry>();
+    registry->Groups.push_back(std::make_unique<ProductTaxonomyGroup>());
+    for (const char* name : {"Print", "print"}) {
+        auto main = std::make_unique<ProductTaxonomyEntry>();
+        main->Name = PMString(name);
+        auto sub = std::make_unique<ProductTaxonomyEntry>();
+        sub->Name = PMString(name[0] == 'P' ? "Flyers" : "Cards");
+        auto product = std::make_unique<ProductTaxonomyProduct>();
+        product->Name = PMString("Business Card");
+        sub->Products.push_back(nullptr);
+        sub->Products.push_back(std::move(product));
+        main->Entries.push_back(std::move(sub));
+        registry->Groups[0]->Entries.push_back(std::move(main));
+    }
+    TheGlobalOrder().ProductRegistry = std::move(registry);
+    ProductTaxonomyProduct* found = FindTaxonomyEntry(PMString("PRINT"), PMString("cards"), PMString("business card"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, TheGlobalOrder().ProductRegistry->Groups[0]->Entries[1]->Entries[0]->Products[1].get());
+    EXPECT_EQ(FindTaxonomyEntry(PMString("Print"), PMString("Cards"), PMString("Flyer")), nullptr);
+    TheGlobalOrder().ProductRegistry.reset();
+}
+
+}  // namespace
