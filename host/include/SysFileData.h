@@ -15,4 +15,4 @@ public:
 };
 
 // The host's implementation, for plug-in classes that carry a file.
-constexpr ImplementationID kSysFileDataImpl{0x100420};
+constexpr ImplementationID kSysFileDataImpl{0x100430};
