@@ -48,3 +48,6 @@ constexpr ClassID kDovaroMakerListDialogBoss{0xEC601};
 constexpr ClassID kDovaroMakerListTreeViewBoss{0xEC602};
 constexpr ClassID kDovaroMakerLogoIconViewBoss{0xEC603};
 constexpr ClassID kDovaroMakerListNodeIconViewBoss{0xEC604};
+// The maker list dialog's own widget and its rows' panel.
+constexpr WidgetID kDovaroMakerListDialogWidgetID{0xEC605};
+constexpr WidgetID kDovaroMakerListNodePanelWidgetID{0xEC606};
