@@ -114,6 +114,11 @@ GlobalOrder& TheGlobalOrder() {
     return global;
 }
 
+const WideString& EmptyGridCellText() {
+    static const WideString empty;
+    return empty;
+}
+
 PMString PMStringConcat(const PMString& a, const PMString& b) {
     PMString joined(a);
     joined.Append(b);

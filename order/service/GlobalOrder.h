@@ -84,5 +84,8 @@ public:
 // The instance, built when the plug-in loads.
 GlobalOrder& TheGlobalOrder();
 
+// The text the template grid gives for a cell that has none.
+const WideString& EmptyGridCellText();
+
 // a followed by b.
 PMString PMStringConcat(const PMString& a, const PMString& b);
