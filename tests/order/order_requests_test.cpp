@@ -118,27 +118,39 @@ TEST(MakerLogoPathTest, HostileIdsGetASafeNameInsideTheFolder) {
     EXPECT_FALSE(IsPathInsideFolder(PMString("/cache/Other/x.png"), folder));
 }
 
-// A maker reply naming a logo that escapes its folder, end to end: the file
-// lands in the logo folder under a derived name.
-TEST_F(OrderRequestsTest, HostileMakerIdsDownloadInsideTheLogoFolder) {
+// A maker reply with hostile ids and logo addresses, end to end: a logo
+// lands in the logo folder under a derived name, an address whose slashes
+// are still escaped after reading is fetched plainly, and an address that is
+// not a web address fetches nothing.
+TEST_F(OrderRequestsTest, HostileMakerDataStaysInsideTheLogoFolder) {
     TempFolder fixtures;
     std::filesystem::create_directories(fixtures.Path() + "logos");
     std::filesystem::copy_file(FixtureFolder() + "/logos/M01.png", fixtures.Path() + "logos/M01.png");
     WriteBytes(fixtures.File("makers.json"), R"({"method": "GET", "address": "https://print.dovaro.example/v1/maker",
-      "reply": {"Makers": [{"Id": "../../escaped", "ServerAddress": "a.example", "Code": "X",
-                            "LogoAddress": "https:\/\/print.dovaro.example\/logos\/M01.png"}]}})");
+      "reply": {"Makers": [
+        {"Id": "../../escaped", "ServerAddress": "a.example", "Code": "X",
+         "LogoAddress": "https://print.dovaro.example/logos/M01.png"},
+        {"Id": "M05", "ServerAddress": "b.example", "Code": "Y",
+         "LogoAddress": "https:\\/\\/print.dovaro.example\\/logos\\/M01.png"},
+        {"Id": "M06", "ServerAddress": "c.example", "Code": "Z", "LogoAddress": "file:///etc/passwd"}]}})");
     WriteBytes(fixtures.File("logo.json"), R"({"method": "GET", "address": "https://print.dovaro.example/logos/M01.png",
       "replyFile": "logos/M01.png"})");
     Start("", fixtures.Path());
-    std::string logo;
-    QueueMakerDialog([&logo](DialogScript& user) {
-        logo = TheGlobalOrder().MakerList->Makers.begin()->second->LogoFile.GetPath();
+    std::map<std::string, std::string> logos;
+    QueueMakerDialog([&logos](DialogScript& user) {
+        for (const auto& entry : TheGlobalOrder().MakerList->Makers)
+            logos[entry.second->Id.GetUTF8String()] = entry.second->LogoFile.GetPath();
         user.Cancel();
     });
     FetchMakerList(1);
-    EXPECT_EQ(0u, logo.find(LogoFolder() + "n")) << logo;
-    EXPECT_TRUE(std::filesystem::exists(logo));
+    ASSERT_EQ(3u, logos.size());
+    const std::string& escaped = logos["../../escaped"];
+    EXPECT_EQ(0u, escaped.find(LogoFolder() + "n")) << escaped;
+    EXPECT_TRUE(std::filesystem::exists(escaped));
     EXPECT_FALSE(std::filesystem::exists(fHome.Path() + "escaped.png"));
+    EXPECT_EQ(LogoFolder() + "M05.png", logos["M05"]);
+    EXPECT_EQ("", logos["M06"]);
+    EXPECT_FALSE(std::filesystem::exists(LogoFolder() + "M06.png"));
 }
 
 // The product request names the code and the maker, each as its own
