@@ -28,6 +28,7 @@
 #include "MergeStandIn.h"
 #include "OrderServiceStandIn.h"
 #include "OrderTemplateStandIn.h"
+#include "OrderSwatchesStandIn.h"
 #include "PlugIn.h"
 #include "ServiceCalls.h"
 
@@ -192,7 +193,7 @@ public:
     int32 Reserved32() override { NotYet("Reserved32"); return kFailure; }
     int32 Reserved33() override { NotYet("Reserved33"); return kFailure; }
     int32 Reserved35() override { NotYet("Reserved35"); return kFailure; }
-    PMString GetMakerLogoFolder() override { NotYet("GetMakerLogoFolder"); return PMString(); }
+    PMString GetMakerLogoFolder() override { return ServeMakerLogoFolder(fSettings); }
     int32 Reserved37() override { NotYet("Reserved37"); return kFailure; }
     int32 Reserved40() override { NotYet("Reserved40"); return kFailure; }
     void SaveDataMergeInfo(DovaroDataMergeInfo* info) override {
@@ -224,7 +225,7 @@ public:
     int32 Reserved64() override { NotYet("Reserved64"); return kFailure; }
     int32 Reserved65() override { NotYet("Reserved65"); return kFailure; }
     int32 Reserved66() override { NotYet("Reserved66"); return kFailure; }
-    void ApplySwatchMap(std::map<PMString, DovaroSwatchQXItem*>& swatches) override { NotYet("ApplySwatchMap"); }
+    void ApplySwatchMap(std::map<PMString, DovaroSwatchQXItem*>& swatches) override { ServeApplySwatchMap(swatches); }
     int32 Reserved68() override { NotYet("Reserved68"); return kFailure; }
     int32 UpdateDocMetaData(UIDRef document) override { NotYet("UpdateDocMetaData"); return kFailure; }
     int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { NotYet("PutDocMetaData"); return kFailure; }

@@ -11,6 +11,7 @@
 #include "HostQuery.h"
 #include "HostRecorder.h"
 #include "ScriptedUser.h"
+#include "TreeScript.h"
 
 namespace {
 
@@ -356,7 +357,12 @@ void ViewScript::SelectRows(const WidgetID& id, const std::vector<int32>& rows) 
     IControlView* v = Target("selecting rows of", id);
     if (!v) return;
     auto l = HostQuery<IListBoxController>(v);
-    if (!l) return Fail("selecting rows of", id, "is no list");
+    if (!l) {
+        // A list view: its rows as the tree's display rows.
+        if (!HostQuery<ITreeViewController>(v)) return Fail("selecting rows of", id, "is no list");
+        TreeScript(v).SelectRows(rows);
+        return AfterAction();
+    }
     l->SelectRows(K2Vector<int32>(rows.begin(), rows.end()), kTrue, kTrue);
     AfterAction();
 }

@@ -39,3 +39,48 @@ constexpr RsrcID kDovaroAuthenticateDialogRsrcID = 5794;
 constexpr WidgetID kDovaroLoginLogoWidgetID{0xEC59C};
 constexpr WidgetID kDovaroLoginUserIDWidgetID{0xEC59D};
 constexpr WidgetID kDovaroLoginPasswordWidgetID{0xEC59F};
+// Menu actions, the maker list dialog and the requests that run it.
+constexpr ActionID kDovaroOrderAboutActionID{0xEC400};
+constexpr ActionID kDovaroOrderAbout2ActionID{0xEC403};
+constexpr ActionID kDovaroOrderOpenProductActionID{0xEC405};
+constexpr ActionID kDovaroOrderOptionPageActionID{0xEC407};
+constexpr ActionID kDovaroOrderChooseMakerActionID{0xEC40A};
+
+constexpr ImplementationID kDovaroOrderActionComponentImpl{0xEC400};
+constexpr ImplementationID kDovaroMakerLogoIconViewImpl{0xEC42B};
+constexpr ImplementationID kDovaroMakerListDialogDataImpl{0xEC427};
+constexpr ImplementationID kDovaroMakerListDialogUtilsImpl{0xEC428};
+constexpr ImplementationID kDovaroMakerListDialogControllerImpl{0xEC429};
+constexpr ImplementationID kDovaroMakerListDialogObserverImpl{0xEC42A};
+constexpr ImplementationID kDovaroMakerListTreeViewWidgetMgrImpl{0xEC42C};
+constexpr ImplementationID kDovaroMakerListTreeViewAdpaterImpl{0xEC42D};
+constexpr ImplementationID kDovaroMakerListTreeViewObserverImpl{0xEC42E};
+constexpr ImplementationID kDovaroMakerListNodeIconViewImpl{0xEC42F};
+
+constexpr PMIID IID_IDOVAROMAKERLISTDIALOGDATA{0xEC40E};
+constexpr PMIID IID_IDOVAROMAKERLISTDIALOGUTILS{0xEC40F};
+
+constexpr RsrcID kDovaroMakerListDialogRsrcID = 5792;
+constexpr RsrcID kDovaroMakerListNodeRsrcID = 5793;
+
+constexpr WidgetID kDovaroOrderOptionPanelWidgetID{0xEC53F};
+constexpr WidgetID kDovaroMakerLogoWidgetID{0xEC530};
+constexpr WidgetID kDovaroMakerCodeWidgetID{0xEC532};
+constexpr WidgetID kDovaroMakerServerWidgetID{0xEC534};
+constexpr WidgetID kDovaroMakerListWidgetID{0xEC536};
+constexpr WidgetID kDovaroMakerRowIdWidgetID{0xEC538};
+constexpr WidgetID kDovaroMakerRowLogoWidgetID{0xEC539};
+constexpr WidgetID kDovaroMakerRowCodeWidgetID{0xEC53A};
+constexpr WidgetID kDovaroMakerRowServerWidgetID{0xEC53B};
+constexpr WidgetID kDovaroMakerSelectButtonWidgetID{0xEC53D};
+constexpr WidgetID kDovaroMakerSkipCheckBoxWidgetID{0xEC53E};
+
+// Classes of the resources.
+constexpr ClassID kDovaroOrderActionComponentBoss{0xEC600};
+constexpr ClassID kDovaroMakerListDialogBoss{0xEC601};
+constexpr ClassID kDovaroMakerListTreeViewBoss{0xEC602};
+constexpr ClassID kDovaroMakerLogoIconViewBoss{0xEC603};
+constexpr ClassID kDovaroMakerListNodeIconViewBoss{0xEC604};
+// The maker list dialog's own widget and its rows' panel.
+constexpr WidgetID kDovaroMakerListDialogWidgetID{0xEC605};
+constexpr WidgetID kDovaroMakerListNodePanelWidgetID{0xEC606};

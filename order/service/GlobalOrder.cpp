@@ -1,6 +1,11 @@
 #include "GlobalOrder.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "FileUtils.h"
 
 GlobalOrder::GlobalOrder() {
     for (int32 id = 0xEC487; id <= 0xEC4A4; ++id)
@@ -44,9 +49,74 @@ PMString GlobalOrder::FormatWithThousandsSeparators(const PMString& number) {
     return PMString(digits.c_str(), PMString::kDontTranslateDuringCall);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsRealFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::directory;
+}
+
+// The folder to clean, or "" when it may not be touched.
+fs::path CleanableFolder(const PMString& folderPath) {
+    if (folderPath.IsEmpty()) return fs::path();
+    const fs::path given(FileUtils::PMStringToSysFile(folderPath).GetPath());
+    for (const fs::path& step : given)
+        if (step == "..") return fs::path();
+    fs::path folder = given.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    const fs::path base = folder.parent_path();
+    if (!folder.is_absolute() || base.empty() || base == folder.root_path()) return fs::path();
+    if (!IsRealFolder(base) || !IsRealFolder(folder)) return fs::path();
+    return folder;
+}
+
+// The entries of a real folder; a folder that cannot be read has none.
+std::vector<fs::path> Entries(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        entries.push_back(it->path());
+    return entries;
+}
+
+// Removes a file, a link (not what it points to) or an empty folder.
+void RemoveOne(const fs::path& entry) {
+    std::error_code error;
+    fs::remove(entry, error);
+}
+
+}  // namespace
+
+void GlobalOrder::DeleteFolderFiles(PMString folderPath) {
+    const fs::path folder = CleanableFolder(folderPath);
+    if (folder.empty()) return;
+    for (const fs::path& entry : Entries(folder))
+        RemoveOne(entry);
+    RemoveOne(folder);
+}
+
+void GlobalOrder::DeleteFolderTwoLevels(PMString folderPath) {
+    const fs::path folder = CleanableFolder(folderPath);
+    if (folder.empty()) return;
+    for (const fs::path& entry : Entries(folder)) {
+        if (IsRealFolder(entry))
+            for (const fs::path& inner : Entries(entry))
+                RemoveOne(inner);
+        RemoveOne(entry);
+    }
+    RemoveOne(folder);
+}
+
 GlobalOrder& TheGlobalOrder() {
     static GlobalOrder global;
     return global;
+}
+
+const WideString& EmptyGridCellText() {
+    static const WideString empty;
+    return empty;
 }
 
 PMString PMStringConcat(const PMString& a, const PMString& b) {

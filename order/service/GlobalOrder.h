@@ -49,6 +49,17 @@ public:
     // The number in decimal with "," before every group of three digits from the right.
     static PMString FormatWithThousandsSeparators(const PMString& number);
 
+    // Clean-ups of the plug-in's own scratch folders. The folder must be a
+    // real folder (not a link) inside an existing base folder that is not the
+    // file system's root, so an unset base folder can never turn the path
+    // into a folder at the root; anything else is left alone. Entries that
+    // are links are removed as links: nothing outside the folder is touched.
+    // A failed deletion is skipped, so a non-empty entry stays.
+    // Deletes the folder's entries, then the folder.
+    static void DeleteFolderFiles(PMString folderPath);
+    // Deletes each entry's own entries and the entry, then the folder.
+    static void DeleteFolderTwoLevels(PMString folderPath);
+
     std::unique_ptr<DovaroProductRegistry> ProductRegistry;
     std::unique_ptr<ProductItemQX> CurrentProduct;
     // A template of CurrentProduct's template map, or nil; not owned, so it is
@@ -72,6 +83,9 @@ public:
 
 // The instance, built when the plug-in loads.
 GlobalOrder& TheGlobalOrder();
+
+// The text the template grid gives for a cell that has none.
+const WideString& EmptyGridCellText();
 
 // a followed by b.
 PMString PMStringConcat(const PMString& a, const PMString& b);

@@ -92,12 +92,6 @@ int32 OpenTemplateFile(const PMString& path) {
 
 // ---- file names
 
-PMString JoinFolderAndName(const PMString& folder, const PMString& name) {
-    std::string text = U8(folder);
-    if (text.empty() || (text.back() != '\\' && text.back() != '/')) text += '\\';
-    return Plain(text + U8(name));
-}
-
 bool IsPlainFileName(const PMString& name) {
     const std::string text = U8(name);
     if (text.empty() || text == "." || text == "..") return false;

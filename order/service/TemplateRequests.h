@@ -12,6 +12,7 @@
 #include "DovaroQXTemplateSearch.h"
 #include "PMRect.h"
 #include "PMString.h"
+#include "SafeFileNames.h"
 #include "Preferences.h"
 #include "ProductItemQX.h"
 #include "UIDRef.h"
@@ -47,11 +48,8 @@ void SetMetaDataPageSize(PMPageSize size, DovaroMetaData* metadata);
 // outside.
 void SetMetaDataBleeds(PMRect bleeds, DovaroMetaData* metadata);
 
-// ---- file names
+// ---- file names (JoinFolderAndName: SafeFileNames.h)
 
-// The folder text followed by the name, with a "\" between them unless the
-// folder text ends with "\" or "/".
-PMString JoinFolderAndName(const PMString& folder, const PMString& name);
 // True for one plain file-name component: not empty, not "." or "..", no
 // "/", "\", ":", NUL or control character.
 bool IsPlainFileName(const PMString& name);
