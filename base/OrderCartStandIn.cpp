@@ -74,6 +74,12 @@ int32 ServeExportOrderPDF(ServiceTransport& transport, bool cart, const DovaroOr
         return int32(scripted);
     }
     std::string problem;
+    ServiceRequest request;
+    // An address that is refused gets no PDF written for it.
+    if (BuildOrderRequest(cart, order, pdf.GetPath(), request, problem) != kSuccess) {
+        HostTrace::Note("base: " + operation + " refused: " + problem);
+        return kFailure;
+    }
     hostdoc::Document* doc = StandInDocuments::Model(FrontDataBase());
     if (!doc) {
         HostTrace::Note("base: " + operation + " has no front document");
@@ -83,7 +89,6 @@ int32 ServeExportOrderPDF(ServiceTransport& transport, bool cart, const DovaroOr
         HostTrace::Note("base: " + operation + " could not write " + pdf.GetPath() + ": " + problem);
         return kFailure;
     }
-    ServiceRequest request;
     std::string body;
     int32 result = BuildOrderRequest(cart, order, pdf.GetPath(), request, problem);
     if (result == kSuccess) result = SendGet(transport, request, body, problem);

@@ -6,6 +6,7 @@
 
 #include "CartAndPriceRequests.h"
 #include "FileUtils.h"
+#include "IDovaroUtils.h"
 #include "OrderBaseSession.h"
 
 namespace {
@@ -258,6 +259,37 @@ TEST_F(CartAndPriceTest, WithoutAWorkFolderNothingIsSentAndTheCartFails) {
     EXPECT_EQ(AddToCart(order), 1);
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"The order could not be put into the cart."}));
     EXPECT_TRUE(Lines("base: ExportOrderPDFCart").empty());
+}
+
+// The base plug-in keeps to https on its own, honours a scripted result
+// first, and writes no PDF and sends nothing without a front document.
+TEST_F(CartAndPriceTest, TheBasePlugInSendsOrdersOnlyToHttpsAndOnlyWithADocument) {
+    StartShipped();
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    ASSERT_TRUE(utils);
+    const IDFile pdf(fHome.Path() + "order.pdf");
+    DovaroOrderRegInfo order = Order("DVP");
+    PMString reply("before");
+    for (const char* address : {"http://order.dovaro.example/v1/order", "https://order.dovaro.example/v1/order?x=1",
+                                "order.dovaro.example/v1/order"}) {
+        order.RequestURL = address;
+        EXPECT_EQ(utils->ExportOrderPDFCart(order, pdf, reply), 1) << address;
+    }
+    EXPECT_EQ(reply, PMString("before"));
+    EXPECT_EQ(Lines("base: ExportOrderPDFCart refused").size(), 3u) << Transcript();
+    EXPECT_FALSE(FileUtils::DoesFileExist(pdf));
+    EXPECT_EQ(Transcript().find("POST "), std::string::npos);
+
+    order.RequestURL = "https://order.dovaro.example/v1/order";
+    HostRecorder::ScriptResult("ExportOrderPDFPrice", 7);
+    EXPECT_EQ(utils->ExportOrderPDFPrice(order, pdf, reply), 7);
+    HostRecorder::ClearResult("ExportOrderPDFPrice");
+    EXPECT_EQ(reply, PMString("before"));
+
+    DocHarness::CloseAllDocuments();
+    EXPECT_EQ(utils->ExportOrderPDFPrice(order, IDFile(fHome.Path() + "none.pdf"), reply), 1);
+    EXPECT_FALSE(FileUtils::DoesFileExist(IDFile(fHome.Path() + "none.pdf")));
+    EXPECT_EQ(CollectOrderMetaData(order), 1);
 }
 
 }  // namespace
