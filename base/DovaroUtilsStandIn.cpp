@@ -26,6 +26,7 @@
 #include "LabelTemplateStandIn.h"
 #include "MenuPanStandIn.h"
 #include "MergeStandIn.h"
+#include "OrderCartStandIn.h"
 #include "OrderServiceStandIn.h"
 #include "OrderTemplateStandIn.h"
 #include "OrderSwatchesStandIn.h"
@@ -213,8 +214,8 @@ public:
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
     int32 Reserved52() override { NotYet("Reserved52"); return kFailure; }
     int32 Reserved53() override { NotYet("Reserved53"); return kFailure; }
-    int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFCart"); return kFailure; }
-    int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { NotYet("ExportOrderPDFPrice"); return kFailure; }
+    int32 ExportOrderPDFCart(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { return ServeExportOrderPDF(*fTransport, true, order, pdf, reply); }
+    int32 ExportOrderPDFPrice(DovaroOrderRegInfo& order, IDFile pdf, PMString& reply) override { return ServeExportOrderPDF(*fTransport, false, order, pdf, reply); }
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
     int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
     int32 RunLabelCommandB() override { return RunLabelCommandStandIn("RunLabelCommandB"); }
@@ -227,11 +228,11 @@ public:
     int32 Reserved66() override { NotYet("Reserved66"); return kFailure; }
     void ApplySwatchMap(std::map<PMString, DovaroSwatchQXItem*>& swatches) override { ServeApplySwatchMap(swatches); }
     int32 Reserved68() override { NotYet("Reserved68"); return kFailure; }
-    int32 UpdateDocMetaData(UIDRef document) override { NotYet("UpdateDocMetaData"); return kFailure; }
-    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { NotYet("PutDocMetaData"); return kFailure; }
+    int32 UpdateDocMetaData(UIDRef document) override { return NotYetUnlessScripted("UpdateDocMetaData"); }
+    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { return NotYetUnlessScripted("PutDocMetaData"); }
     int32 Reserved71() override { NotYet("Reserved71"); return kFailure; }
     int32 Reserved72() override { NotYet("Reserved72"); return kFailure; }
-    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override { NotYet("GetDocMetaData"); return kFailure; }
+    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override { return NotYetUnlessScripted("GetDocMetaData"); }
     int32 Reserved74() override { NotYet("Reserved74"); return kFailure; }
     int32 Reserved75() override { NotYet("Reserved75"); return kFailure; }
     int32 Reserved76() override { NotYet("Reserved76"); return kFailure; }
@@ -254,7 +255,7 @@ public:
     int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendList(*fTransport, info); }
     int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { return MenuPanStandIn::GetGroupMenus(groups); }
     int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { return MenuPanStandIn::GetMenus(group, menus); }
-    PMString GetShortURLHost() override { NotYet("GetShortURLHost"); return PMString(); }
+    PMString GetShortURLHost() override { return ServeShortURLHost(); }
     PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
     PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }
     int32 ExportPDF(IDFile pdf, int32 flag) override { NotYet("ExportPDF"); return kFailure; }
@@ -273,6 +274,13 @@ public:
 
 private:
     void NotYet(const char* operation) { HostTrace::Note(std::string("base: ") + operation + " is not served"); }
+    // Until the document's order description is served, a test may script its result.
+    int32 NotYetUnlessScripted(const char* operation) {
+        int scripted = 0;
+        if (HostTrace::ScriptedResult(operation, scripted)) return int32(scripted);
+        NotYet(operation);
+        return kFailure;
+    }
     BaseSettings fSettings;
     std::unique_ptr<ServiceTransport> fTransport;
 };
