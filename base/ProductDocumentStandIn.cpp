@@ -20,7 +20,6 @@ namespace {
 
 const char* const kDescriptionOwner = "DovaroMetaData";
 const char* const kListsOwner = "DovaroMetaDataLists";
-const double kPointsPerMillimetre = 72.0 / 25.4;
 const int32 kMostPages = 9999;  // a page count beyond this is not a product
 
 typedef PMString DovaroMetaData::*TextMember;
@@ -206,7 +205,7 @@ IDataBase* FrontDataBase() {
 // most, no trailing zeros.
 PMString Millimetres(PMReal points) {
     PMString text;
-    text.AppendNumber(PMReal(points / kPointsPerMillimetre), 3, kTrue, kTrue);
+    text.AppendNumber(PMReal(points * 25.4 / 72.0), 3, kTrue, kTrue);
     return text;
 }
 
@@ -216,7 +215,7 @@ bool Points(const PMString& millimetres, PMReal& points) {
     int32 error = 0;
     const PMReal value = millimetres.GetAsDouble(&error);
     if (error || !(value >= 0) || value > 100000) return false;
-    points = value * kPointsPerMillimetre;
+    points = value * 72.0 / 25.4;  // as the host's millimetre unit converts
     return true;
 }
 
