@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "DocHarness.h"
@@ -17,6 +18,7 @@
 #include "DovaroMaker.h"
 #include "DovaroOrderID.h"
 #include "DovaroSwatchQXList.h"
+#include "FileUtils.h"
 #include "GlobalOrder.h"
 #include "HostRecorder.h"
 #include "HostSession.h"
@@ -71,8 +73,8 @@ private:
 
 constexpr ImplementationID kScriptedCreatorImpl{0xEC61F};
 
-// Registers only the scripted creator; its resources put it on the
-// utilities object under the creator's interface.
+// Registers only the scripted creator; the test's copy of the order
+// plug-in's resources puts it on the utilities object.
 class CreatorTestPlugIn : public IPlugIn {
 public:
     PluginID GetPluginID() const override { return PluginID(0xEC610); }
@@ -129,17 +131,26 @@ protected:
         setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
         std::ofstream(fHome.Path() + "settings.json")
             << R"({"serviceFixtureFolder": ")" << DOVARO_SOURCE_DIR << R"(/tests/fixtures/service"})";
+        // The plug-in's resources, with the creator on the utilities object
+        // replaced by the one the test names.
         const std::string resources = fHome.Path() + "resources/";
         ::mkdir(resources.c_str(), 0755);
         ::mkdir((resources + "ordercreatortest").c_str(), 0755);
-        for (const char* folder : {"order", "base"})
-            ASSERT_EQ(::symlink((DOVARO_SOURCE_DIR "/resources/" + std::string(folder)).c_str(),
-                                (resources + folder).c_str()),
-                      0);
-        std::ofstream(resources + "ordercreatortest/classes.json")
-            << R"({"classes": [], "addins": [{"class": "kUtilsBoss", "interfaces": [
-                   {"iid": "0xEC404", "impl": ")"
-            << CreatorImpl() << R"(", "name": "IDovaroCreatorUtil"}]}]})";
+        ASSERT_EQ(::symlink(DOVARO_SOURCE_DIR "/resources/base", (resources + "base").c_str()), 0);
+        ::mkdir((resources + "order").c_str(), 0755);
+        K2Vector<PMString> names;
+        FileUtils::GetFolderEntries(IDFile(DOVARO_SOURCE_DIR "/resources/order"), names);
+        for (const PMString& name : names) {
+            const std::string file = name.GetUTF8String();
+            if (file == "." || file == "..") continue;
+            std::ifstream in(DOVARO_SOURCE_DIR "/resources/order/" + file);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const size_t at = text.find("\"0xEC412\"");
+            if (file == "classes.json" && at != std::string::npos)
+                text.replace(at, 9, std::string("\"") + CreatorImpl() + "\"");
+            std::ofstream(resources + "order/" + file) << text;
+        }
+        std::ofstream(resources + "ordercreatortest/classes.json") << R"({"classes": [], "addins": []})";
         HostOptions o;
         o.pluginFiles.push_back(DOVARO_PLUGIN_DIR "/DovaroBase.so");
         o.inProcessPlugins.push_back(OrderPlugIn());
