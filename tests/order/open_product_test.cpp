@@ -160,12 +160,15 @@ protected:
         for (const std::string& error : fHost->Session().LoadErrors())
             ADD_FAILURE() << "load error: " << error;
         Script() = CreatorScript();
+        // The steps other parts fill are the test's to answer.
+        fSavedSteps = OpenProductHandlers();
+        OpenProductHandlers() = OpenProductSteps();
         TheGlobalOrder().SelectedMaker = std::make_unique<DovaroMaker>();
         TheGlobalOrder().SelectedMaker->SetId("M01");
     }
     void TearDown() override {
         TheGlobalOrder().SelectedMaker.reset();
-        OpenProductHandlers() = OpenProductSteps();
+        OpenProductHandlers() = fSavedSteps;
         fHost.reset();
         unsetenv("DOVARO_SETTINGS");
         unsetenv("DOVARO_HOME");
@@ -191,6 +194,7 @@ protected:
         return d;
     }
     TempFolder fHome;
+    OpenProductSteps fSavedSteps;
     CreatorTestPlugIn fCreatorPlugIn;
     std::unique_ptr<TestHost> fHost;
 };
