@@ -13,3 +13,10 @@ constexpr ImplementationID kDovaroDocDataSourceInfoImpl{0x1BF438};
 constexpr ImplementationID kDovaroDocDataSourceInfoCmdDataImpl{0x1BF439};
 constexpr ImplementationID kDovaroDocDataSourceInfoCmdImpl{0x1BF43A};
 constexpr ImplementationID kDovaroOrderSettingsUtilsStandInImpl{0x1BF48F};
+
+// The metadata lists of a product document.
+constexpr ImplementationID kDovaroCIP4MetaDataImpl{0x1BF458};
+constexpr ImplementationID kDovaroOrderMetaDataImpl{0x1BF459};
+constexpr ImplementationID kDovaroPostPressMetaDataImpl{0x1BF45A};
+constexpr ImplementationID kDovaroShortURLMetaDataImpl{0x1BF45B};
+constexpr ImplementationID kDovaroSpotColorMetaDataImpl{0x1BF45C};

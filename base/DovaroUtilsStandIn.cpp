@@ -31,6 +31,7 @@
 #include "OrderTemplateStandIn.h"
 #include "OrderSwatchesStandIn.h"
 #include "PlugIn.h"
+#include "ProductDocumentStandIn.h"
 #include "ServiceCalls.h"
 
 namespace {
@@ -210,7 +211,7 @@ public:
     bool16 HasOversetText() override { return MergeStandIn::HasOversetText(); }
     bool16 HasMissingFonts() override { return MergeStandIn::HasMissingFonts(); }
     int32 AssignLabelLayer(PMString layerWord) override { return AssignLabelLayerStandIn(layerWord); }
-    int32 ApplyMetaData(int32 phase) override { NotYet("ApplyMetaData"); return kFailure; }
+    int32 ApplyMetaData(int32 phase) override { return ProductDocuments::ApplyMetaData(phase); }
     int32 Reserved51() override { NotYet("Reserved51"); return kFailure; }
     int32 Reserved52() override { NotYet("Reserved52"); return kFailure; }
     int32 Reserved53() override { NotYet("Reserved53"); return kFailure; }
@@ -219,20 +220,20 @@ public:
     int32 Reserved56() override { NotYet("Reserved56"); return kFailure; }
     int32 SendTemplateRegistration(const DovaroTemplateRegInfo& info, PMString folder1, PMString folder2) override { return SendLabelTemplateRegistration(*fTransport, info, folder1, folder2); }
     int32 RunLabelCommandB() override { return RunLabelCommandStandIn("RunLabelCommandB"); }
-    int32 CreateProductDocument(DovaroMetaData& description) override { NotYet("CreateProductDocument"); return kFailure; }
-    int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { NotYet("ApplyProductToDocument"); return kFailure; }
-    int32 ApplyProductToTemplateDocument(DovaroMetaData& description) override { NotYet("ApplyProductToTemplateDocument"); return kFailure; }
+    int32 CreateProductDocument(DovaroMetaData& description) override { return ProductDocuments::CreateProductDocument(description); }
+    int32 ApplyProductToDocument(const UIDRef& document, DovaroMetaData& description) override { return ProductDocuments::ApplyProductToDocument(document, description); }
+    int32 ApplyProductToTemplateDocument(DovaroMetaData& description) override { return ProductDocuments::ApplyProductToTemplateDocument(description); }
     int32 Reserved63() override { NotYet("Reserved63"); return kFailure; }
     int32 Reserved64() override { NotYet("Reserved64"); return kFailure; }
     int32 Reserved65() override { NotYet("Reserved65"); return kFailure; }
     int32 Reserved66() override { NotYet("Reserved66"); return kFailure; }
     void ApplySwatchMap(std::map<PMString, DovaroSwatchQXItem*>& swatches) override { ServeApplySwatchMap(swatches); }
     int32 Reserved68() override { NotYet("Reserved68"); return kFailure; }
-    int32 UpdateDocMetaData(UIDRef document) override { return NotYetUnlessScripted("UpdateDocMetaData"); }
-    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { return NotYetUnlessScripted("PutDocMetaData"); }
+    int32 UpdateDocMetaData(UIDRef document) override { return ProductDocuments::UpdateDocMetaData(document); }
+    int32 PutDocMetaData(UIDRef document, const DovaroMetaData& description) override { return ProductDocuments::PutDocMetaData(document, description); }
     int32 Reserved71() override { NotYet("Reserved71"); return kFailure; }
     int32 Reserved72() override { NotYet("Reserved72"); return kFailure; }
-    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override { return NotYetUnlessScripted("GetDocMetaData"); }
+    int32 GetDocMetaData(const UIDRef& document, DovaroMetaData& description) override { return ProductDocuments::GetDocMetaData(document, description); }
     int32 Reserved74() override { NotYet("Reserved74"); return kFailure; }
     int32 Reserved75() override { NotYet("Reserved75"); return kFailure; }
     int32 Reserved76() override { NotYet("Reserved76"); return kFailure; }
@@ -243,7 +244,7 @@ public:
     int32 Reserved81() override { NotYet("Reserved81"); return kFailure; }
     int32 Reserved82() override { NotYet("Reserved82"); return kFailure; }
     int32 Reserved83() override { NotYet("Reserved83"); return kFailure; }
-    int32 CompleteProductDocument(DovaroMetaData& description) override { NotYet("CompleteProductDocument"); return kFailure; }
+    int32 CompleteProductDocument(DovaroMetaData& description) override { return ProductDocuments::CompleteProductDocument(description); }
     int32 Reserved85() override { NotYet("Reserved85"); return kFailure; }
     int32 Reserved86() override { NotYet("Reserved86"); return kFailure; }
     int32 Reserved87() override { NotYet("Reserved87"); return kFailure; }
@@ -274,13 +275,6 @@ public:
 
 private:
     void NotYet(const char* operation) { HostTrace::Note(std::string("base: ") + operation + " is not served"); }
-    // Until the document's order description is served, a test may script its result.
-    int32 NotYetUnlessScripted(const char* operation) {
-        int scripted = 0;
-        if (HostTrace::ScriptedResult(operation, scripted)) return int32(scripted);
-        NotYet(operation);
-        return kFailure;
-    }
     BaseSettings fSettings;
     std::unique_ptr<ServiceTransport> fTransport;
 };

@@ -1,5 +1,8 @@
-// The base plug-in's order list of a product document (on the document
-// object, saved with it), keyed "kOrder_" and a field name.
+// The order list of a product document: "kOrder_" + a field name ->
+// value.
+// On the document object, kept by the base plug-in and saved with the
+// document; slot 3 is the one the order plug-in reads. The map is walked
+// in ascending key order.
 #pragma once
 
 #include <map>
@@ -12,6 +15,8 @@ constexpr PMIID IID_IDOVAROORDERMETADATA{0x1BF40A};
 class IDovaroOrderMetaData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDOVAROORDERMETADATA;
-    // slot 3: the entries, walked in ascending key order.
+    // slot 3: the list as the document holds it now
     virtual std::map<WideString, WideString>& GetMetaData() = 0;
+    // slot 4: replaces the list (the base plug-in's own way of filling it)
+    virtual void SetMetaData(const std::map<WideString, WideString>& entries) = 0;
 };

@@ -1,6 +1,8 @@
-// The base plug-in's post-press list of a product document (on the document
-// object, saved with it): a run of six entries per item, the first holding
-// the item's title. The keys sort in the order the entries were made.
+// The post-press list of a product document: runs of six entries per
+// item, the first one holding the item title; keys sort in run order.
+// On the document object, kept by the base plug-in and saved with the
+// document; slot 3 is the one the order plug-in reads. The map is walked
+// in ascending key order.
 #pragma once
 
 #include <map>
@@ -13,6 +15,8 @@ constexpr PMIID IID_IDOVAROPOSTPRESSMETADATA{0x1BF40B};
 class IDovaroPostPressMetaData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDOVAROPOSTPRESSMETADATA;
-    // slot 3: the entries, walked in ascending key order.
+    // slot 3: the list as the document holds it now
     virtual std::map<WideString, WideString>& GetMetaData() = 0;
+    // slot 4: replaces the list (the base plug-in's own way of filling it)
+    virtual void SetMetaData(const std::map<WideString, WideString>& entries) = 0;
 };

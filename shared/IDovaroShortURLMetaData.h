@@ -1,6 +1,8 @@
-// The base plug-in's list of a product document's short addresses (on the
-// document object, saved with it): a run of three entries per registered
-// address. The keys sort in the order the entries were made.
+// The short-URL list of a product document: runs of three entries per
+// registered address; keys sort in run order.
+// On the document object, kept by the base plug-in and saved with the
+// document; slot 3 is the one the order plug-in reads. The map is walked
+// in ascending key order.
 #pragma once
 
 #include <map>
@@ -13,6 +15,8 @@ constexpr PMIID IID_IDOVAROSHORTURLMETADATA{0x1BF40C};
 class IDovaroShortURLMetaData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDOVAROSHORTURLMETADATA;
-    // slot 3: the entries, walked in ascending key order.
+    // slot 3: the list as the document holds it now
     virtual std::map<WideString, WideString>& GetMetaData() = 0;
+    // slot 4: replaces the list (the base plug-in's own way of filling it)
+    virtual void SetMetaData(const std::map<WideString, WideString>& entries) = 0;
 };

@@ -107,3 +107,8 @@ constexpr WidgetID kOrderUnitHintWidgetID{0xEC424};
 constexpr WidgetID kOrderPriceButtonWidgetID{0xEC425};
 constexpr WidgetID kOrderPriceWidgetID{0xEC426};
 constexpr WidgetID kOrderCostWidgetID{0xEC427};
+// Opening a product: the product creator's run utility and dialog data,
+// and the creator dialog's resource.
+constexpr ImplementationID kDovaroCreatorDataImpl{0xEC411};
+constexpr ImplementationID kDovaroCreatorUtilImpl{0xEC412};
+constexpr RsrcID kDovaroCreatorDialogRsrcID{5700};

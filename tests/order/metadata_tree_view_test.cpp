@@ -89,6 +89,9 @@ class SeededMetaData : public CPMUnknown<Interface> {
 public:
     explicit SeededMetaData(IPMUnknown* boss) : CPMUnknown<Interface>(boss) {}
     std::map<WideString, WideString>& GetMetaData() override { return SeededList(Interface::kDefaultIID); }
+    void SetMetaData(const std::map<WideString, WideString>& entries) override {
+        SeededList(Interface::kDefaultIID) = entries;
+    }
 };
 typedef SeededMetaData<IDovaroCIP4MetaData> SeededCIP4;
 typedef SeededMetaData<IDovaroOrderMetaData> SeededOrder;
