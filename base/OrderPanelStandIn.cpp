@@ -127,7 +127,7 @@ bool RegistrationAddress(const std::string& given, std::string& address) {
     address.clear();
     if (given.empty()) return false;
     if (StartsWithIgnoringCase(given, "https://")) {
-        address = given;
+        address = "https://" + given.substr(8);
         return true;
     }
     // Plain http would carry the document unencrypted; any other scheme is

@@ -89,10 +89,14 @@ public:
             InterfacePtr<ITriStateControlData> state(panel->FindWidget(other, 9999), IID_ITRISTATECONTROLDATA);
             if (!state) return;
             // Taking one choice drops the other; dropping it takes the other.
-            if (theChange == kTrueStateMessage)
-                state->Deselect(kTrue, kTrue);
-            else
+            // A choice already in that state is left alone, so the two
+            // choices' notifications cannot set each other off without end.
+            const bool16 select = theChange != kTrueStateMessage;
+            if (state->IsSelected() == select) return;
+            if (select)
                 state->Select(kTrue, kTrue);
+            else
+                state->Deselect(kTrue, kTrue);
         }
     }
 };
