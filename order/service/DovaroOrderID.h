@@ -31,6 +31,7 @@ constexpr ClassID kDovaroShortURLDialogBoss{0xEC631};
 constexpr ClassID kDovaroOrderDocResponderBoss{0xEC632};
 constexpr ClassID kDovaroOrderOptionDialogBoss{0xEC633};
 constexpr ClassID kBleedPictureWidgetBoss{0xEC634};
+constexpr ClassID kDovaroOrderOptionPanelCreatorBoss{0xEC635};
 // Resources
 constexpr RsrcID kDovaroOrderPanelRsrcID{5780};
 constexpr RsrcID kDovaroShortURLDialogRsrcID{5790};

@@ -243,6 +243,43 @@ TEST_F(OrderPanelTest, CartPutsTheOrderInOnlyWhenConfirmedAndAlwaysDropsTheMaker
     EXPECT_EQ(TheGlobalOrder().MakerList, nullptr);
 }
 
+TEST_F(OrderPanelTest, RegisterButtonChecksFontsAndProductBeforeAskingForTheShortAddress) {
+    Start();
+    ShowPanel();
+    DocHarness::MakeDocument(DocHarness::DocumentSpec());
+    HostRecorder::ScriptResult("HasMissingFonts", 1);
+    Press(kOrderPanelRegisterPDFButtonWidgetID);
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kDovaroOrderDocumentHasMissingFontKey"});
+    HostRecorder::Reset();
+    Press(kOrderPanelRegisterPDFButtonWidgetID);  // no product information: no dialog, nothing registered
+    EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kInputProductInfoMsgKey"});
+    EXPECT_TRUE(HostRecorder::Dialogs().empty());
+    EXPECT_EQ(CountLines("service:"), 0);
+}
+
+// Registered through the panel: the PDF lands in the work folder under the
+// document's name, and the tree is shown anew.
+TEST_F(OrderPanelTest, RegisterButtonWritesThePDFInTheWorkFolderAndRebuildsTheTree) {
+    Start();
+    ShowPanel();
+    DocHarness::DocumentSpec spec;
+    spec.name = "Flyer.indd";
+    DocHarness::MakeDocument(spec);
+    DovaroMetaData description;
+    description.ProductCode = PMString("BC01");
+    if (Utils<IDovaroUtils>()->PutDocMetaData(OrderFrontDocument(), description) != kSuccess)
+        GTEST_SKIP() << "this base plug-in keeps no order descriptions";
+    Queue(kDovaroShortURLDialogRsrcID, [](DialogScript& d) {
+        d.Type(kShortURLText1WidgetID, PMString("Spring"));
+        d.Type(kShortURLText2WidgetID, PMString("window"));
+        d.OK();
+    });
+    Press(kOrderPanelRegisterPDFButtonWidgetID);
+    EXPECT_TRUE(std::filesystem::exists(fHome.Path() + "work/Flyer.pdf"));
+    EXPECT_EQ(CountLines("service: POST https://register.dovaro.example/registerPDF"), 1);
+    EXPECT_EQ(fCalls, std::vector<std::string>{"buildDocumentMetaDataTree"});
+}
+
 TEST(OrderPanelPaths, RegistrationPDFLiesInTheWorkFolderUnderTheDocumentsBaseName) {
     EXPECT_EQ(RegistrationPDFPath(PMString("C:\\Work\\"), PMString("Flyer.indd")).GetUTF8String(),
               "C:\\Work\\Flyer.pdf");
