@@ -91,7 +91,12 @@ PMPoint DovaroOrderPanelView::ConstrainDimensions(const PMPoint& proposed) const
 
 PMString RegistrationPDFPath(const PMString& workFolder, const PMString& documentName) {
     const PMString base = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(documentName));
-    return PMStringConcat(PMStringConcat(workFolder, base), PMString(".pdf"));
+    // A folder text without a closing separator would otherwise put the PDF
+    // beside the folder, under a name that runs folder and document together.
+    PMString folder = workFolder;
+    const std::string text = folder.GetUTF8String();
+    if (!text.empty() && text.back() != '\\' && text.back() != '/') folder = PMStringConcat(folder, PMString("\\"));
+    return PMStringConcat(PMStringConcat(folder, base), PMString(".pdf"));
 }
 
 // --- observer ----------------------------------------------------------------

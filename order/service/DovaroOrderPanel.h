@@ -24,9 +24,8 @@ public:
 // The size the order panel takes for a proposed size.
 PMPoint ConstrainOrderPanelSize(const PMPoint& proposed);
 
-// The registration PDF's path: the work folder text followed directly by
-// the document's base name and ".pdf" (the folder texts the base plug-in
-// gives end with a separator).
+// The registration PDF's path: the work folder text, a separator when the
+// text does not end with one, the document's base name and ".pdf".
 PMString RegistrationPDFPath(const PMString& workFolder, const PMString& documentName);
 
 class DovaroOrderPanelObserver : public ActiveSelectionObserver {

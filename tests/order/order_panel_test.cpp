@@ -284,6 +284,8 @@ TEST(OrderPanelPaths, RegistrationPDFLiesInTheWorkFolderUnderTheDocumentsBaseNam
     EXPECT_EQ(RegistrationPDFPath(PMString("C:\\Work\\"), PMString("Flyer.indd")).GetUTF8String(),
               "C:\\Work\\Flyer.pdf");
     EXPECT_EQ(RegistrationPDFPath(PMString("/w/"), PMString("Untitled-1")).GetUTF8String(), "/w/Untitled-1.pdf");
+    // A folder text without its closing separator still holds the PDF.
+    EXPECT_EQ(RegistrationPDFPath(PMString("C:\\Work"), PMString("Flyer.indd")).GetUTF8String(), "C:\\Work\\Flyer.pdf");
 }
 
 }  // namespace
