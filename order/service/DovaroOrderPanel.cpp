@@ -50,6 +50,7 @@ PMString DocumentName(const UIDRef& document) {
 }
 
 void EnsureFolder(const PMString& folder) {
+    if (folder.empty()) return;
     const IDFile path = FileUtils::PMStringToSysFile(folder);
     if (!FileUtils::IsDirectory(path)) FileUtils::CreateFolderIfNeeded(path, kFalse);
 }
