@@ -84,6 +84,10 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
     s.serviceFixtureFolder = folder("serviceFixtureFolder", shipped + "service/");
     s.serverURL = Text(j, "serverURL");
     if (s.serverURL.empty()) s.serverURL = "https://print.dovaro.example";
+    s.registerServerURL = Text(j, "registerServerURL");
+    if (!j.contains("registerServerURL")) s.registerServerURL = "https://register.dovaro.example";
+    s.shortURLHost = Text(j, "shortURLHost");
+    if (!j.contains("shortURLHost")) s.shortURLHost = "/v1/order";
     s.calendarLabelCatalogueFile = Text(j, "calendarLabelCatalogueFile");
     if (s.calendarLabelCatalogueFile.empty())
         s.calendarLabelCatalogueFile = shipped + "base/CalendarLabelCatalogue.json";

@@ -35,6 +35,8 @@ struct BaseSettings {
     std::string menuPanServer;         // the menu-board server's base address
     std::string menuPanStoreFile;      // the registered menu-board store, in the settings folder
     std::string serverURL;             // the print service's base address (no trailing separator)
+    std::string registerServerURL;     // where PDFs are registered for a short address
+    std::string shortURLHost;          // the path of a maker's short addresses
     std::string settingsFile;
     std::string problem;  // why the settings file could not be used ("" when fine)
 

@@ -27,6 +27,7 @@
 #include "MenuPanStandIn.h"
 #include "MergeStandIn.h"
 #include "OrderCartStandIn.h"
+#include "OrderPanelStandIn.h"
 #include "OrderServiceStandIn.h"
 #include "OrderTemplateStandIn.h"
 #include "OrderSwatchesStandIn.h"
@@ -256,14 +257,14 @@ public:
     int32 SendMenuPanList(DovaroMakeMenuPanInfo* info) override { return MenuPanStandIn::SendList(*fTransport, info); }
     int32 GetMenuPanGroupMenus(std::map<UIDRef, PMString>* groups) override { return MenuPanStandIn::GetGroupMenus(groups); }
     int32 GetMenuPanMenus(const UIDRef& group, std::map<UIDRef, PMString>* menus) override { return MenuPanStandIn::GetMenus(group, menus); }
-    PMString GetShortURLHost() override { return ServeShortURLHost(); }
-    PMString GetRegisterServerURL() override { NotYet("GetRegisterServerURL"); return PMString(); }
-    PMString GetDocProductInfo(UIDRef document) override { NotYet("GetDocProductInfo"); return PMString(); }
-    int32 ExportPDF(IDFile pdf, int32 flag) override { NotYet("ExportPDF"); return kFailure; }
-    int32 OpenTemplateDocument(IDFile file) override { NotYet("OpenTemplateDocument"); return kFailure; }
-    int32 RegisterShortURL(UIDRef document, DovaroOrderRegInfo& order, ShortURLMetaData& shortURL, IDFile pdf) override { NotYet("RegisterShortURL"); return kFailure; }
-    int32 OnDocumentEvent() override { NotYet("OnDocumentEvent"); return kFailure; }
-    int32 ClearDocMetaData(UIDRef document) override { NotYet("ClearDocMetaData"); return kFailure; }
+    PMString GetShortURLHost() override { return OrderPanelStandIn::GetShortURLHost(fSettings); }
+    PMString GetRegisterServerURL() override { return OrderPanelStandIn::GetRegisterServerURL(fSettings); }
+    PMString GetDocProductInfo(UIDRef document) override { return OrderPanelStandIn::GetDocProductInfo(document, [this](const UIDRef& d, DovaroMetaData& m) { return GetDocMetaData(d, m); }); }
+    int32 ExportPDF(IDFile pdf, int32 flag) override { return OrderPanelStandIn::ExportPDF(pdf); }
+    int32 OpenTemplateDocument(IDFile file) override { return OrderPanelStandIn::OpenTemplateDocument(file); }
+    int32 RegisterShortURL(UIDRef document, DovaroOrderRegInfo& order, ShortURLMetaData& shortURL, IDFile pdf) override { return OrderPanelStandIn::RegisterShortURL(*fTransport, document, order, shortURL, pdf); }
+    int32 OnDocumentEvent() override { return OrderPanelStandIn::OnDocumentEvent(); }
+    int32 ClearDocMetaData(UIDRef document) override { return OrderPanelStandIn::ClearDocMetaData(document); }
     int32 Authenticate(const DovaroAuthenticateInfo& login, PMString& reply) override { return ServeAuthenticate(*fTransport, login, reply); }
     int32 RequestTemplateList(DovaroQXTemplateSearch& search, PMString& reply) override { return ServeRequestTemplateList(*fTransport, search, reply); }
     int32 ParseTemplateRequest(PMString reply, ProductItemQX* product) override { return ServeParseTemplateRequest(reply, product); }

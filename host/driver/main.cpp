@@ -44,6 +44,9 @@
 //                                    CalendarWizardDataInfo; paperSize=NAME picks a paper size by name)
 //   openfile PATH | openfile none    the next file-open chooser's answer
 //   savefile PATH | savefile none    the next file-save chooser's answer
+//   signal SERVICE [none]            a document signal (0xE0B ... 0xE1A) about the front document or none
+//   command CLASS                    runs a bare command of the class on the front document
+//   page PLUGIN CREATOR              opens the selectable dialog on the page a plug-in's creator class names
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
 // current folder); files are written there, folders made as needed. ${HERE}

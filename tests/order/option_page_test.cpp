@@ -1,0 +1,95 @@
+// The order plug-in's page of the selectable dialog, opened through the host,
+// and the creator's bleed toggle.
+#include "EventHandler.h"
+#include "IDovaroOrderSettingsUtils.h"
+#include "OrderPanelSession.h"
+#include "PanelCreator.h"
+#include "Widgets.h"
+
+namespace {
+
+class OptionPageTest : public OrderPanelSession {
+protected:
+    void Save(const std::vector<const char*>& values) {
+        K2Vector<WideString> v;
+        for (const char* s : values)
+            v.push_back(WideString(s));
+        ASSERT_EQ(Utils<IDovaroOrderSettingsUtils>()->SetValues(v), kSuccess);
+    }
+    std::vector<std::string> Saved() {
+        std::vector<std::string> v;
+        for (int32 i = 0; i < 5; ++i)
+            v.push_back(Utils<IDovaroOrderSettingsUtils>()->GetValue(i).GetUTF8String());
+        return v;
+    }
+    void OpenPage(ScriptedUser::DialogAction script) {
+        Queue(kDovaroOrderOptionPanelRsrcID, std::move(script));
+        EXPECT_EQ(SelectableDialog::OpenPage(kDovaroOrderPluginID, kDovaroOrderOptionPanelCreatorBoss), kSuccess);
+    }
+};
+
+TEST_F(OptionPageTest, ShowsTheSavedMakerAndATickedBoxOnlyUnskipsTheMakerList) {
+    Start();
+    Save({"/logos/M07.png", "Skip", "C07", "https://m07.example", "M07"});
+    OpenPage([](DialogScript& d) {
+        EXPECT_EQ(d.Text(kOrderOptionMakerCodeWidgetID).GetUTF8String(), "C07");
+        EXPECT_EQ(d.Text(kOrderOptionMakerServerWidgetID).GetUTF8String(), "https://m07.example");
+        EXPECT_FALSE(d.IsChecked(kOrderOptionShowMakersWidgetID));
+        d.OK();
+    });
+    EXPECT_EQ(Saved()[1], "Skip");
+
+    OpenPage([](DialogScript& d) {
+        d.Check(kOrderOptionShowMakersWidgetID, true);
+        d.OK();
+    });
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"/logos/M07.png", "NoSkip", "C07", "https://m07.example", "M07"}));
+
+    // The box starts unticked every time; cancelling writes nothing.
+    Save({"a", "Skip", "c", "d", "e"});
+    OpenPage([](DialogScript& d) {
+        EXPECT_FALSE(d.IsChecked(kOrderOptionShowMakersWidgetID));
+        d.Check(kOrderOptionShowMakersWidgetID, true);
+        d.Cancel();
+    });
+    EXPECT_EQ(Saved()[1], "Skip");
+}
+
+TEST_F(OptionPageTest, WithoutSavedMakerThePageShowsNothingAndWritesNothing) {
+    Start();
+    OpenPage([](DialogScript& d) {
+        EXPECT_TRUE(d.Text(kOrderOptionMakerCodeWidgetID).empty());
+        d.Check(kOrderOptionShowMakersWidgetID, true);
+        d.OK();
+    });
+    EXPECT_FALSE(Utils<IDovaroOrderSettingsUtils>()->HasValues(0));
+}
+
+TEST_F(OptionPageTest, BleedToggleFlipsOnlyItsOwnWidget) {
+    Start();
+    InterfacePtr<IEventHandler> handler(
+        static_cast<IEventHandler*>(CreateObject(kBleedPictureWidgetBoss, IID_IEVENTHANDLER)));
+    ASSERT_TRUE(handler);
+    InterfacePtr<IControlView> view(handler.get(), IID_ICONTROLVIEW);
+    InterfacePtr<IBooleanControlData> state(handler.get(), IID_IBOOLEANCONTROLDATA);
+    InterfacePtr<IPictureControlData> pictures(handler.get(), IID_IPICTURECONTROLDATA);
+    ASSERT_TRUE(view && state && pictures);
+    pictures->SetUnselectedPicture(5901);
+    pictures->SetSelectedPicture(5902);
+    view->SetWidgetID(kBleedPictureWidgetID);
+    state->Select(kTrue, kFalse);
+
+    EXPECT_TRUE(handler->LButtonDn(nullptr));
+    EXPECT_FALSE(state->IsSelected());
+    EXPECT_EQ(view->GetRsrcID(), 5901);
+    EXPECT_TRUE(handler->LButtonDn(nullptr));
+    EXPECT_TRUE(state->IsSelected());
+    EXPECT_EQ(view->GetRsrcID(), 5902);
+
+    // Another widget with this handler gets the host's default handling.
+    view->SetWidgetID(WidgetID(0xEC474));
+    EXPECT_FALSE(handler->LButtonDn(nullptr));
+    EXPECT_TRUE(state->IsSelected());
+}
+
+}  // namespace
