@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "DocRender.h"
+#include "DovaroLabelPrefix.h"
 #include "PMString.h"
 #include "StoryEdit.h"
 
@@ -263,13 +264,8 @@ FrameType TypeOf(const std::string& type) {
     return FrameType::kOther;
 }
 
-std::string WithoutPrefix(const std::string& name, const std::string& prefix) {
-    if (!prefix.empty() && name.compare(0, prefix.size(), prefix) == 0) return name.substr(prefix.size());
-    return name;
-}
-
 int32 MatchColumn(const FrameLabel& label, const Record& record, const std::string& prefix) {
-    const std::string name = WithoutPrefix(label.name, prefix);
+    const std::string name = DovaroLabelPrefix::Without(label.name, prefix);
     for (size_t i = 0; i < record.size(); ++i)
         if (record[i].first == name) return int32(i);
     if (label.db.empty()) return -1;

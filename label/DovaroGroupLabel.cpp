@@ -26,7 +26,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const DovaroGroupLabelInfo record = *data->GetInfo();
-        SetTextControlData(kGroupLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kGroupLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kGroupLabelPositionWidgetID, fPositions, record.position);
     }
 
@@ -41,7 +41,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         DovaroGroupLabelInfo record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kGroupLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kGroupLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kGroupLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.position = position;

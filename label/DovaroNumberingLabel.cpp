@@ -28,7 +28,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const NumberingLabelData record = *data->GetInfo();
-        SetTextControlData(kNumberingLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kNumberingLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kNumberingLabelPositionWidgetID, fPositions, record.position);
         FillSizes(panel.get(), kNumberingLabelSizeWidgetID, record.labelSize);
         SetUpColorList(panel.get(), kNumberingLabelColor1WidgetID, record.colorUID1);
@@ -59,7 +59,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         NumberingLabelData record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kNumberingLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kNumberingLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kNumberingLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.position = position;

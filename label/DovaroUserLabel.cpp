@@ -32,7 +32,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const DovaroUserLabelInfo record = *data->GetInfo();
-        SetTextControlData(kUserLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kUserLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kUserLabelPositionWidgetID, fPositions, record.firstNumber);
         FillSizes(panel.get(), kUserLabelSizeWidgetID, record.secondNumber);
         SetUpColorList(panel.get(), kUserLabelColor1WidgetID, record.firstUID);
@@ -54,7 +54,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         DovaroUserLabelInfo record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kUserLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kUserLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kUserLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.firstNumber = position;

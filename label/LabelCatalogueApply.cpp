@@ -5,6 +5,7 @@
 
 #include "CAlert.h"
 #include "Documents.h"
+#include "DovaroLabelPrefix.h"
 #include "DovaroMenuPanLabelInfo.h"
 #include "DovaroUserLabelInfo.h"
 #include "FileUtils.h"
@@ -39,9 +40,6 @@ constexpr ClassID kRefusedItemClasses[] = {ClassID(0x1702), ClassID(0x6601), Cla
 // The swatch indexes of the visible label's two colours.
 constexpr int32 kLabelFirstColorIndex = 8;
 constexpr int32 kLabelSecondColorIndex = 4;
-// The prefix's length as stored names carry it.
-constexpr int32 kLabelPrefixLength = 6;
-const char* const kLabelPrefixKey = "0x1bfb00kDovaroLabelPrefixStaticTextKey";
 
 void Alert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
 
@@ -111,9 +109,7 @@ bool SetPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) {
 void ShowLabelName(const PMString& name) {
     InterfacePtr<ITextControlData> field(FindLabelPanelWidget(kLabelNameFieldWidgetID), IID_ITEXTCONTROLDATA);
     if (!field) return;
-    PMString shown = ShownLabelName(name);
-    shown.SetTranslatable(kFalse);
-    field->SetString(shown, kTrue, kTrue);
+    field->SetString(DovaroLabelPrefix::Without(name), kTrue, kTrue);
 }
 
 IHierarchy* QueryPageItem(const UIDRef& item) { return InterfacePtr<IHierarchy>(item, UseDefaultIID()).forget(); }
@@ -234,22 +230,6 @@ bool QRCodeTexts(bool csvColumn, PMString& tag, PMString& reserved1) {
     return !tag.IsEmpty() || !reserved1.IsEmpty();
 }
 
-PMString MakeLabelName(const PMString& label) {
-    PMString name(kLabelPrefixKey);
-    name.Translate();
-    name.SetTranslatable(kFalse);
-    name.Append(label);
-    return name;
-}
-
-PMString ShownLabelName(const PMString& name) {
-    PMString prefix(kLabelPrefixKey);
-    prefix.Translate();
-    PMString shown(name);
-    if (!prefix.IsEmpty() && shown.Contains(prefix)) shown.Remove(0, kLabelPrefixLength);
-    return shown;
-}
-
 void ApplyLabelElement(const LabelElementTreeNodeID& row) {
     InterfacePtr<ILabelElementDataModel> model(FindLabelPanelWidget(kLabelElementTreeWidgetID), UseDefaultIID());
     const LabelElementDataNode* node = model ? model->GetNode(row.GetLabel()) : nil;
@@ -275,7 +255,7 @@ void ApplyLabelElement(const LabelElementTreeNodeID& row) {
         }
     }
 
-    const PMString name = MakeLabelName(e.label);
+    const PMString name = DovaroLabelPrefix::With(e.label);
     InterfacePtr<IDovaroLabelSuite> suite(active.selection.get(), IID_IDOVAROLABELSUITE);
     if (!suite) {
         Redraw(active.document);

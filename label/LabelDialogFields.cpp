@@ -26,32 +26,6 @@ const char* const kPositionKeys[] = {
 
 }  // namespace
 
-PMString LabelPrefix() {
-    PMString prefix("0x1bfb00kDovaroLabelPrefixStaticTextKey", PMString::kTranslateDuringCall);
-    prefix.SetTranslatable(kFalse);
-    return prefix;
-}
-
-// Only a text that begins with the prefix loses it: cutting the first
-// characters off a text that merely holds the prefix further in (a catalogue
-// name, say) would show a mangled name.
-PMString WithoutLabelPrefix(const PMString& stored) {
-    const PMString prefix = LabelPrefix();
-    PMString shown(stored);
-    if (!prefix.IsEmpty() && shown.IndexOf(prefix) == 0) shown.Remove(0, prefix.CharCount());
-    shown.SetTranslatable(kFalse);
-    return shown;
-}
-
-PMString WithLabelPrefix(const PMString& typed) {
-    PMString label = LabelPrefix();
-    PMString text(typed);
-    text.SetTranslatable(kFalse);
-    label.Append(text);
-    label.SetTranslatable(kFalse);
-    return label;
-}
-
 void FillPositions(IPanelControlData* panel, const WidgetID& list, K2Vector<PMString>& names, int32 position) {
     names.clear();
     for (const char* key : kPositionKeys)
@@ -167,7 +141,7 @@ IPanelControlData* PanelContainer(IPMUnknown* panel) {
 bool ShowLabelInPanel(IPanelControlData* panel, const PMString& stored) {
     InterfacePtr<ITextControlData> field(WidgetData<ITextControlData>(panel, kLabelPanelLabelNameWidgetID));
     if (!field) return false;
-    field->SetString(WithoutLabelPrefix(stored), kTrue, kTrue);
+    field->SetString(DovaroLabelPrefix::Without(stored), kTrue, kTrue);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CAlert.h"
+#include "DovaroLabelPrefix.h"
 #include "IDovaroUtils.h"
 #include "PlugIn.h"
 #include "Widgets.h"
@@ -88,19 +89,6 @@ const Kind kKinds[] = {{kMenuPanLabelGroupMenuKindWidgetID, "groupmenu"},
 
 }  // namespace
 
-PMString MenuPanLabelPrefix() {
-    PMString prefix("0x1bfb00kDovaroLabelPrefixStaticTextKey");
-    prefix.Translate();
-    return prefix;
-}
-
-PMString MenuPanLabelNameWithoutPrefix(const PMString& labelText) {
-    PMString name(labelText);
-    if (name.Contains(MenuPanLabelPrefix())) name.Remove(0, 6);
-    name.SetTranslatable(kFalse);
-    return name;
-}
-
 // --- run utility and data ----------------------------------------------------
 
 typedef RunDialogUtils<IMenuPanLabelDialogRunUtils, IMenuPanLabelDialogData, DovaroMenuPanLabelInfo,
@@ -142,10 +130,7 @@ public:
         InterfacePtr<IMenuPanLabelDialogData> data(this, IMenuPanLabelDialogData::kDefaultIID);
         if (!data) return;
         DovaroMenuPanLabelInfo record = *data->GetInfo();
-        PMString label(MenuPanLabelPrefix());
-        label.SetTranslatable(kFalse);
-        label.Append(GetTextControlData(kMenuPanLabelNameWidgetID));
-        record.labelText = label;
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kMenuPanLabelNameWidgetID));
         InterfacePtr<IDropDownListController> position(QueryDropDownController(kMenuPanLabelPositionWidgetID));
         const int32 index = position ? position->GetSelected() : -1;
         if (index < 0 || index >= kPositionCount) return;
@@ -239,7 +224,7 @@ public:
 private:
     void ShowFields(IPanelControlData* panel, const DovaroMenuPanLabelInfo& record) {
         InterfacePtr<ITextControlData> name(QueryWidget<ITextControlData>(panel, kMenuPanLabelNameWidgetID));
-        if (name) name->SetString(MenuPanLabelNameWithoutPrefix(record.labelText), kTrue, kFalse);
+        if (name) name->SetString(DovaroLabelPrefix::Without(record.labelText), kTrue, kFalse);
         EnableWidget(panel, kMenuPanLabelNameWidgetID, record.userDefined != 0);
         InterfacePtr<ITextControlData> content(QueryWidget<ITextControlData>(panel, kMenuPanLabelContentWidgetID));
         if (content) content->SetString(Untranslatable(record.menuContent), kTrue, kFalse);
