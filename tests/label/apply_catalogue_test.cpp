@@ -328,6 +328,7 @@ TEST(ApplyCatalogueTexts, QRCodeTextsAndShownNames) {
     });
     EXPECT_EQ(DovaroLabelPrefix::Without("Label-Price"), PMString("Price"));
     EXPECT_EQ(DovaroLabelPrefix::Without("Menu board"), PMString("Menu board"));
+    EXPECT_EQ(DovaroLabelPrefix::Without("Menu Label-Price"), PMString("Menu Label-Price"));
     Translation::SetOverride(nullptr);
 }
 
