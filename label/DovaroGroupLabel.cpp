@@ -71,12 +71,8 @@ void ApplyGroupLabel(IPMUnknown* panel) {
         suite->GetSelectedItemAndIndex(item, index);
         if (item == UIDRef::gNull || index <= 0) return;
     }
-    InterfacePtr<IGroupLabelDialogRunUtils> run(UtilsBoss::QueryUtils<IGroupLabelDialogRunUtils>());
-    if (!run) return;
-    run->SetInfo(DovaroGroupLabelInfo());
-    run->RunDialog();
-    if (run->IsCancelled()) return;
-    const DovaroGroupLabelInfo record = run->GetInfo();
+    DovaroGroupLabelInfo record;
+    if (!RunRecordDialog<IGroupLabelDialogRunUtils>(DovaroGroupLabelInfo(), record)) return;
     if (record.labelText.IsEmpty()) {
         ShowOKAlert("0x1bfb00kDovaroLabelInvalidUserLabelTextKey");
         return;
