@@ -1,6 +1,7 @@
 #include "LabelDialogFields.h"
 
 #include "CAlert.h"
+#include "CatalogueLabelTargets.h"
 #include "Documents.h"
 #include "DovaroLabelID.h"
 #include "IDovaroLabelSuite.h"
@@ -128,10 +129,7 @@ IDovaroLabelSuite* QuerySelectionLabelSuite(bool& reached, IDocument** document)
     return static_cast<IDovaroLabelSuite*>(selection->QueryInterface(IID_IDOVAROLABELSUITE));
 }
 
-UID DefaultLabelColor(IDocument* document, int32 index) {
-    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-    return swatches ? swatches->GetColorByIndex(index, document).GetUID() : kInvalidUID;
-}
+UID DefaultLabelColor(IDocument* document, int32 index) { return CatalogueLabel::ColorUID(index, document); }
 
 IPanelControlData* PanelContainer(IPMUnknown* panel) {
     InterfacePtr<IPanelControlData> container(panel, IID_IPANELCONTROLDATA);
