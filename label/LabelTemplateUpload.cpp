@@ -207,12 +207,9 @@ void StoreTemplateRegistration(IDocument* document, const DovaroTemplateRegInfo&
 void UploadTemplate(IPMUnknown* panel) {
     InterfacePtr<IDocument> document(QueryFrontDocument());
     if (!document) return;
-    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
-    if (!documentUtils) return;
-    const UIDRef ref = GetUIDRef(document.get());
-    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
-    if (!handler) return;
-    if (handler->CanSave(ref)) {
+    bool unsaved = false;
+    if (!HasUnsavedChanges(document.get(), unsaved)) return;
+    if (unsaved) {
         ShowOKAlert("0x1bfb00kDovaroDocumentSaveCheckKey");
         return;
     }
@@ -225,9 +222,7 @@ void UploadTemplate(IPMUnknown* panel) {
         ShowOKAlert("0x1bfb00kDovaroDocumentHasMissingFontKey");
         return;
     }
-    PMString name;
-    document->GetName(name);
-    const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+    const PMString baseName = DocumentBaseName(document.get());
 
     if (QueryDovaroUtils()->IsUploadBlocked() != 0) return;
     // The two upload folders the panel took from the base plug-in.

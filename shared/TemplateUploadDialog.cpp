@@ -1,5 +1,7 @@
 #include "TemplateUploadDialog.h"
 
+#include "Documents.h"
+#include "FileUtils.h"
 #include "IDovaroUtils.h"
 #include "K2Vector.h"
 
@@ -20,6 +22,23 @@ PMString CategoryKeyAt(const std::map<PMString, PMString>& categories, int32 pos
     for (const auto& c : categories)
         if (i++ == position) return c.first;
     return PMString();
+}
+
+bool HasUnsavedChanges(IDocument* document, bool& unsaved) {
+    unsaved = false;
+    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
+    if (!document || !documentUtils) return false;
+    const UIDRef ref = GetUIDRef(document);
+    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
+    if (!handler) return false;
+    unsaved = handler->CanSave(ref);
+    return true;
+}
+
+PMString DocumentBaseName(IDocument* document) {
+    PMString name;
+    document->GetName(name);
+    return FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
 }
 
 bool ReadTemplateUploadRecord(IDovaroUtils* utils, const PMString& baseName, DovaroTemplateRegInfo& record) {

@@ -29,7 +29,15 @@ public:
 template <class IData>
 using TemplateUploadDialogDataT = RunDialogData<IData, DovaroTemplateRegInfo>;
 
+class IDocument;
 class IDovaroUtils;
+
+// Whether the document has changes not yet saved, in unsaved (a template is
+// offered only as saved); false when the host cannot tell.
+bool HasUnsavedChanges(IDocument* document, bool& unsaved);
+// The document's name without its folder and extension, as both of the
+// record's names start.
+PMString DocumentBaseName(IDocument* document);
 
 // The two print service addresses the upload dialog proposes: the
 // development server for a dealer ID holding "test", else the production

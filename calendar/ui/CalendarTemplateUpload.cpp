@@ -156,18 +156,13 @@ InterfacePtr<IDovaroUtils> QueryDovaroUtils() {
 void UploadCalendarTemplate(const PMString& firstUploadFolder, const PMString& secondUploadFolder) {
     InterfacePtr<IDocument> document(CalendarFacade::QueryFrontDocument());
     if (!document) return;
-    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
-    if (!documentUtils) return;
-    const UIDRef ref = GetUIDRef(document.get());
-    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
-    if (!handler) return;
-    if (handler->CanSave(ref)) {
+    bool unsaved = false;
+    if (!HasUnsavedChanges(document.get(), unsaved)) return;
+    if (unsaved) {
         ShowOKAlert("0x1bf500kDovaroCalendarDocumentSaveCheckKey");
         return;
     }
-    PMString name;
-    document->GetName(name);
-    const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+    const PMString baseName = DocumentBaseName(document.get());
 
     if (!QueryDovaroUtils() || QueryDovaroUtils()->IsUploadBlocked() != 0) return;
     DovaroTemplateRegInfo record, edited;
