@@ -7,16 +7,13 @@
 #include "CAlert.h"
 #include "DovaroLabelPrefix.h"
 #include "IDovaroUtils.h"
+#include "LabelDialogFields.h"
 #include "PlugIn.h"
 #include "Widgets.h"
 
 namespace {
 
-const char* const kPositionKeys[] = {
-    "0x1bfb00kDovaroLabelPosition1StaticTextKey", "0x1bfb00kDovaroLabelPosition2StaticTextKey",
-    "0x1bfb00kDovaroLabelPosition3StaticTextKey", "0x1bfb00kDovaroLabelPosition4StaticTextKey"};
 constexpr int32 kPositionCount = 4;
-constexpr int32 kSmallestSize = 3, kLargestSize = 15;
 
 PMString Untranslatable(const PMString& text) {
     PMString t(text);
@@ -107,7 +104,8 @@ public:
         if (!data) return;
         data->SetCancelled(kFalse);
         const DovaroMenuPanLabelInfo record = *data->GetInfo();
-        FillSizes(record.labelSize);
+        InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+        LabelFields::FillSizes(panel.get(), kMenuPanLabelSizeWidgetID, record.labelSize);
         SetUpColors(kMenuPanLabelColor1WidgetID, record.colorUID1);
         SetUpColors(kMenuPanLabelColor2WidgetID, record.colorUID2);
     }
@@ -147,20 +145,6 @@ public:
     }
 
 private:
-    void FillSizes(int32 labelSize) {
-        InterfacePtr<IStringListControlData> sizes(QueryListControlDataInterface(kMenuPanLabelSizeWidgetID));
-        InterfacePtr<IDropDownListController> list(QueryDropDownController(kMenuPanLabelSizeWidgetID));
-        if (!sizes || !list) return;
-        sizes->Clear(kFalse, kFalse);
-        int32 selected = 0;
-        for (int32 s = kSmallestSize; s <= kLargestSize; ++s) {
-            PMString text;
-            text.AppendNumber(s);
-            sizes->AddString(Untranslatable(text), IStringListControlData::kEnd, kFalse, kFalse);
-            if (s == labelSize) selected = s - kSmallestSize;
-        }
-        list->Select(selected, kTrue, kFalse);
-    }
     void SetUpColors(const WidgetID& id, UID selected) {
         InterfacePtr<IColorListControlData> colors(FindDialogWidget(id), IID_ICOLORLISTCONTROLDATA);
         if (!colors) return;
@@ -229,22 +213,7 @@ private:
         InterfacePtr<ITextControlData> content(QueryWidget<ITextControlData>(panel, kMenuPanLabelContentWidgetID));
         if (content) content->SetString(Untranslatable(record.menuContent), kTrue, kFalse);
 
-        fPositionNames.clear();
-        for (const char* key : kPositionKeys) {
-            PMString text(key);
-            text.Translate();
-            fPositionNames.push_back(text);
-        }
-        InterfacePtr<IStringListControlData> positions(
-            QueryWidget<IStringListControlData>(panel, kMenuPanLabelPositionWidgetID));
-        InterfacePtr<IDropDownListController> list(
-            QueryWidget<IDropDownListController>(panel, kMenuPanLabelPositionWidgetID));
-        if (!positions || !list) return;
-        positions->Clear(kFalse, kFalse);
-        for (const PMString& p : fPositionNames)
-            positions->AddString(p, IStringListControlData::kEnd, kFalse, kFalse);
-        const bool known = record.position >= 0 && record.position < kPositionCount;
-        list->Select(known ? record.position : 0, kTrue, kFalse);
+        LabelFields::FillPositions(panel, kMenuPanLabelPositionWidgetID, fPositionNames, record.position);
     }
 
     void FillLists(IPanelControlData* panel) {
