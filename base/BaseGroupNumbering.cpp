@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "IDataBase.h"
 #include "InterfacePtr.h"
+#include "LabelRecordJson.h"
 #include "ObjectModel.h"
 #include "PageItems.h"
 
@@ -20,13 +21,7 @@ namespace {
 const std::string kTextNumberingPrefix = "DovaroBaseTextNumbering ";
 
 bool IsTextNumberingKey(const std::string& key, int32& start, int32& end) {
-    if (key.compare(0, kTextNumberingPrefix.size(), kTextNumberingPrefix) != 0) return false;
-    int s = 0, e = 0;
-    char rest = 0;
-    if (std::sscanf(key.c_str() + kTextNumberingPrefix.size(), "%d %d%c", &s, &e, &rest) != 2) return false;
-    start = s;
-    end = e;
-    return true;
+    return BaseLabels::IsRangeKey(key, kTextNumberingPrefix, start, end);
 }
 
 std::string Utf8(const PMString& s) { return s.GetUTF8String(); }
@@ -108,33 +103,22 @@ std::string Encode(const NumberingLabelData& d) {
 }
 
 bool Decode(const std::string& value, NumberingLabelData& data) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(value);
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!j.is_object()) return false;
+    LabelRecordJson j;
+    if (!j.Parse(value)) return false;
     NumberingLabelData r;
-    auto text = [&](const char* key, PMString& out) {
-        if (j.contains(key) && j[key].is_string()) out = PMString(j[key].get<std::string>());
-    };
-    auto number = [&](const char* key, auto& out) {
-        if (j.contains(key) && j[key].is_number_integer()) out = j[key].get<std::decay_t<decltype(out)>>();
-    };
-    text("labelText", r.labelText);
-    text("reservedText1", r.reservedText1);
-    text("reservedText2", r.reservedText2);
-    number("userDefined", r.userDefined);
-    number("position", r.position);
-    number("colorUID1", r.colorUID1);
-    number("colorUID2", r.colorUID2);
-    number("labelSize", r.labelSize);
-    number("reservedFlag", r.reservedFlag);
-    number("multiline", r.multiline);
-    number("csvUsage", r.csvUsage);
-    text("startNumber", r.startNumber);
-    number("sameNumber", r.sameNumber);
+    j.Text("labelText", r.labelText);
+    j.Text("reservedText1", r.reservedText1);
+    j.Text("reservedText2", r.reservedText2);
+    j.Number("userDefined", r.userDefined);
+    j.Number("position", r.position);
+    j.Number("colorUID1", r.colorUID1);
+    j.Number("colorUID2", r.colorUID2);
+    j.Number("labelSize", r.labelSize);
+    j.Number("reservedFlag", r.reservedFlag);
+    j.Number("multiline", r.multiline);
+    j.Number("csvUsage", r.csvUsage);
+    j.Text("startNumber", r.startNumber);
+    j.Number("sameNumber", r.sameNumber);
     data = r;
     return true;
 }

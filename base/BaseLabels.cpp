@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "LabelRecordJson.h"
+
 namespace BaseLabels {
 
 const char* const kFrameLabelKey = "DovaroBaseFrameLabel";
@@ -29,14 +31,18 @@ std::string TextLabelKey(int32 start, int32 end) {
     return kTextPrefix + std::to_string(start) + " " + std::to_string(end);
 }
 
-bool IsTextLabelKey(const std::string& key, int32& start, int32& end) {
-    if (key.compare(0, kTextPrefix.size(), kTextPrefix) != 0) return false;
+bool IsRangeKey(const std::string& key, const std::string& prefix, int32& start, int32& end) {
+    if (key.compare(0, prefix.size(), prefix) != 0) return false;
     int s = 0, e = 0;
     char rest = 0;
-    if (std::sscanf(key.c_str() + kTextPrefix.size(), "%d %d%c", &s, &e, &rest) != 2) return false;
+    if (std::sscanf(key.c_str() + prefix.size(), "%d %d%c", &s, &e, &rest) != 2) return false;
     start = s;
     end = e;
     return true;
+}
+
+bool IsTextLabelKey(const std::string& key, int32& start, int32& end) {
+    return IsRangeKey(key, kTextPrefix, start, end);
 }
 
 std::string Encode(const DovaroUserLabelInfo& info) {
@@ -55,31 +61,20 @@ std::string Encode(const DovaroUserLabelInfo& info) {
 }
 
 bool Decode(const std::string& value, DovaroUserLabelInfo& info) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(value);
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!j.is_object()) return false;
+    LabelRecordJson j;
+    if (!j.Parse(value)) return false;
     DovaroUserLabelInfo r;
-    auto text = [&](const char* key, PMString& out) {
-        if (j.contains(key) && j[key].is_string()) out = PMString(j[key].get<std::string>());
-    };
-    auto number = [&](const char* key, auto& out) {
-        if (j.contains(key) && j[key].is_number_integer()) out = j[key].get<std::decay_t<decltype(out)>>();
-    };
-    text("labelText", r.labelText);
-    text("secondText", r.secondText);
-    text("thirdText", r.thirdText);
-    number("firstShort", r.firstShort);
-    number("firstNumber", r.firstNumber);
-    number("firstUID", r.firstUID);
-    number("secondUID", r.secondUID);
-    number("secondNumber", r.secondNumber);
-    number("secondShort", r.secondShort);
-    number("thirdNumber", r.thirdNumber);
-    number("fourthNumber", r.fourthNumber);
+    j.Text("labelText", r.labelText);
+    j.Text("secondText", r.secondText);
+    j.Text("thirdText", r.thirdText);
+    j.Number("firstShort", r.firstShort);
+    j.Number("firstNumber", r.firstNumber);
+    j.Number("firstUID", r.firstUID);
+    j.Number("secondUID", r.secondUID);
+    j.Number("secondNumber", r.secondNumber);
+    j.Number("secondShort", r.secondShort);
+    j.Number("thirdNumber", r.thirdNumber);
+    j.Number("fourthNumber", r.fourthNumber);
     info = r;
     return true;
 }

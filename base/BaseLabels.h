@@ -17,6 +17,11 @@ namespace BaseLabels {
 
 extern const char* const kFrameLabelKey;
 
+// True when key is prefix followed by "<start> <end>" and nothing else; the
+// range goes to start and end. Text labels and text numbering labels are kept
+// under such keys.
+bool IsRangeKey(const std::string& key, const std::string& prefix, int32& start, int32& end);
+
 std::string TextLabelKey(int32 start, int32 end);
 // True when key is a text label's key; its range goes to start and end.
 bool IsTextLabelKey(const std::string& key, int32& start, int32& end);

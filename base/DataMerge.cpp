@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "DocRender.h"
+#include "DovaroLabelPrefix.h"
 #include "PMString.h"
 #include "StoryEdit.h"
 
@@ -263,13 +264,8 @@ FrameType TypeOf(const std::string& type) {
     return FrameType::kOther;
 }
 
-std::string WithoutPrefix(const std::string& name, const std::string& prefix) {
-    if (!prefix.empty() && name.compare(0, prefix.size(), prefix) == 0) return name.substr(prefix.size());
-    return name;
-}
-
 int32 MatchColumn(const FrameLabel& label, const Record& record, const std::string& prefix) {
-    const std::string name = WithoutPrefix(label.name, prefix);
+    const std::string name = DovaroLabelPrefix::Without(label.name, prefix);
     for (size_t i = 0; i < record.size(); ++i)
         if (record[i].first == name) return int32(i);
     if (label.db.empty()) return -1;
@@ -365,6 +361,29 @@ void FillFrames(hostdoc::Document& doc, const Record& record, const Settings& se
     }
 }
 
+namespace {
+
+// Hands each record that exists, with its number, to merge in turn and counts
+// it merged; a record that does not exist is reported. Stops at the first
+// record merge fails on.
+template <class Merge>
+ErrorCode MergeEachRecord(const Records& records, Report& report, Merge merge) {
+    Record record;
+    for (size_t i = 0; i < records.count; ++i) {
+        int32 number = 0;
+        record.clear();
+        if (!records.get(i, record, number)) {
+            report.unknownRecords.push_back(number);
+            continue;
+        }
+        if (merge(record, number) != kSuccess) return kFailure;
+        ++report.recordsMerged;
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
 ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const Records& records,
                             const Settings& settings, Report& report, std::string* error) {
     std::vector<UID> spreads;
@@ -374,14 +393,7 @@ ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const R
     if (!Extent(doc, spreads, top, bottom) || !Extent(doc, doc.spreads, last, end))
         return Fail("the document has no pages", error);
     SpreadCopier copier(doc);
-    Record record;
-    for (size_t i = 0; i < records.count; ++i) {
-        int32 number = 0;
-        record.clear();
-        if (!records.get(i, record, number)) {
-            report.unknownRecords.push_back(number);
-            continue;
-        }
+    MergeEachRecord(records, report, [&](const Record& record, int32 number) {
         const PMReal dy = end + kSpreadGap - top;
         const std::vector<UID> items = copier.Copy(spreads, dy);
         end += kSpreadGap + (bottom - top);
@@ -391,8 +403,8 @@ ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const R
             hostdoc::PageItem& item = doc.items[uid];
             if (ReadFrameLabel(item, label)) item.labels.emplace_back(kMergedRecordKey, std::to_string(number));
         }
-        ++report.recordsMerged;
-    }
+        return kSuccess;
+    });
     if (report.recordsMerged == 0) return Fail("no record to merge", error);
     doc.modified = true;
     return kSuccess;
@@ -412,21 +424,14 @@ ErrorCode MergeToPDF(const hostdoc::Document& doc, int32 templatePages, const Re
         FrameLabel label;
         if (ReadFrameLabel(doc.items.at(uid), label)) items.push_back(uid);
     }
-    Record record;
-    for (size_t i = 0; i < records.count; ++i) {
-        int32 number = 0;
-        record.clear();
-        if (!records.get(i, record, number)) {
-            report.unknownRecords.push_back(number);
-            continue;
-        }
+    const ErrorCode merged = MergeEachRecord(records, report, [&](const Record& record, int32) {
         // Each record starts from the template as it is; only this one
         // merged copy is in memory.
-        hostdoc::Document merged = doc;
-        FillFrames(merged, record, settings, report, &items);
-        if (pdf.AddPages(merged, options, error) != kSuccess) return kFailure;
-        ++report.recordsMerged;
-    }
+        hostdoc::Document copy = doc;
+        FillFrames(copy, record, settings, report, &items);
+        return pdf.AddPages(copy, options, error);
+    });
+    if (merged != kSuccess) return kFailure;
     if (report.recordsMerged == 0) return Fail("no record to merge", error);
     return pdf.Finish(error);
 }

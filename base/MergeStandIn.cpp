@@ -3,6 +3,7 @@
 #include "DataMerge.h"
 #include "DocRender.h"
 #include "Documents.h"
+#include "DovaroLabelPrefix.h"
 #include "HostTrace.h"
 #include "IDataBase.h"
 #include "IFontMgr.h"
@@ -12,8 +13,6 @@
 namespace MergeStandIn {
 
 namespace {
-
-constexpr const char* kLabelPrefixKey = "0x1bfb00kDovaroLabelPrefixStaticTextKey";
 
 void Note(const std::string& line) { HostTrace::Note("base: " + line); }
 
@@ -41,9 +40,7 @@ std::string Folder(const std::string& file) {
 // (the data file is kept beside its template).
 BaseMerge::Settings SettingsFor(const hostdoc::Document& doc) {
     BaseMerge::Settings settings;
-    PMString prefix(kLabelPrefixKey);
-    prefix.Translate();
-    settings.labelPrefix = prefix.GetUTF8String();
+    settings.labelPrefix = DovaroLabelPrefix::Prefix().GetUTF8String();
     settings.imageFolder = Folder(doc.file);
     return settings;
 }

@@ -71,15 +71,7 @@ bool CheckFrontDocument(MergeDocument& merge) {
 
 // Asks for the records to merge; false when the dialog was cancelled or
 // could not run.
-bool ChooseRecords(DovaroDataMergeInfo& info) {
-    InterfacePtr<IDovaroDataMergeDialogRunUtils> run(UtilsBoss::QueryUtils<IDovaroDataMergeDialogRunUtils>());
-    if (!run) return false;
-    run->SetInfo(info);
-    run->RunDialog();
-    if (run->IsCancelled()) return false;
-    info = run->GetInfo();
-    return true;
-}
+bool ChooseRecords(DovaroDataMergeInfo& info) { return RunRecordDialog<IDovaroDataMergeDialogRunUtils>(info, info); }
 
 DovaroDataMergeInfo StartRecord(int32 pageCount) {
     DovaroDataMergeInfo info;

@@ -26,7 +26,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const DovaroGroupLabelInfo record = *data->GetInfo();
-        SetTextControlData(kGroupLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kGroupLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kGroupLabelPositionWidgetID, fPositions, record.position);
     }
 
@@ -41,7 +41,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         DovaroGroupLabelInfo record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kGroupLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kGroupLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kGroupLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.position = position;
@@ -71,12 +71,8 @@ void ApplyGroupLabel(IPMUnknown* panel) {
         suite->GetSelectedItemAndIndex(item, index);
         if (item == UIDRef::gNull || index <= 0) return;
     }
-    InterfacePtr<IGroupLabelDialogRunUtils> run(UtilsBoss::QueryUtils<IGroupLabelDialogRunUtils>());
-    if (!run) return;
-    run->SetInfo(DovaroGroupLabelInfo());
-    run->RunDialog();
-    if (run->IsCancelled()) return;
-    const DovaroGroupLabelInfo record = run->GetInfo();
+    DovaroGroupLabelInfo record;
+    if (!RunRecordDialog<IGroupLabelDialogRunUtils>(DovaroGroupLabelInfo(), record)) return;
     if (record.labelText.IsEmpty()) {
         ShowOKAlert("0x1bfb00kDovaroLabelInvalidUserLabelTextKey");
         return;

@@ -24,17 +24,7 @@ public:
         InterfacePtr<IDocument> document(LabelPanelContext::QueryFrontDocument(context.get()));
         if (!document) return CEventHandler::LButtonDn(event);
 
-        RsrcID picture = 0;
-        if (state->IsSelected()) {
-            state->Deselect(kTrue, kTrue);
-            picture = pictures->GetUnselectedPicture();
-            NotifyPictureToggled(1);
-        } else {
-            state->Select(kTrue, kTrue);
-            picture = pictures->GetSelectedPicture();
-            NotifyPictureToggled(0);
-        }
-        if (picture != 0) view->SetRsrcID(picture);
+        FlipPictureToggle(state.get(), pictures.get(), view.get());
         return kTrue;
     }
 };

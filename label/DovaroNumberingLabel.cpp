@@ -28,7 +28,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const NumberingLabelData record = *data->GetInfo();
-        SetTextControlData(kNumberingLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kNumberingLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kNumberingLabelPositionWidgetID, fPositions, record.position);
         FillSizes(panel.get(), kNumberingLabelSizeWidgetID, record.labelSize);
         SetUpColorList(panel.get(), kNumberingLabelColor1WidgetID, record.colorUID1);
@@ -59,7 +59,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         NumberingLabelData record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kNumberingLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kNumberingLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kNumberingLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.position = position;
@@ -116,18 +116,6 @@ void SetDefaultColors(NumberingLabelData& record, IDocument* document) {
     record.colorUID2 = DefaultLabelColor(document, 4);
 }
 
-// Runs the dialog from start; false when the utility is missing or the user
-// cancelled.
-bool RunNumberingLabelDialog(const NumberingLabelData& start, NumberingLabelData& edited) {
-    InterfacePtr<INumberingLabelDialogRunUtils> run(UtilsBoss::QueryUtils<INumberingLabelDialogRunUtils>());
-    if (!run) return false;
-    run->SetInfo(start);
-    run->RunDialog();
-    if (run->IsCancelled()) return false;
-    edited = run->GetInfo();
-    return true;
-}
-
 }  // namespace
 
 void ApplyNumberingLabel(IPMUnknown* panel) {
@@ -150,7 +138,7 @@ void ApplyFrameNumberingLabel(IPMUnknown* panel) {
     SetDefaultColors(start, document);
     start.labelText = DefaultNumberingName();
     NumberingLabelData edited;
-    if (!RunNumberingLabelDialog(start, edited)) return;
+    if (!RunRecordDialog<INumberingLabelDialogRunUtils>(start, edited)) return;
     if (suite->ApplyNumberingLabel(edited, UIDRef::gNull) != 1) return;
     ShowLabelInPanel(PanelContainer(panel), edited.labelText);
 }
@@ -171,7 +159,7 @@ void ApplyTextNumberingLabel(IPMUnknown* panel) {
     start.userDefined = 1;
     if (start.labelText.IsEmpty()) start.labelText = DefaultNumberingName();
     NumberingLabelData edited;
-    if (!RunNumberingLabelDialog(start, edited)) return;
+    if (!RunRecordDialog<INumberingLabelDialogRunUtils>(start, edited)) return;
 
     PageItemLabelRecord shown;
     shown.text = WideString(edited.labelText);

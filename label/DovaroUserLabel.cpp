@@ -32,7 +32,7 @@ public:
         if (!data || !panel) return;
         data->SetCancelled(kFalse);
         const DovaroUserLabelInfo record = *data->GetInfo();
-        SetTextControlData(kUserLabelTextWidgetID, WithoutLabelPrefix(record.labelText));
+        SetTextControlData(kUserLabelTextWidgetID, DovaroLabelPrefix::Without(record.labelText));
         FillPositions(panel.get(), kUserLabelPositionWidgetID, fPositions, record.firstNumber);
         FillSizes(panel.get(), kUserLabelSizeWidgetID, record.secondNumber);
         SetUpColorList(panel.get(), kUserLabelColor1WidgetID, record.firstUID);
@@ -54,7 +54,7 @@ public:
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         if (!held || !panel) return;
         DovaroUserLabelInfo record = *held;
-        record.labelText = WithLabelPrefix(GetTextControlData(kUserLabelTextWidgetID));
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kUserLabelTextWidgetID));
         const int32 position = SelectedIndex(panel.get(), kUserLabelPositionWidgetID);
         if (position < 0 || position >= int32(fPositions.size())) return;
         record.firstNumber = position;
@@ -94,18 +94,6 @@ IDovaroLabelSuite* QuerySuiteToLabel(IPMUnknown* panel, IDocument** document) {
     return suite.forget();
 }
 
-// Runs the dialog from start; false when the utility is missing or the user
-// cancelled.
-bool RunUserLabelDialog(const DovaroUserLabelInfo& start, DovaroUserLabelInfo& edited) {
-    InterfacePtr<IUserLabelDialogRunUtils> run(UtilsBoss::QueryUtils<IUserLabelDialogRunUtils>());
-    if (!run) return false;
-    run->SetInfo(start);
-    run->RunDialog();
-    if (run->IsCancelled()) return false;
-    edited = run->GetInfo();
-    return true;
-}
-
 void SetDefaultColors(DovaroUserLabelInfo& record, IDocument* document) {
     record.firstUID = DefaultLabelColor(document, 8);
     record.secondUID = DefaultLabelColor(document, 4);
@@ -122,7 +110,7 @@ void ApplyFrameUserLabel(IPMUnknown* panel) {
     start.firstNumber = 0;
     SetDefaultColors(start, document);
     DovaroUserLabelInfo edited;
-    if (!RunUserLabelDialog(start, edited)) return;
+    if (!RunRecordDialog<IUserLabelDialogRunUtils>(start, edited)) return;
     UIDRef item = UIDRef::gNull;
     if (suite->ApplyUserLabel(edited, item) != 1) return;
     ShowLabelInPanel(PanelContainer(panel), edited.labelText);
@@ -137,7 +125,7 @@ void ApplyTextUserLabel(IPMUnknown* panel) {
     if (start.firstUID == kInvalidUID || start.secondUID == kInvalidUID) SetDefaultColors(start, document);
     start.firstShort = 1;
     DovaroUserLabelInfo edited;
-    if (!RunUserLabelDialog(start, edited)) return;
+    if (!RunRecordDialog<IUserLabelDialogRunUtils>(start, edited)) return;
     if (edited.labelText.IsEmpty()) {
         ShowOKAlert("0x1bfb00kDovaroLabelInvalidUserLabelTextKey");
         return;

@@ -4,7 +4,9 @@
 #include "LabelCatalogueApply.h"
 
 #include "CAlert.h"
+#include "CatalogueLabelTargets.h"
 #include "Documents.h"
+#include "DovaroLabelPrefix.h"
 #include "DovaroMenuPanLabelInfo.h"
 #include "DovaroUserLabelInfo.h"
 #include "FileUtils.h"
@@ -34,14 +36,7 @@ namespace {
 // The user-label dialog's run utility (IID 0x1BFB06) as this plug-in offers it.
 typedef IUserLabelDialogRunUtilsT<0x1BFB06> UserLabelRunUtils;
 
-// The host's page-item classes that take no catalogue label.
-constexpr ClassID kRefusedItemClasses[] = {ClassID(0x1702), ClassID(0x6601), ClassID(0x2501)};
-// The swatch indexes of the visible label's two colours.
-constexpr int32 kLabelFirstColorIndex = 8;
-constexpr int32 kLabelSecondColorIndex = 4;
-// The prefix's length as stored names carry it.
-constexpr int32 kLabelPrefixLength = 6;
-const char* const kLabelPrefixKey = "0x1bfb00kDovaroLabelPrefixStaticTextKey";
+using namespace CatalogueLabel;
 
 void Alert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
 
@@ -51,43 +46,11 @@ IControlView* FindLabelPanelWidget(const WidgetID& widget) {
     return panel ? panel->FindWidget(widget, 9999) : nil;
 }
 
-// The front document and its selection; both nil when either is missing.
-struct ActiveSelection {
-    InterfacePtr<IDocument> document;
-    InterfacePtr<IPMUnknown> selection;
-    explicit operator bool() const { return document && selection; }
-};
-
-ActiveSelection QueryActiveSelection() {
-    ActiveSelection active;
-    InterfacePtr<IContextUtils> contexts(UtilsBoss::QueryUtils<IContextUtils>());
-    InterfacePtr<IPMUnknown> object(contexts ? contexts->QueryActiveContext() : nil);
-    InterfacePtr<IActiveContext> context(object.get(), IID_IACTIVECONTEXT);
-    if (!context) return active;
-    active.document.reset(static_cast<IDocument*>(context->QueryContextInterface(IID_IDOCUMENT)));
-    active.selection.reset(context->QueryContextInterface(IID_ISELECTIONMANAGER));
-    if (!active.document || !active.selection) {
-        active.document.reset();
-        active.selection.reset();
-    }
-    return active;
-}
-
-void Redraw(IDocument* document) {
-    InterfacePtr<IDocRefreshUtils> refresh(UtilsBoss::QueryUtils<IDocRefreshUtils>());
-    if (refresh) refresh->RefreshDocument(document);
-}
-
-UID ColorUID(int32 index, IDocument* document) {
-    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-    return swatches ? swatches->GetColorByIndex(index, document).GetUID() : kInvalidUID;
-}
-
 // Both colours from the document's swatches when either is missing.
 void FillMissingColors(UID& first, UID& second, IDocument* document) {
     if (first != kInvalidUID && second != kInvalidUID) return;
-    first = ColorUID(kLabelFirstColorIndex, document);
-    second = ColorUID(kLabelSecondColorIndex, document);
+    first = ColorUID(kFirstColorIndex, document);
+    second = ColorUID(kSecondColorIndex, document);
 }
 
 PageItemLabelRecord MakePageItemLabel(const PMString& text, int32 size, UID first, int32 position, UID second) {
@@ -111,9 +74,7 @@ bool SetPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) {
 void ShowLabelName(const PMString& name) {
     InterfacePtr<ITextControlData> field(FindLabelPanelWidget(kLabelNameFieldWidgetID), IID_ITEXTCONTROLDATA);
     if (!field) return;
-    PMString shown = ShownLabelName(name);
-    shown.SetTranslatable(kFalse);
-    field->SetString(shown, kTrue, kTrue);
+    field->SetString(DovaroLabelPrefix::Without(name), kTrue, kTrue);
 }
 
 IHierarchy* QueryPageItem(const UIDRef& item) { return InterfacePtr<IHierarchy>(item, UseDefaultIID()).forget(); }
@@ -135,14 +96,9 @@ bool CheckItem(IDovaroLabelSuite* suite, const UIDRef& item, int32 index, const 
         return false;
     }
     suite->CountTextLabels();  // asked as the base plug-in expects; the answer does not matter here
-    InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
-    if (hierarchy) {
-        const ClassID cls = GetClass(hierarchy.get());
-        for (const ClassID& refused : kRefusedItemClasses)
-            if (cls == refused) {
-                Alert("0x1bfb00kDovaroFrameInvalidKey");
-                return false;
-            }
+    if (CatalogueLabel::IsRefusedItem(item)) {
+        Alert("0x1bfb00kDovaroFrameInvalidKey");
+        return false;
     }
     InterfacePtr<IGraphicFrameData> frame(item, UseDefaultIID());
     if (frame && frame->IsGraphicFrame() && frame->GetTextContentUID() == kInvalidUID && e.type.Contains("text")) {
@@ -234,22 +190,6 @@ bool QRCodeTexts(bool csvColumn, PMString& tag, PMString& reserved1) {
     return !tag.IsEmpty() || !reserved1.IsEmpty();
 }
 
-PMString MakeLabelName(const PMString& label) {
-    PMString name(kLabelPrefixKey);
-    name.Translate();
-    name.SetTranslatable(kFalse);
-    name.Append(label);
-    return name;
-}
-
-PMString ShownLabelName(const PMString& name) {
-    PMString prefix(kLabelPrefixKey);
-    prefix.Translate();
-    PMString shown(name);
-    if (!prefix.IsEmpty() && shown.Contains(prefix)) shown.Remove(0, kLabelPrefixLength);
-    return shown;
-}
-
 void ApplyLabelElement(const LabelElementTreeNodeID& row) {
     InterfacePtr<ILabelElementDataModel> model(FindLabelPanelWidget(kLabelElementTreeWidgetID), UseDefaultIID());
     const LabelElementDataNode* node = model ? model->GetNode(row.GetLabel()) : nil;
@@ -275,10 +215,10 @@ void ApplyLabelElement(const LabelElementTreeNodeID& row) {
         }
     }
 
-    const PMString name = MakeLabelName(e.label);
+    const PMString name = DovaroLabelPrefix::With(e.label);
     InterfacePtr<IDovaroLabelSuite> suite(active.selection.get(), IID_IDOVAROLABELSUITE);
     if (!suite) {
-        Redraw(active.document);
+        RefreshDocument(active.document);
         return;
     }
     UIDRef item = UIDRef::gNull;
@@ -295,7 +235,7 @@ void ApplyLabelElement(const LabelElementTreeNodeID& row) {
         applied = ApplyUserLabelToItem(suite, active.document, item, name, e);
     else if (mode == 1)
         applied = ApplyMenuLabelToItem(suite, active.document, item, name, e);
-    if (applied) Redraw(active.document);
+    if (applied) RefreshDocument(active.document);
 }
 
 void ApplyFrameLabel(const PMString& name, const PMString&, const PMString&, const PMString&) {
@@ -304,7 +244,7 @@ void ApplyFrameLabel(const PMString& name, const PMString&, const PMString&, con
     InterfacePtr<IDovaroLabelSuite> suite(active.selection.get(), IID_IDOVAROLABELSUITE);
     if (!suite) {
         Alert("0x1bfb00kDovaroFrameInvalidKey");
-        Redraw(active.document);
+        RefreshDocument(active.document);
         return;
     }
     suite->CountFrameLabels();  // asked as the base plug-in expects; the answer does not matter here
@@ -312,8 +252,8 @@ void ApplyFrameLabel(const PMString& name, const PMString&, const PMString&, con
     DovaroUserLabelInfo info;
     info.labelText = name;
     info.firstNumber = 0;
-    info.firstUID = ColorUID(kLabelFirstColorIndex, active.document);
-    info.secondUID = ColorUID(kLabelSecondColorIndex, active.document);
+    info.firstUID = ColorUID(kFirstColorIndex, active.document);
+    info.secondUID = ColorUID(kSecondColorIndex, active.document);
     InterfacePtr<UserLabelRunUtils> dialog(UtilsBoss::QueryUtils<UserLabelRunUtils>());
     if (!dialog) return;
     info.labelText = name;
@@ -324,7 +264,7 @@ void ApplyFrameLabel(const PMString& name, const PMString&, const PMString&, con
     info = dialog->GetInfo();
     UIDRef labelled = UIDRef::gNull;
     suite->ApplyUserLabel(info, labelled);
-    Redraw(active.document);
+    RefreshDocument(active.document);
 }
 
 void ReloadLabelCatalogue(IPMUnknown* treeObject) {

@@ -34,9 +34,3 @@ void ReloadLabelCatalogue(IPMUnknown* treeObject);
 // "insert data"; a catalogue element with neither has nothing to insert
 // (false).
 bool QRCodeTexts(bool csvColumn, PMString& tag, PMString& reserved1);
-
-// The text shown for a label name: without its first six characters when it
-// holds the translated label prefix, else as it is.
-PMString ShownLabelName(const PMString& name);
-// The translated label prefix followed by the element's label.
-PMString MakeLabelName(const PMString& label);

@@ -1,6 +1,7 @@
 #include "LabelDialogFields.h"
 
 #include "CAlert.h"
+#include "CatalogueLabelTargets.h"
 #include "Documents.h"
 #include "DovaroLabelID.h"
 #include "IDovaroLabelSuite.h"
@@ -25,32 +26,6 @@ const char* const kPositionKeys[] = {
     "0x1bfb00kDovaroLabelPosition3StaticTextKey", "0x1bfb00kDovaroLabelPosition4StaticTextKey"};
 
 }  // namespace
-
-PMString LabelPrefix() {
-    PMString prefix("0x1bfb00kDovaroLabelPrefixStaticTextKey", PMString::kTranslateDuringCall);
-    prefix.SetTranslatable(kFalse);
-    return prefix;
-}
-
-// Only a text that begins with the prefix loses it: cutting the first
-// characters off a text that merely holds the prefix further in (a catalogue
-// name, say) would show a mangled name.
-PMString WithoutLabelPrefix(const PMString& stored) {
-    const PMString prefix = LabelPrefix();
-    PMString shown(stored);
-    if (!prefix.IsEmpty() && shown.IndexOf(prefix) == 0) shown.Remove(0, prefix.CharCount());
-    shown.SetTranslatable(kFalse);
-    return shown;
-}
-
-PMString WithLabelPrefix(const PMString& typed) {
-    PMString label = LabelPrefix();
-    PMString text(typed);
-    text.SetTranslatable(kFalse);
-    label.Append(text);
-    label.SetTranslatable(kFalse);
-    return label;
-}
 
 void FillPositions(IPanelControlData* panel, const WidgetID& list, K2Vector<PMString>& names, int32 position) {
     names.clear();
@@ -154,10 +129,7 @@ IDovaroLabelSuite* QuerySelectionLabelSuite(bool& reached, IDocument** document)
     return static_cast<IDovaroLabelSuite*>(selection->QueryInterface(IID_IDOVAROLABELSUITE));
 }
 
-UID DefaultLabelColor(IDocument* document, int32 index) {
-    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-    return swatches ? swatches->GetColorByIndex(index, document).GetUID() : kInvalidUID;
-}
+UID DefaultLabelColor(IDocument* document, int32 index) { return CatalogueLabel::ColorUID(index, document); }
 
 IPanelControlData* PanelContainer(IPMUnknown* panel) {
     InterfacePtr<IPanelControlData> container(panel, IID_IPANELCONTROLDATA);
@@ -167,7 +139,7 @@ IPanelControlData* PanelContainer(IPMUnknown* panel) {
 bool ShowLabelInPanel(IPanelControlData* panel, const PMString& stored) {
     InterfacePtr<ITextControlData> field(WidgetData<ITextControlData>(panel, kLabelPanelLabelNameWidgetID));
     if (!field) return false;
-    field->SetString(WithoutLabelPrefix(stored), kTrue, kTrue);
+    field->SetString(DovaroLabelPrefix::Without(stored), kTrue, kTrue);
     return true;
 }
 

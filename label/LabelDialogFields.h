@@ -6,6 +6,7 @@
 
 #include "HostTypes.h"
 #include "K2Vector.h"
+#include "DovaroLabelPrefix.h"
 #include "PMString.h"
 
 class IDocument;
@@ -14,14 +15,6 @@ class IPanelControlData;
 class IPMUnknown;
 
 namespace LabelFields {
-
-// The translated prefix every stored label name starts with.
-PMString LabelPrefix();
-// The text as the user sees it: without the prefix when it starts with it,
-// else whole. Not translatable.
-PMString WithoutLabelPrefix(const PMString& stored);
-// The prefix followed by what the user typed. Not translatable.
-PMString WithLabelPrefix(const PMString& typed);
 
 // Fills the position list with the four translated positions (also kept in
 // names) and selects position, the first entry when it is out of range.

@@ -1,6 +1,7 @@
 #include "LabelPanelBaseCalls.h"
 
 #include "Documents.h"
+#include "DovaroLabelPrefix.h"
 #include "DovaroLabelActionComponent.h"
 #include "IDovaroLabelSuite.h"
 #include "IDovaroLabelUtils.h"
@@ -94,7 +95,7 @@ void ShowSelectionLabels(IPMUnknown* panel) {
     reset->SetValue(reset->GetValue(), kTrue, kTrue);
     PMString text;
     for (const WideString& label : labels) {
-        text.Append(ShownLabelName(PMString(label)));
+        text.Append(DovaroLabelPrefix::Without(PMString(label)));
         text.Append(u'\n');
     }
     text.SetTranslatable(kFalse);

@@ -126,6 +126,22 @@ bool LabelPrompt::NextAnswer(PMString& answer) {
     return true;
 }
 
+bool LabelPrompt::ReplayNumberAnswer(const std::function<bool(const PMString&)>& accept, PMString& replayed,
+                                     bool& accepted) {
+    if (fAnswers.empty()) return true;
+    PMString answer;
+    const bool exists = NextAnswer(answer);
+    accepted = exists && accept(answer);
+    if (accepted) {
+        replayed = answer;
+    } else if (!fPromptEnabled) {
+        fCancelled = kTrue;
+        Record(answer);
+        return false;
+    }
+    return true;
+}
+
 void LabelPrompt::Record(const PMString& answer) { fRecorded.push_back(QuoteAnswer(answer)); }
 
 bool LabelPrompt::RunDialog(LabelPromptDialogValues& values) {
@@ -168,20 +184,12 @@ int32 LabelPrompt::PromptInt32(const PMString& label, int32 value, int32 minimum
     fCancelled = kFalse;
     PMString replayed;
     bool accepted = false;
-    if (!fAnswers.empty()) {
-        PMString answer;
-        int32 n = 0;
-        const bool exists = NextAnswer(answer);
-        accepted = exists && ReadWhole(answer, n) && ((minimum == 0 && maximum == 0) || (minimum <= n && n <= maximum));
-        if (accepted) {
-            result = n;
-            replayed = answer;
-        } else if (!fPromptEnabled) {
-            fCancelled = kTrue;
-            Record(answer);
-            return value;
-        }
-    }
+    int32 n = 0;
+    const auto accept = [&](const PMString& answer) {
+        return ReadWhole(answer, n) && ((minimum == 0 && maximum == 0) || (minimum <= n && n <= maximum));
+    };
+    if (!ReplayNumberAnswer(accept, replayed, accepted)) return value;
+    if (accepted) result = n;
     bool dialogRan = false;
     if (fPromptEnabled) {
         LabelPromptDialogValues values;
@@ -211,21 +219,12 @@ double LabelPrompt::PromptReal(const PMString& label, double value, double minim
     const bool anyRange = std::fabs(minimum) >= kTolerance || std::fabs(maximum) >= kTolerance;
     PMString replayed;
     bool accepted = false;
-    if (!fAnswers.empty()) {
-        PMString answer;
-        double n = 0;
-        const bool exists = NextAnswer(answer);
-        accepted =
-            exists && ReadReal(answer, n) && (!anyRange || (minimum - kTolerance <= n && n <= maximum + kTolerance));
-        if (accepted) {
-            result = n;
-            replayed = answer;
-        } else if (!fPromptEnabled) {
-            fCancelled = kTrue;
-            Record(answer);
-            return value;
-        }
-    }
+    double n = 0;
+    const auto accept = [&](const PMString& answer) {
+        return ReadReal(answer, n) && (!anyRange || (minimum - kTolerance <= n && n <= maximum + kTolerance));
+    };
+    if (!ReplayNumberAnswer(accept, replayed, accepted)) return value;
+    if (accepted) result = n;
     bool dialogRan = false;
     if (fPromptEnabled) {
         LabelPromptDialogValues values;

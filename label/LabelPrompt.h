@@ -54,6 +54,12 @@ public:
 
 private:
     bool NextAnswer(PMString& answer);
+    // Takes the next answer of a number prompt, when there are answers to
+    // replay; accept reads it and checks its range. An accepted answer goes
+    // to replayed (accepted true). Without the dialog a refused or missing
+    // answer cancels the prompt and is recorded as it stood: false, the
+    // prompt ends there.
+    bool ReplayNumberAnswer(const std::function<bool(const PMString&)>& accept, PMString& replayed, bool& accepted);
     void Record(const PMString& answer);
     bool RunDialog(LabelPromptDialogValues& values);
 

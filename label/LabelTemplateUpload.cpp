@@ -16,9 +16,6 @@
 #include "Selection.h"
 #include "Widgets.h"
 
-const char* const kLabelUploadDevelopmentServer = "https://dev.print.dovaro.example";
-const char* const kLabelUploadProductionServer = "https://print.dovaro.example";
-
 namespace {
 
 void ShowOKAlert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
@@ -28,18 +25,6 @@ PMString Untranslatable(const PMString& text) {
     t.SetTranslatable(kFalse);
     return t;
 }
-
-// The key at a position of the form types in key order; empty outside.
-PMString FormTypeKeyAt(const std::map<PMString, PMString>& formTypes, int32 position) {
-    int32 i = 0;
-    for (const auto& f : formTypes)
-        if (i++ == position) return f.first;
-    return PMString();
-}
-
-// The account texts travel with the template: only an https address may
-// take them.
-bool IsSecureAddress(const PMString& address) { return address.GetUTF8String().compare(0, 8, "https://") == 0; }
 
 InterfacePtr<IDovaroUtils> QueryDovaroUtils() {
     return InterfacePtr<IDovaroUtils>(UtilsBoss::QueryUtils<IDovaroUtils>());
@@ -92,7 +77,9 @@ public:
             ShowOKAlert("0x1bfb00kDealerIDStaticTextKey");
             return kLabelUploadDealerIDWidgetID;
         }
-        if (!IsSecureAddress(GetTextControlData(kLabelUploadURLWidgetID))) {
+        // The account texts travel with the template: only an https address
+        // may take them.
+        if (!IsAcceptedUploadServerAddress(GetTextControlData(kLabelUploadURLWidgetID))) {
             ShowOKAlert("0x1bfb00kURLStaticTextKey");
             return kLabelUploadURLWidgetID;
         }
@@ -112,7 +99,7 @@ public:
         InterfacePtr<IDropDownListController> list(QueryDropDownController(kLabelUploadFormTypeWidgetID));
         const int32 position = list ? list->GetSelected() : -1;
         if (position >= 0) {
-            record->categoryKey = FormTypeKeyAt(record->categories, position);
+            record->categoryKey = CategoryKeyAt(record->categories, position);
             TheGlobalLabel().SetSelectedFormTypeIndex(position);
             TheGlobalLabel().SaveLabelConfig();
         }
@@ -133,11 +120,10 @@ private:
             if (index < 0) index = 0;
             for (const auto& f : record.categories)
                 names->AddString(Untranslatable(f.second), IStringListControlData::kEnd, kFalse, kFalse);
-            record.categoryKey = FormTypeKeyAt(record.categories, index);
+            record.categoryKey = CategoryKeyAt(record.categories, index);
             list->Select(index, kTrue, kFalse);  // none when beyond the list
         }
-        const PMString server(record.dealerID.Contains(PMString("test")) ? kLabelUploadDevelopmentServer
-                                                                         : kLabelUploadProductionServer);
+        const PMString server = ProposedUploadServer(record.dealerID);
         SetTextControlData(kLabelUploadURLWidgetID, Untranslatable(server), nil, kTrue, kTrue);
         record.serverAddress = Untranslatable(server);
         data->SetInfo(record);
@@ -182,7 +168,7 @@ public:
             record->reservedFlag = change == kTrueStateMessage ? 1 : 0;
         } else if (widget == kLabelUploadFormTypeWidgetID) {
             InterfacePtr<IDropDownListController> list(subject, IID_IDROPDOWNLISTCONTROLLER);
-            if (list) record->categoryKey = FormTypeKeyAt(record->categories, list->GetSelected());
+            if (list) record->categoryKey = CategoryKeyAt(record->categories, list->GetSelected());
         }
     }
 };
@@ -221,12 +207,9 @@ void StoreTemplateRegistration(IDocument* document, const DovaroTemplateRegInfo&
 void UploadTemplate(IPMUnknown* panel) {
     InterfacePtr<IDocument> document(QueryFrontDocument());
     if (!document) return;
-    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
-    if (!documentUtils) return;
-    const UIDRef ref = GetUIDRef(document.get());
-    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
-    if (!handler) return;
-    if (handler->CanSave(ref)) {
+    bool unsaved = false;
+    if (!HasUnsavedChanges(document.get(), unsaved)) return;
+    if (unsaved) {
         ShowOKAlert("0x1bfb00kDovaroDocumentSaveCheckKey");
         return;
     }
@@ -239,39 +222,15 @@ void UploadTemplate(IPMUnknown* panel) {
         ShowOKAlert("0x1bfb00kDovaroDocumentHasMissingFontKey");
         return;
     }
-    PMString name;
-    document->GetName(name);
-    const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+    const PMString baseName = DocumentBaseName(document.get());
 
     if (QueryDovaroUtils()->IsUploadBlocked() != 0) return;
     // The two upload folders the panel took from the base plug-in.
     PMString firstFolder, secondFolder;
     if (!LabelPanelUploadFolders(panel, firstFolder, secondFolder)) return;
-    PMString loginUserID;
-    QueryDovaroUtils()->GetLoginUserID(loginUserID);
-    if (loginUserID.IsEmpty()) return;
-    PMString firstAccount, secondAccount;
-    QueryDovaroUtils()->GetUploadAccount(firstAccount, secondAccount);
-    std::map<PMString, PMString> formTypes;
-    QueryDovaroUtils()->GetUploadCategoryMap(formTypes);
-    if (formTypes.empty()) return;
-    K2Vector<PMString> tags;
-    QueryDovaroUtils()->GetUploadTagList(tags);
-
-    DovaroTemplateRegInfo record;
-    record.dealerID = loginUserID;
-    record.firstAccountText = firstAccount;
-    record.secondAccountText = secondAccount;
-    record.categories = formTypes;
-    record.firstName = baseName;
-    record.secondName = baseName;
-
-    InterfacePtr<ILabelTemplateUploadDialogRunUtils> run(UtilsBoss::QueryUtils<ILabelTemplateUploadDialogRunUtils>());
-    if (!run) return;
-    run->SetInfo(record);
-    run->RunDialog();
-    if (run->IsCancelled()) return;
-    const DovaroTemplateRegInfo edited = run->GetInfo();
+    DovaroTemplateRegInfo record, edited;
+    if (!ReadTemplateUploadRecord(QueryDovaroUtils().get(), baseName, record)) return;
+    if (!RunRecordDialog<ILabelTemplateUploadDialogRunUtils>(record, edited)) return;
 
     StoreTemplateRegistration(document.get(), edited);
 

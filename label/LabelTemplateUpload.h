@@ -22,12 +22,6 @@ constexpr WidgetID kLabelUploadInputWayWidgetID{0x1BFB2D};
 constexpr WidgetID kLabelUploadTemplateNameWidgetID{0x1BFB2F};
 constexpr WidgetID kLabelUploadSecondOptionWidgetID{0x1BFB30};
 
-// The addresses the dialog proposes: the development server for a dealer
-// ID holding "test", else the production server. Both are https, since the
-// account texts go with the template.
-extern const char* const kLabelUploadDevelopmentServer;
-extern const char* const kLabelUploadProductionServer;
-
 // The panel's upload button (the panel's widget container; nothing happens
 // without it).
 void UploadTemplate(IPMUnknown* panel);

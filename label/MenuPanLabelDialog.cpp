@@ -5,17 +5,15 @@
 #include <map>
 
 #include "CAlert.h"
+#include "DovaroLabelPrefix.h"
 #include "IDovaroUtils.h"
+#include "LabelDialogFields.h"
 #include "PlugIn.h"
 #include "Widgets.h"
 
 namespace {
 
-const char* const kPositionKeys[] = {
-    "0x1bfb00kDovaroLabelPosition1StaticTextKey", "0x1bfb00kDovaroLabelPosition2StaticTextKey",
-    "0x1bfb00kDovaroLabelPosition3StaticTextKey", "0x1bfb00kDovaroLabelPosition4StaticTextKey"};
 constexpr int32 kPositionCount = 4;
-constexpr int32 kSmallestSize = 3, kLargestSize = 15;
 
 PMString Untranslatable(const PMString& text) {
     PMString t(text);
@@ -88,19 +86,6 @@ const Kind kKinds[] = {{kMenuPanLabelGroupMenuKindWidgetID, "groupmenu"},
 
 }  // namespace
 
-PMString MenuPanLabelPrefix() {
-    PMString prefix("0x1bfb00kDovaroLabelPrefixStaticTextKey");
-    prefix.Translate();
-    return prefix;
-}
-
-PMString MenuPanLabelNameWithoutPrefix(const PMString& labelText) {
-    PMString name(labelText);
-    if (name.Contains(MenuPanLabelPrefix())) name.Remove(0, 6);
-    name.SetTranslatable(kFalse);
-    return name;
-}
-
 // --- run utility and data ----------------------------------------------------
 
 typedef RunDialogUtils<IMenuPanLabelDialogRunUtils, IMenuPanLabelDialogData, DovaroMenuPanLabelInfo,
@@ -119,7 +104,8 @@ public:
         if (!data) return;
         data->SetCancelled(kFalse);
         const DovaroMenuPanLabelInfo record = *data->GetInfo();
-        FillSizes(record.labelSize);
+        InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
+        LabelFields::FillSizes(panel.get(), kMenuPanLabelSizeWidgetID, record.labelSize);
         SetUpColors(kMenuPanLabelColor1WidgetID, record.colorUID1);
         SetUpColors(kMenuPanLabelColor2WidgetID, record.colorUID2);
     }
@@ -142,10 +128,7 @@ public:
         InterfacePtr<IMenuPanLabelDialogData> data(this, IMenuPanLabelDialogData::kDefaultIID);
         if (!data) return;
         DovaroMenuPanLabelInfo record = *data->GetInfo();
-        PMString label(MenuPanLabelPrefix());
-        label.SetTranslatable(kFalse);
-        label.Append(GetTextControlData(kMenuPanLabelNameWidgetID));
-        record.labelText = label;
+        record.labelText = DovaroLabelPrefix::With(GetTextControlData(kMenuPanLabelNameWidgetID));
         InterfacePtr<IDropDownListController> position(QueryDropDownController(kMenuPanLabelPositionWidgetID));
         const int32 index = position ? position->GetSelected() : -1;
         if (index < 0 || index >= kPositionCount) return;
@@ -162,20 +145,6 @@ public:
     }
 
 private:
-    void FillSizes(int32 labelSize) {
-        InterfacePtr<IStringListControlData> sizes(QueryListControlDataInterface(kMenuPanLabelSizeWidgetID));
-        InterfacePtr<IDropDownListController> list(QueryDropDownController(kMenuPanLabelSizeWidgetID));
-        if (!sizes || !list) return;
-        sizes->Clear(kFalse, kFalse);
-        int32 selected = 0;
-        for (int32 s = kSmallestSize; s <= kLargestSize; ++s) {
-            PMString text;
-            text.AppendNumber(s);
-            sizes->AddString(Untranslatable(text), IStringListControlData::kEnd, kFalse, kFalse);
-            if (s == labelSize) selected = s - kSmallestSize;
-        }
-        list->Select(selected, kTrue, kFalse);
-    }
     void SetUpColors(const WidgetID& id, UID selected) {
         InterfacePtr<IColorListControlData> colors(FindDialogWidget(id), IID_ICOLORLISTCONTROLDATA);
         if (!colors) return;
@@ -239,27 +208,12 @@ public:
 private:
     void ShowFields(IPanelControlData* panel, const DovaroMenuPanLabelInfo& record) {
         InterfacePtr<ITextControlData> name(QueryWidget<ITextControlData>(panel, kMenuPanLabelNameWidgetID));
-        if (name) name->SetString(MenuPanLabelNameWithoutPrefix(record.labelText), kTrue, kFalse);
+        if (name) name->SetString(DovaroLabelPrefix::Without(record.labelText), kTrue, kFalse);
         EnableWidget(panel, kMenuPanLabelNameWidgetID, record.userDefined != 0);
         InterfacePtr<ITextControlData> content(QueryWidget<ITextControlData>(panel, kMenuPanLabelContentWidgetID));
         if (content) content->SetString(Untranslatable(record.menuContent), kTrue, kFalse);
 
-        fPositionNames.clear();
-        for (const char* key : kPositionKeys) {
-            PMString text(key);
-            text.Translate();
-            fPositionNames.push_back(text);
-        }
-        InterfacePtr<IStringListControlData> positions(
-            QueryWidget<IStringListControlData>(panel, kMenuPanLabelPositionWidgetID));
-        InterfacePtr<IDropDownListController> list(
-            QueryWidget<IDropDownListController>(panel, kMenuPanLabelPositionWidgetID));
-        if (!positions || !list) return;
-        positions->Clear(kFalse, kFalse);
-        for (const PMString& p : fPositionNames)
-            positions->AddString(p, IStringListControlData::kEnd, kFalse, kFalse);
-        const bool known = record.position >= 0 && record.position < kPositionCount;
-        list->Select(known ? record.position : 0, kTrue, kFalse);
+        LabelFields::FillPositions(panel, kMenuPanLabelPositionWidgetID, fPositionNames, record.position);
     }
 
     void FillLists(IPanelControlData* panel) {

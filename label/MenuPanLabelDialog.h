@@ -18,9 +18,3 @@ constexpr WidgetID kMenuPanLabelIntroKindWidgetID{0x1BFB92};
 constexpr WidgetID kMenuPanLabelImageKindWidgetID{0x1BFB94};
 constexpr WidgetID kMenuPanLabelGroupListWidgetID{0x1BFB8E};
 constexpr WidgetID kMenuPanLabelMenuListWidgetID{0x1BFB90};
-
-// The label prefix of every label name, translated; names carry it in front.
-PMString MenuPanLabelPrefix();
-// A stored name as the name field shows it: without its first six
-// characters when it holds the translated prefix, else whole.
-PMString MenuPanLabelNameWithoutPrefix(const PMString& labelText);

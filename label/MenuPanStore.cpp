@@ -162,12 +162,7 @@ void RegisterMenuPanStore() {
     if (!store.storeID.IsEmpty()) ShowOKAlert("0x1bfb00kDovaroAlreadyRegisteredMenuPanStoreKey");
     store.requestURL = RequestAddress(base, kMenuPanStorePage);
 
-    InterfacePtr<IDovaroMakeMenuPanDialogRunUtils> run(UtilsBoss::QueryUtils<IDovaroMakeMenuPanDialogRunUtils>());
-    if (!run) return;
-    run->SetInfo(store);
-    run->RunDialog();
-    if (run->IsCancelled()) return;
-    store = run->GetInfo();
+    if (!RunRecordDialog<IDovaroMakeMenuPanDialogRunUtils>(store, store)) return;
 
     if (utils->SendMenuPanStore(&store) != kSuccess) {
         ShowOKAlert("0x1bfb00kDovaroRegisterMenuPanStoreFailedKey");

@@ -20,3 +20,17 @@ void NotifyPictureToggled(int32 state) {
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     if (utils) utils->PictureWidgetClicked(1, state);
 }
+
+void FlipPictureToggle(IBooleanControlData* state, IPictureControlData* pictures, IControlView* view) {
+    RsrcID picture = 0;
+    if (state->IsSelected()) {
+        state->Deselect(kTrue, kTrue);
+        picture = pictures->GetUnselectedPicture();
+        NotifyPictureToggled(1);
+    } else {
+        state->Select(kTrue, kTrue);
+        picture = pictures->GetSelectedPicture();
+        NotifyPictureToggled(0);
+    }
+    if (picture != 0) view->SetRsrcID(picture);
+}

@@ -5,7 +5,10 @@
 
 #include "HostTypes.h"
 
+class IBooleanControlData;
+class IControlView;
 class IObserver;
+class IPictureControlData;
 
 // Finds the widget in the observer's own panel (at any depth) and attaches
 // the observer to the widget's subject for interest, or detaches it. Each
@@ -15,3 +18,8 @@ void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& in
 
 // Tells the base plug-in the state of the panel's picture toggle.
 void NotifyPictureToggled(int32 state);
+
+// A click on the panel's picture toggle: flips it, shows the picture of its
+// new state (when it has one) and tells the base plug-in the state it had
+// before the click.
+void FlipPictureToggle(IBooleanControlData* state, IPictureControlData* pictures, IControlView* view);

@@ -42,6 +42,20 @@ public:
     virtual ~IRunDialogDataT() {}
 };
 
+// One run of the dialog of the run utility IUtils from start: false when the
+// plug-in has no such utility or the user cancelled, else edited holds the
+// record the dialog gave back (edited may be start itself).
+template <class IUtils, class Record>
+bool RunRecordDialog(const Record& start, Record& edited) {
+    InterfacePtr<IUtils> run(UtilsBoss::QueryUtils<IUtils>());
+    if (!run) return false;
+    run->SetInfo(start);
+    run->RunDialog();
+    if (run->IsCancelled()) return false;
+    edited = run->GetInfo();
+    return true;
+}
+
 // Makes a modal dialog from the plug-in's 'VIEW' resource; nil when the host
 // has no session, no dialog manager or no such resource.
 IDialog* CreateRunDialog(PluginID plugin, RsrcID resource);

@@ -5,6 +5,7 @@
 #include "CalendarLabelElementTreeView.h"
 
 #include "CAlert.h"
+#include "CatalogueLabelTargets.h"
 #include "Documents.h"
 #include "DovaroCalendarPanelObserver.h"
 #include "DovaroUserLabelInfo.h"
@@ -27,45 +28,12 @@
 
 namespace {
 
-// The host's page-item classes that take no catalogue label.
-constexpr ClassID kRefusedItemClasses[] = {ClassID(0x1702), ClassID(0x6601), ClassID(0x2501)};
-// The swatch indexes of the visible label's two colours.
-constexpr int32 kLabelFirstColorIndex = 8;
-constexpr int32 kLabelSecondColorIndex = 4;
+using namespace CatalogueLabel;
+
 // "Label-": the prefix of every catalogue label text.
 constexpr int32 kLabelPrefixLength = 6;
 
 void Alert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
-
-// The front document and its selection; both nil when either is missing.
-struct ActiveSelection {
-    InterfacePtr<IDocument> document;
-    InterfacePtr<IPMUnknown> selection;
-    explicit operator bool() const { return document && selection; }
-};
-
-ActiveSelection QueryActiveSelection() {
-    ActiveSelection active;
-    InterfacePtr<IContextUtils> contexts(UtilsBoss::QueryUtils<IContextUtils>());
-    InterfacePtr<IPMUnknown> object(contexts ? contexts->QueryActiveContext() : nil);
-    InterfacePtr<IActiveContext> context(object.get(), IID_IACTIVECONTEXT);
-    if (!context) return active;
-    active.document.reset(static_cast<IDocument*>(context->QueryContextInterface(IID_IDOCUMENT)));
-    if (!active.document) return active;
-    active.selection.reset(context->QueryContextInterface(IID_ISELECTIONMANAGER));
-    if (!active.selection) active.document.reset();
-    return active;
-}
-
-void RefreshDocument(IDocument* document) {
-    InterfacePtr<IDocRefreshUtils> refresh(UtilsBoss::QueryUtils<IDocRefreshUtils>());
-    if (refresh) refresh->RefreshDocument(document);
-}
-
-UID ColorUID(int32 index, IDocument* document) {
-    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-    return swatches ? swatches->GetColorByIndex(index, document).GetUID() : kInvalidUID;
-}
 
 // The checks and the labelling of an item that the suite named (a text
 // selection's frame, an item inside a group). True when the item was
@@ -84,14 +52,9 @@ bool ApplyToSelectedItem(IDovaroLabelSuite* suite, IDocument* document, const UI
         Alert("0x1bf500kDovaroAlreadyTextCalendarLabelAppliedKey");
         return false;
     }
-    InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
-    if (hierarchy) {
-        const ClassID cls = GetClass(hierarchy.get());
-        for (const ClassID& refused : kRefusedItemClasses)
-            if (cls == refused) {
-                Alert("0x1bf500kDovaroCalendarFrameInvalidKey");
-                return false;
-            }
+    if (CatalogueLabel::IsRefusedItem(item)) {
+        Alert("0x1bf500kDovaroCalendarFrameInvalidKey");
+        return false;
     }
     InterfacePtr<IGraphicFrameData> frame(item, UseDefaultIID());
     if (frame && frame->IsGraphicFrame() && frame->GetTextContentUID() == kInvalidUID && type.Contains("text")) {
@@ -108,10 +71,10 @@ bool ApplyToSelectedItem(IDovaroLabelSuite* suite, IDocument* document, const UI
     record.text = WideString(labelText);
     record.firstNumber = 6;
     record.flag = 1;
-    record.firstUID = ColorUID(kLabelFirstColorIndex, document);
+    record.firstUID = ColorUID(kFirstColorIndex, document);
     record.secondNumber = 0;
     record.thirdNumber = 0;
-    record.secondUID = ColorUID(kLabelSecondColorIndex, document);
+    record.secondUID = ColorUID(kSecondColorIndex, document);
     InterfacePtr<IDovaroPageItemLabelUtils> labels(UtilsBoss::QueryUtils<IDovaroPageItemLabelUtils>());
     if (!labels || labels->SetPageItemLabel(item, record) == kFailure) return false;
 

@@ -9,9 +9,6 @@
 #include "PlugIn.h"
 #include "Widgets.h"
 
-const char* const kCalendarUploadDevelopmentServer = "https://dev.print.dovaro.example";
-const char* const kCalendarUploadProductionServer = "https://print.dovaro.example";
-
 namespace {
 
 void ShowOKAlert(const char* key) { CalendarFacade::ShowMessageAlert(PMString(key)); }
@@ -22,22 +19,7 @@ PMString Untranslatable(const PMString& text) {
     return t;
 }
 
-// The key at a position of the categories in key order; empty when the
-// position is outside the map.
-PMString CategoryKeyAt(const std::map<PMString, PMString>& categories, int32 position) {
-    int32 i = 0;
-    for (const auto& c : categories) {
-        if (i++ == position) return c.first;
-    }
-    return PMString();
-}
-
 }  // namespace
-
-bool IsAcceptedUploadServerAddress(const PMString& address) {
-    static const PMString kHttps("https://");
-    return address.GetUTF8String().compare(0, 8, kHttps.GetUTF8String()) == 0;
-}
 
 // --- run utility and data ----------------------------------------------------
 
@@ -108,8 +90,7 @@ private:
             names->AddString(Untranslatable(c.second), IStringListControlData::kEnd, kFalse, kFalse);
         list->Select(index, kTrue, kFalse);
         record.categoryKey = CategoryKeyAt(record.categories, index);
-        const PMString server(record.dealerID.Contains(PMString("test")) ? kCalendarUploadDevelopmentServer
-                                                                         : kCalendarUploadProductionServer);
+        const PMString server = ProposedUploadServer(record.dealerID);
         SetTextControlData(kCalendarUploadURLWidgetID, Untranslatable(server));
         record.serverAddress = server;
         data->SetInfo(record);
@@ -175,46 +156,18 @@ InterfacePtr<IDovaroUtils> QueryDovaroUtils() {
 void UploadCalendarTemplate(const PMString& firstUploadFolder, const PMString& secondUploadFolder) {
     InterfacePtr<IDocument> document(CalendarFacade::QueryFrontDocument());
     if (!document) return;
-    InterfacePtr<IDocumentUtils> documentUtils(UtilsBoss::QueryUtils<IDocumentUtils>());
-    if (!documentUtils) return;
-    const UIDRef ref = GetUIDRef(document.get());
-    InterfacePtr<IDocFileHandler> handler(documentUtils->QueryDocFileHandler(ref));
-    if (!handler) return;
-    if (handler->CanSave(ref)) {
+    bool unsaved = false;
+    if (!HasUnsavedChanges(document.get(), unsaved)) return;
+    if (unsaved) {
         ShowOKAlert("0x1bf500kDovaroCalendarDocumentSaveCheckKey");
         return;
     }
-    PMString name;
-    document->GetName(name);
-    const PMString baseName = FileUtils::GetBaseFileName(FileUtils::PMStringToSysFile(name));
+    const PMString baseName = DocumentBaseName(document.get());
 
     if (!QueryDovaroUtils() || QueryDovaroUtils()->IsUploadBlocked() != 0) return;
-    PMString loginUserID;
-    QueryDovaroUtils()->GetLoginUserID(loginUserID);
-    if (loginUserID.IsEmpty()) return;
-    PMString firstAccount, secondAccount;
-    QueryDovaroUtils()->GetUploadAccount(firstAccount, secondAccount);
-    std::map<PMString, PMString> categories;
-    QueryDovaroUtils()->GetUploadCategoryMap(categories);
-    if (categories.empty()) return;
-    K2Vector<PMString> tags;
-    QueryDovaroUtils()->GetUploadTagList(tags);
-
-    DovaroTemplateRegInfo record;
-    record.dealerID = loginUserID;
-    record.firstAccountText = firstAccount;
-    record.secondAccountText = secondAccount;
-    record.categories = categories;
-    record.firstName = baseName;
-    record.secondName = baseName;
-
-    InterfacePtr<ICalendarTemplateUploadDialogRunUtils> run(
-        UtilsBoss::QueryUtils<ICalendarTemplateUploadDialogRunUtils>());
-    if (!run) return;
-    run->SetInfo(record);
-    run->RunDialog();
-    if (run->IsCancelled()) return;
-    const DovaroTemplateRegInfo edited = run->GetInfo();
+    DovaroTemplateRegInfo record, edited;
+    if (!ReadTemplateUploadRecord(QueryDovaroUtils().get(), baseName, record)) return;
+    if (!RunRecordDialog<ICalendarTemplateUploadDialogRunUtils>(record, edited)) return;
 
     InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
     if (!utils) return;

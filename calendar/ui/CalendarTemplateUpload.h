@@ -22,15 +22,6 @@ constexpr WidgetID kCalendarUploadFirstNameWidgetID{0x1BF687};
 constexpr WidgetID kCalendarUploadOptionWidgetID{0x1BF688};
 constexpr WidgetID kCalendarUploadSecondNameWidgetID{0x1BF68A};
 
-// The two print service addresses the dialog proposes. Both are https: the
-// record carries the upload account.
-extern const char* const kCalendarUploadDevelopmentServer;
-extern const char* const kCalendarUploadProductionServer;
-
-// Whether the dialog accepts a server address: only an https address, since
-// the account texts go with the template.
-bool IsAcceptedUploadServerAddress(const PMString& address);
-
 // The upload button of the calendar panel, with the two upload folders the
 // panel took from the base plug-in when it attached.
 void UploadCalendarTemplate(const PMString& firstUploadFolder, const PMString& secondUploadFolder);

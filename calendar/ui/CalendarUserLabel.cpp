@@ -85,17 +85,6 @@ void ShowLabel(IPanelControlData* panel, const PMString& label) {
     text->SetString(shown, kTrue, kTrue);
 }
 
-// Runs the dialog from start; false when it is missing or cancelled.
-bool RunUserLabelDialog(const DovaroUserLabelInfo& start, DovaroUserLabelInfo& edited) {
-    InterfacePtr<ICalendarUserLabelDialogRunUtils> run(UtilsBoss::QueryUtils<ICalendarUserLabelDialogRunUtils>());
-    if (!run) return false;
-    run->SetInfo(start);
-    run->RunDialog();
-    if (run->IsCancelled()) return false;
-    edited = run->GetInfo();
-    return true;
-}
-
 // The label suite a label is applied through: nil when no selection was
 // reached, and nil after telling the user when the selection holds no frame.
 IDovaroLabelSuite* QueryLabelSuiteToApply() {
@@ -127,7 +116,7 @@ void ApplyFrameUserLabel(IPanelControlData* panel) {
         return;
     }
     DovaroUserLabelInfo edited;
-    if (!RunUserLabelDialog(DovaroUserLabelInfo(), edited)) return;
+    if (!RunRecordDialog<ICalendarUserLabelDialogRunUtils>(DovaroUserLabelInfo(), edited)) return;
     UIDRef item = UIDRef::gNull;
     if (suite->ApplyUserLabel(edited, item) == 1) ShowLabel(panel, edited.labelText);
 }
@@ -143,7 +132,7 @@ void ApplyTextUserLabel(IPanelControlData* panel) {
     DovaroUserLabelInfo start;
     suite->GetUserLabel(start);
     DovaroUserLabelInfo edited;
-    if (!RunUserLabelDialog(start, edited)) return;
+    if (!RunRecordDialog<ICalendarUserLabelDialogRunUtils>(start, edited)) return;
     if (edited.labelText.IsEmpty()) {
         ShowOKAlert("0x1bf500kDovaroLabelInvalidCalendarUserLabelTextKey");
         return;

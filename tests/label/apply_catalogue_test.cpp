@@ -9,6 +9,7 @@
 
 #include "ApplyFixture.h"
 #include "DovaroDataMergeCSVFileHelper.h"
+#include "DovaroLabelPrefix.h"
 #include "IDovaroLabelSuite.h"
 #include "ILabelElementDataModel.h"
 #include "LabelGlobal.h"
@@ -320,13 +321,14 @@ TEST(ApplyCatalogueTexts, QRCodeTextsAndShownNames) {
     EXPECT_TRUE(QRCodeTexts(false, tag, reserved1));
     EXPECT_EQ(tag, PMString());
 
-    // Only a name that holds the prefix loses its first six characters.
+    // Only a name that starts with the translated prefix loses it.
     Translation::SetOverride([](const std::u16string& key, std::u16string& text) {
         text = key == u"0x1bfb00kDovaroLabelPrefixStaticTextKey" ? u"Label-" : key;
         return true;
     });
-    EXPECT_EQ(ShownLabelName("Label-Price"), PMString("Price"));
-    EXPECT_EQ(ShownLabelName("Menu board"), PMString("Menu board"));
+    EXPECT_EQ(DovaroLabelPrefix::Without("Label-Price"), PMString("Price"));
+    EXPECT_EQ(DovaroLabelPrefix::Without("Menu board"), PMString("Menu board"));
+    EXPECT_EQ(DovaroLabelPrefix::Without("Menu Label-Price"), PMString("Menu Label-Price"));
     Translation::SetOverride(nullptr);
 }
 
