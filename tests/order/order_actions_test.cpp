@@ -53,14 +53,17 @@ TEST_F(OrderActionsTest, AboutBoxesAndOptionPage) {
 }
 
 // Cancelled without a maker chosen: the user is told and nothing is opened.
+// The order panel, shown first, asks for a maker on its own when none is
+// chosen, so the user cancels that list too.
 TEST_F(OrderActionsTest, OpenProductWithoutAMakerShowsTheAlert) {
     Start();
+    QueueMakerDialog([](DialogScript& user) { user.Cancel(); });
     QueueMakerDialog([](DialogScript& user) { user.Cancel(); });
     Menus::Invoke(ActionID(0xEC405));
     EXPECT_EQ(std::vector<std::string>{"0xeC400kDovaroMakerSelectMsgKey"}, AlertMessages());
     EXPECT_EQ(0, fOpened);
     EXPECT_TRUE(Lines("base: RequestGet https://print.dovaro.example/v1/taxonomy").empty());
-    EXPECT_EQ(1, MakerDialogRuns());
+    EXPECT_EQ(2, MakerDialogRuns());
 }
 
 // A maker chosen in the dialog opens a product; the next time, with "Skip"
