@@ -240,7 +240,7 @@ public:
     int32 Reserved76() override { NotYet("Reserved76"); return kFailure; }
     int32 Reserved77() override { NotYet("Reserved77"); return kFailure; }
     int32 Reserved78() override { NotYet("Reserved78"); return kFailure; }
-    PMString GetDocInfoText(const UIDRef& document) override { NotYet("GetDocInfoText"); return PMString(); }
+    PMString GetDocInfoText(const UIDRef& document) override { return DocInfoText(document); }
     int32 Reserved80() override { NotYet("Reserved80"); return kFailure; }
     int32 Reserved81() override { NotYet("Reserved81"); return kFailure; }
     int32 Reserved82() override { NotYet("Reserved82"); return kFailure; }
@@ -275,6 +275,22 @@ public:
     // clang-format on
 
 private:
+    // A product document's information text: its product, category and code
+    // from the order description it keeps; "" for any other document.
+    PMString DocInfoText(const UIDRef& document) {
+        int scripted = 0;
+        if (HostTrace::ScriptedResult("GetDocInfoText", scripted)) return PMString();
+        DovaroMetaData description;
+        if (ProductDocuments::GetDocMetaData(document, description) != kSuccess) return PMString();
+        std::string text = description.ProductName.GetUTF8String();
+        const std::string category = description.Category3.GetUTF8String();
+        const std::string code = description.ProductCode.GetUTF8String();
+        if (!category.empty()) text += (text.empty() ? "" : " · ") + category;
+        if (!code.empty()) text += " (" + code + ")";
+        PMString info(text.c_str(), PMString::kDontTranslateDuringCall);
+        HostTrace::Note("base: GetDocInfoText \"" + text + "\"");
+        return info;
+    }
     void NotYet(const char* operation) { HostTrace::Note(std::string("base: ") + operation + " is not served"); }
     BaseSettings fSettings;
     std::unique_ptr<ServiceTransport> fTransport;

@@ -199,6 +199,12 @@ TEST_F(ProductDocumentTest, MadeFromTheDescriptionAndKeepsItWhole) {
     ASSERT_EQ(utils->PutDocMetaData(ref, other), 0);
     ASSERT_EQ(utils->GetDocMetaData(ref, back), 0);
     ExpectSame(back, other);
+
+    // The information text names the product the document describes.
+    other.Category3 = "명함";
+    other.ProductCode = "BC01";
+    ASSERT_EQ(utils->PutDocMetaData(ref, other), 0);
+    EXPECT_EQ(utils->GetDocInfoText(ref).GetUTF8String(), "other · 명함 (BC01)");
 }
 
 TEST_F(ProductDocumentTest, CompletingWritesTheDocumentsSizeAndBleedsBack) {
@@ -243,6 +249,7 @@ TEST_F(ProductDocumentTest, RefusesWhatIsNoProduct) {
     EXPECT_EQ(out.ProductName, PMString("untouched"));
     EXPECT_NE(utils->UpdateDocMetaData(UIDRef(db, db->GetRootUID())), 0);
     EXPECT_TRUE(ListsOf(plain).cip4.empty());
+    EXPECT_TRUE(utils->GetDocInfoText(UIDRef(db, db->GetRootUID())).IsEmpty());
 }
 
 TEST_F(ProductDocumentTest, MetaDataListsAreViewsOfTheDescriptionSavedWithTheDocument) {
