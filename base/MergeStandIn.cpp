@@ -9,6 +9,7 @@
 #include "IFontMgr.h"
 #include "ObjectModel.h"
 #include "StandInDocuments.h"
+#include "StandInServing.h"
 
 namespace MergeStandIn {
 
@@ -20,14 +21,6 @@ bool Scripted(const char* operation, int& result) {
     if (!HostTrace::ScriptedResult(operation, result)) return false;
     Note(std::string(operation) + " answers the scripted " + std::to_string(result));
     return true;
-}
-
-IDataBase* FrontDataBase() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-    InterfacePtr<IDocumentList> list(app, UseDefaultIID());
-    InterfacePtr<IDocument> front(list ? list->QueryFrontDocument() : nil);
-    return front ? ::GetDataBase(front) : nil;
 }
 
 std::string Folder(const std::string& file) {

@@ -12,6 +12,7 @@
 #include "OrderServiceStandIn.h"
 #include "ServiceCalls.h"
 #include "StandInDocuments.h"
+#include "StandInServing.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
     for (size_t i = 0; prefix[i]; ++i)
         if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
     return true;
-}
-
-IDataBase* FrontDataBase() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-    InterfacePtr<IDocumentList> list(app, UseDefaultIID());
-    InterfacePtr<IDocument> front(list ? list->QueryFrontDocument() : nil);
-    return front ? ::GetDataBase(front) : nil;
 }
 
 std::string FileName(const std::string& path) {

@@ -26,6 +26,7 @@
 #include "ServiceTransport.h"
 #include "ShortURLMetaData.h"
 #include "StandInDocuments.h"
+#include "StandInServing.h"
 
 namespace OrderPanelStandIn {
 
@@ -34,14 +35,6 @@ namespace {
 int32 Recorded(const std::string& operation, int32 result) {
     HostTrace::Note("base: " + operation + " " + std::to_string(result));
     return result;
-}
-
-bool Scripted(const char* operation, int32& result) {
-    int scripted = 0;
-    if (!HostTrace::ScriptedResult(operation, scripted)) return false;
-    result = int32(scripted);
-    HostTrace::Note(std::string("base: ") + operation + " answers the scripted result " + std::to_string(result));
-    return true;
 }
 
 bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {

@@ -10,6 +10,7 @@
 #include "ProductItemQX.h"
 #include "ReplyParsers.h"
 #include "ServiceCalls.h"
+#include "StandInServing.h"
 #include "TextFileHelpers.h"
 
 namespace {
@@ -17,15 +18,6 @@ namespace {
 bool IsWebAddress(const std::string& address) {
     return (address.compare(0, 7, "http://") == 0 || address.compare(0, 8, "https://") == 0) &&
            IsPlainBaseAddress(address);
-}
-
-// True (with the result) when a test scripted the operation's result.
-bool Scripted(const char* operation, int32& result) {
-    int scripted = 0;
-    if (!HostTrace::ScriptedResult(operation, scripted)) return false;
-    result = int32(scripted);
-    HostTrace::Note(std::string("base: ") + operation + " answers the scripted result " + std::to_string(result));
-    return true;
 }
 
 // Reads a reply into a record with reader, or says why it cannot.

@@ -15,16 +15,9 @@
 #include "ProductItemQX.h"
 #include "ReplyParsers.h"
 #include "ServiceCalls.h"
+#include "StandInServing.h"
 
 namespace {
-
-bool Scripted(const char* operation, int32& result) {
-    int scripted = 0;
-    if (!HostTrace::ScriptedResult(operation, scripted)) return false;
-    result = int32(scripted);
-    HostTrace::Note(std::string("base: ") + operation + " answers the scripted result " + std::to_string(result));
-    return true;
-}
 
 std::string U8(const PMString& s) { return s.GetUTF8String(); }
 

@@ -13,6 +13,7 @@
 #include "PlugInDocumentData.h"
 #include "SDKLayoutHelper.h"
 #include "StandInDocuments.h"
+#include "StandInServing.h"
 
 namespace ProductDocuments {
 
@@ -149,15 +150,6 @@ const std::pair<const char*, PostPressText> kPostPressTexts[] = {
 
 void Note(const std::string& line) { HostTrace::Note("base: " + line); }
 
-// True (with the result) when a test scripted the operation's result.
-bool Scripted(const char* operation, int32& result) {
-    int scripted = 0;
-    if (!HostTrace::ScriptedResult(operation, scripted)) return false;
-    result = int32(scripted);
-    Note(std::string(operation) + " answers the scripted result " + std::to_string(result));
-    return true;
-}
-
 std::string Text(const nlohmann::json& j, const char* name, const std::string& fallback) {
     const auto it = j.find(name);
     return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
@@ -191,14 +183,6 @@ void Put(MetaDataList& list, const std::string& key, const PMString& value) {
 IPlugInDocumentData* QueryData(IDataBase* db) {
     if (!db) return nil;
     return static_cast<IPlugInDocumentData*>(db->Instantiate(db->GetRootUID(), IID_IPLUGINDOCUMENTDATA));
-}
-
-IDataBase* FrontDataBase() {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-    InterfacePtr<IDocumentList> list(app, UseDefaultIID());
-    InterfacePtr<IDocument> front(list ? list->QueryFrontDocument() : nil);
-    return front ? ::GetDataBase(front) : nil;
 }
 
 // A length in millimetres as the description writes it: three decimals at

@@ -13,6 +13,7 @@
 #include "JsonQueryReader.h"
 #include "ObjectModel.h"
 #include "ProductLookups.h"
+#include "StringUtils.h"
 
 namespace {
 
@@ -22,62 +23,7 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
     return true;
 }
 
-void AppendUtf8(std::string& out, uint32 c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 constexpr uint32 kReplacement = 0xFFFD;
-
-// The bytes as well-formed UTF-8: every byte that starts no valid sequence
-// becomes U+FFFD.
-std::string ValidUtf8(const std::string& bytes) {
-    std::string out;
-    const size_t n = bytes.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        size_t length = 0;
-        uint32 value = 0, least = 0;
-        if (c < 0x80) {
-            out += char(c);
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2, value = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, value = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, value = c & 0x07, least = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= n;
-        for (size_t k = 1; valid && k < length; ++k) {
-            const unsigned char f = static_cast<unsigned char>(bytes[i + k]);
-            valid = (f & 0xC0) == 0x80;
-            value = (value << 6) | (f & 0x3F);
-        }
-        valid = valid && value >= least && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-        if (!valid) {
-            AppendUtf8(out, kReplacement);
-            ++i;
-            continue;
-        }
-        out.append(bytes, i, length);
-        i += length;
-    }
-    return out;
-}
 
 bool ReadHex4(const std::string& raw, size_t at, uint32& value) {
     if (at + 4 > raw.size()) return false;
@@ -224,7 +170,11 @@ std::string DecodeJsonEscapes(const std::string& raw) {
         } else if ((c >= 0xDC00 && c <= 0xDFFF) || c == 0) {
             c = kReplacement;
         }
-        AppendUtf8(out, c);
+        WideString one;
+        one.Append(c);
+        std::string utf8;
+        StringUtils::ConvertWideStringToUTF8(one, utf8);
+        out += utf8;
     }
     return out;
 }
@@ -240,7 +190,7 @@ PMString ReadReplyValue(const std::string& reply, const char* query) {
     std::string raw(buffer.data());
     if (element.kind == kJsonString) raw = DecodeJsonEscapes(raw);
     PMString value;
-    value.SetUTF8String(ValidUtf8(raw));
+    value.SetUTF8String(raw);  // bytes that are not UTF-8 become U+FFFD
     value.SetTranslatable(kFalse);
     return value;
 }

@@ -1,10 +1,44 @@
 #include "SafeFileNames.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "FileUtils.h"
+#include "GlobalOrder.h"
+
+namespace {
+
+// FNV-1a over the UTF-8 bytes, as 16 hex digits: stable across runs, so a
+// maker or a template keeps its file.
+std::string HashText(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+    return out;
+}
+
+// The extension after the last "." of a name when it is 1 to 8 ASCII
+// letters and digits, lower-cased; "" otherwise.
+std::string PlainExtension(const std::string& name) {
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 >= name.size() || name.size() - dot - 1 > 8) return std::string();
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) {
+        if (static_cast<unsigned char>(c) >= 0x80 || !std::isalnum(static_cast<unsigned char>(c))) return std::string();
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext;
+}
+
+PMString Plain(const std::string& utf8) { return PMString(utf8.c_str(), PMString::kDontTranslateDuringCall); }
+
+}  // namespace
 
 bool IsPlainFileNameComponent(const PMString& name) {
     const std::u16string& text = name.Utf16();
@@ -16,15 +50,19 @@ bool IsPlainFileNameComponent(const PMString& name) {
 
 PMString SafeFileNameComponent(const PMString& name) {
     if (IsPlainFileNameComponent(name)) return name;
-    // FNV-1a over the UTF-8 bytes: stable across runs, so a maker keeps its file.
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    for (unsigned char c : name.GetUTF8String()) {
-        hash ^= c;
-        hash *= 0x100000001b3ULL;
-    }
-    char text[24];
-    std::snprintf(text, sizeof text, "n%016llx", static_cast<unsigned long long>(hash));
-    return PMString(text, PMString::kDontTranslateDuringCall);
+    return Plain("n" + HashText(name.GetUTF8String()));
+}
+
+PMString SafeFileName(const PMString& name, const char* prefix) {
+    const std::string text = name.GetUTF8String();
+    if (IsPlainFileNameComponent(name)) return Plain(text);
+    const std::string ext = PlainExtension(text);
+    return Plain(std::string(prefix) + "-" + HashText(text) + (ext.empty() ? "" : "." + ext));
+}
+
+PMString ThumbnailCacheName(const PMString& address) {
+    const std::string ext = PlainExtension(GlobalOrder::GetLastPathSegment(address).GetUTF8String());
+    return Plain(HashText(address.GetUTF8String()) + "." + (ext.empty() ? std::string("img") : ext));
 }
 
 PMString JoinFolderAndName(const PMString& folder, const PMString& name) {
@@ -44,5 +82,6 @@ bool IsPathInsideFolder(const PMString& path, const PMString& folder) {
     for (const fs::path& step : file)
         if (step == ".." || step == ".") return false;
     const fs::path normal = file.lexically_normal();
-    return !base.empty() && normal.has_filename() && normal.parent_path() == base;
+    return !base.empty() && normal.has_filename() && normal.parent_path() == base &&
+           IsPlainFileNameComponent(Plain(normal.filename().string()));
 }

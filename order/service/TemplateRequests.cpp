@@ -1,7 +1,5 @@
 #include "TemplateRequests.h"
 
-#include <cctype>
-#include <cstdio>
 #include <string>
 
 #include "CAlert.h"
@@ -39,31 +37,6 @@ PMString RequestAddress(const char* path) {
     return address;
 }
 
-// FNV-1a over the UTF-8 bytes, as 16 hex digits.
-std::string HashText(const std::string& text) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char out[17];
-    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
-    return out;
-}
-
-// The extension after the last "." of a name when it is 1 to 8 ASCII
-// letters and digits, lower-cased; "" otherwise.
-std::string PlainExtension(const std::string& name) {
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || dot + 1 >= name.size() || name.size() - dot - 1 > 8) return std::string();
-    std::string ext = name.substr(dot + 1);
-    for (char& c : ext) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return std::string();
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return ext;
-}
-
 // A path with either separator as "/" steps, doubled separators as one, no
 // trailing one.
 std::string NormalPath(const PMString& path) {
@@ -89,34 +62,6 @@ int32 OpenTemplateFile(const PMString& path) {
 }
 
 }  // namespace
-
-// ---- file names
-
-bool IsPlainFileName(const PMString& name) {
-    const std::string text = U8(name);
-    if (text.empty() || text == "." || text == "..") return false;
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
-    return true;
-}
-
-PMString SafeFileName(const PMString& name, const char* prefix) {
-    if (IsPlainFileName(name)) return Plain(U8(name));
-    const std::string ext = PlainExtension(U8(name));
-    return Plain(std::string(prefix) + "-" + HashText(U8(name)) + (ext.empty() ? "" : "." + ext));
-}
-
-PMString ThumbnailCacheName(const PMString& address) {
-    const std::string ext = PlainExtension(U8(GlobalOrder::GetLastPathSegment(address)));
-    return Plain(HashText(U8(address)) + "." + (ext.empty() ? std::string("img") : ext));
-}
-
-bool LiesInFolder(const PMString& path, const PMString& folder) {
-    const std::string p = NormalPath(path), f = NormalPath(folder);
-    if (f.empty() || p.size() <= f.size() + 1 || p.compare(0, f.size(), f) != 0 || p[f.size()] != '/') return false;
-    const std::string rest = p.substr(f.size() + 1);
-    return rest.find('/') == std::string::npos && IsPlainFileName(Plain(rest));
-}
 
 // ---- requests
 
@@ -184,7 +129,7 @@ int32 DownloadAndOpenTemplate(ProductTemplateItem* record) {
     PMString folder = chooser.GetPath();
     folder.SetTranslatable(kFalse);
     const PMString download = JoinFolderAndName(folder, fileName);
-    if (!LiesInFolder(download, folder)) return kFailure;
+    if (!IsPathInsideFolder(download, folder)) return kFailure;
 
     int32 result = kFailure;
     {
@@ -204,7 +149,7 @@ int32 DownloadAndOpenTemplate(ProductTemplateItem* record) {
     const std::string ext = U8(FileUtils::GetExtension(FileUtils::PMStringToSysFile(download)));
     const PMString renamed =
         JoinFolderAndName(folder, SafeFileName(Plain(U8(title) + (ext.empty() ? "" : "." + ext)), "template"));
-    if (!LiesInFolder(renamed, folder) || NormalPath(renamed) == NormalPath(download))
+    if (!IsPathInsideFolder(renamed, folder) || NormalPath(renamed) == NormalPath(download))
         return OpenTemplateFile(download);
     if (Exists(renamed)) {
         const int16 answer = CAlert::ModalAlert(PMString("0xeC400kTemplateReplaceFileKey"), PMString("Yes"),

@@ -2,10 +2,8 @@
 // (the template list with its thumbnails, the download and opening of one
 // template, the upload of a document as a template, the deletion of a
 // template), the look-up in the taxonomy, the page size and bleed writers
-// of an order description, and the file-name rules for everything the
-// service names: a name from the service becomes a local file name only
-// when it is one plain file-name component, otherwise a safe name is
-// derived from it, and a path made from it always lies in its folder.
+// of an order description. Every name the service gives becomes a local
+// file name through the rules of SafeFileNames.h.
 #pragma once
 
 #include "DovaroMetaData.h"
@@ -47,19 +45,3 @@ void SetMetaDataPageSize(PMPageSize size, DovaroMetaData* metadata);
 // Reserved10 gets the top's text when top equals inside or bottom equals
 // outside.
 void SetMetaDataBleeds(PMRect bleeds, DovaroMetaData* metadata);
-
-// ---- file names (JoinFolderAndName: SafeFileNames.h)
-
-// True for one plain file-name component: not empty, not "." or "..", no
-// "/", "\", ":", NUL or control character.
-bool IsPlainFileName(const PMString& name);
-// The name when it is plain, else "<prefix>-<hash of the name>" with the
-// name's extension when that is plain letters and digits.
-PMString SafeFileName(const PMString& name, const char* prefix);
-// The cache file name of a thumbnail: a hash of the whole address and the
-// extension of its last segment when that is plain letters and digits
-// (".img" otherwise), so two addresses never share a file.
-PMString ThumbnailCacheName(const PMString& address);
-// True when the path's folder is exactly the folder (separators of either
-// kind, doubled ones tolerated).
-bool LiesInFolder(const PMString& path, const PMString& folder);

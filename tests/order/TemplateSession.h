@@ -5,26 +5,15 @@
 // the user edits the registration record, or that the user cancels.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "DialogScript.h"
-#include "DovaroOrderID.h"
-#include "GlobalOrder.h"
-#include "HostRecorder.h"
 #include "IDovaroCategorySelectorUtil.h"
-#include "ObjectModel.h"
-#include "PlugIn.h"
-#include "ScriptedUser.h"
-#include "TempFolder.h"
-#include "TestHost.h"
+#include "OrderSession.h"
 
 // What the scripted category selector does when it runs.
 struct ScriptedSelector {
@@ -42,15 +31,10 @@ struct ScriptedSelector {
     }
 };
 
-class TemplateSession : public ::testing::Test {
+class TemplateSession : public OrderSession {
 protected:
-    static IPlugIn* OrderPlugIn() {
-        static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");
-        return &plugIn;
-    }
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        OrderSession::SetUp();
         ScriptedSelector::Cancel() = false;
         ScriptedSelector::Edit() = nullptr;
         ScriptedSelector::Shown().clear();
@@ -74,29 +58,12 @@ protected:
         std::ofstream(res + "order/classes.json") << classes;
         fResources = res;
     }
-    void TearDown() override {
-        // Records the base plug-in made go before its library does.
-        GlobalOrder& g = TheGlobalOrder();
-        g.CurrentProductTemplate = nullptr;
-        g.CurrentProduct.reset();
-        g.SelectedMaker.reset();
-        fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
-    }
     // Starts the session; settings are members of one JSON object.
     void Start(const std::string& settings = std::string()) {
-        std::ofstream(fHome.Path() + "settings.json")
-            << "{"
-            << R"("serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service", "cacheFolder": ")"
-            << fHome.Path() << R"(cache/")" << (settings.empty() ? "" : ", " + settings) << "}";
-        HostOptions o;
-        o.pluginFiles.push_back(DOVARO_PLUGIN_DIR "/DovaroBase.so");
-        o.inProcessPlugins.push_back(OrderPlugIn());
-        o.resourceFolder = fResources;
-        fHost = std::make_unique<TestHost>(o);
-        for (const std::string& error : fHost->Session().LoadErrors())
-            ADD_FAILURE() << "load error: " << error;
+        StartWith(OrderPlugIn(),
+                  R"("serviceFixtureFolder": ")" + FixtureFolder() + R"(", "cacheFolder": ")" + fHome.Path() +
+                      R"(cache/")" + (settings.empty() ? "" : ", " + settings),
+                  fResources);
     }
     static void SelectMaker(const char* id = "M01", const char* code = "DP") {
         auto maker = std::make_unique<DovaroMaker>();
@@ -117,18 +84,6 @@ protected:
         ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroAuthenticateDialogRsrcID,
                                   [](DialogScript& d) { d.Cancel(); });
     }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
-    static std::vector<std::string> AlertKeys() {
-        std::vector<std::string> keys;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            keys.push_back(a.message.GetUTF8String());
-        return keys;
-    }
     // The service requests of this method whose address ends with tail.
     static std::vector<std::string> Requests(const std::string& tail) {
         std::vector<std::string> found;
@@ -138,7 +93,5 @@ protected:
                 found.push_back(line.substr(9));
         return found;
     }
-    TempFolder fHome;
     std::string fResources;
-    std::unique_ptr<TestHost> fHost;
 };

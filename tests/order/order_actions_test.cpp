@@ -47,7 +47,7 @@ TEST_F(OrderActionsTest, AboutBoxesAndOptionPage) {
     Menus::Invoke(ActionID(0xEC400));
     Menus::Invoke(ActionID(0xEC403));
     const std::vector<std::string> about(2, "0xeC400kDovaroOrderAboutBoxStringKey");
-    EXPECT_EQ(about, AlertMessages());
+    EXPECT_EQ(about, AlertKeys());
     Menus::Invoke(ActionID(0xEC407));
     EXPECT_EQ(1, fOptionPages);
 }
@@ -60,7 +60,7 @@ TEST_F(OrderActionsTest, OpenProductWithoutAMakerShowsTheAlert) {
     QueueMakerDialog([](DialogScript& user) { user.Cancel(); });
     QueueMakerDialog([](DialogScript& user) { user.Cancel(); });
     Menus::Invoke(ActionID(0xEC405));
-    EXPECT_EQ(std::vector<std::string>{"0xeC400kDovaroMakerSelectMsgKey"}, AlertMessages());
+    EXPECT_EQ(std::vector<std::string>{"0xeC400kDovaroMakerSelectMsgKey"}, AlertKeys());
     EXPECT_EQ(0, fOpened);
     EXPECT_TRUE(Lines("base: RequestGet https://print.dovaro.example/v1/taxonomy").empty());
     EXPECT_EQ(2, MakerDialogRuns());
@@ -77,7 +77,7 @@ TEST_F(OrderActionsTest, OpenProductAfterChoosingAMaker) {
     });
     Menus::Invoke(ActionID(0xEC405));
     EXPECT_EQ(1, fOpened);
-    EXPECT_TRUE(AlertMessages().empty());
+    EXPECT_TRUE(AlertKeys().empty());
     ASSERT_NE(nullptr, TheGlobalOrder().SelectedMaker);
     EXPECT_EQ("M01", TheGlobalOrder().SelectedMaker->Id.GetUTF8String());
 

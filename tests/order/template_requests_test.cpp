@@ -183,14 +183,16 @@ TEST_F(TemplateRequestsTest, HostileNamesFromTheServiceStayInTheirFolders) {
                                                    {"..", false},       {"a/b", false},      {"a\\b", false},
                                                    {"C:x", false},      {"tab\there", false}};
     for (const auto& n : names2)
-        EXPECT_EQ(IsPlainFileName(PMString(n.first)), n.second) << n.first;
+        EXPECT_EQ(IsPlainFileNameComponent(PMString(n.first)), n.second) << n.first;
     EXPECT_EQ(U8(SafeFileName(PMString("..\\evil.INDD"), "template")).substr(0, 9), "template-");
     EXPECT_EQ(U8(SafeFileName(PMString("..\\evil.INDD"), "template")).substr(25), ".indd");
     EXPECT_EQ(U8(JoinFolderAndName(PMString("/a/b"), PMString("c"))), "/a/b\\c");
     EXPECT_EQ(U8(JoinFolderAndName(PMString("/a/b/"), PMString("c"))), "/a/b/c");
-    EXPECT_TRUE(LiesInFolder(PMString("/a/b\\c"), PMString("/a/b/")));
-    EXPECT_FALSE(LiesInFolder(PMString("/a/b/../c"), PMString("/a/b")));
-    EXPECT_FALSE(LiesInFolder(PMString("/a/bc"), PMString("/a/b")));
+    EXPECT_TRUE(IsPathInsideFolder(PMString("/a/b\\c"), PMString("/a/b/")));
+    EXPECT_FALSE(IsPathInsideFolder(PMString("/a/b/../c"), PMString("/a/b")));
+    EXPECT_FALSE(IsPathInsideFolder(PMString("/a/bc"), PMString("/a/b")));
+    EXPECT_FALSE(IsPathInsideFolder(PMString("/a/b/C:x"), PMString("/a/b")));
+    EXPECT_FALSE(IsPathInsideFolder(PMString("/a/./b/c"), PMString("/a/b")));
 }
 
 TEST_F(TemplateRequestsTest, UploadsTheDocumentAfterTheSelectorAndALogin) {

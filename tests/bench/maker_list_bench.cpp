@@ -1,0 +1,101 @@
+// Reading the service's maker reply of 1,000 makers and making the maker
+// list dialog's rows from it (the rows' texts, without the logos, which are
+// downloaded apart) against a plain parse of the same reply with
+// nlohmann-json, in interleaved rounds compared by their medians. The goal:
+// at most twice the plain parse.
+//
+//   dovaro-maker-list-bench [ROUNDS]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "DovaroMakerList.h"
+#include "DovaroMakerListDialog.h"
+#include "ReplyParsers.h"
+
+namespace {
+
+// A maker reply as the service sends it, with escaped slashes in the logo
+// addresses.
+std::string MakerReply(int32 makers) {
+    std::string reply = "{\"Makers\": [";
+    char entry[320];
+    for (int32 i = 0; i < makers; ++i) {
+        std::snprintf(
+            entry, sizeof entry,
+            "%s{\"Id\": \"M%05d\", \"ServerAddress\": \"https://order.maker%05d.example/v1\", "
+            "\"Code\": \"MK%05d\", \"LogoAddress\": \"https:\\/\\/print.dovaro.example\\/logos\\/M%05d.png\"}",
+            i ? ", " : "", i, i, i, i);
+        reply += entry;
+    }
+    return reply + "]}";
+}
+
+// What the dialog does with a reply: the base reads it into the maker list,
+// then the list view asks for the row count and fills each row's texts.
+double ReadAndMakeRows(const PMString& reply, int32& rows, double& rowsPart) {
+    const auto start = std::chrono::steady_clock::now();
+    DovaroMakerList makers;
+    std::string problem;
+    if (ReadMakerReply(reply.GetUTF8String(), makers, problem) != kSuccess) {
+        std::fprintf(stderr, "maker reply refused: %s\n", problem.c_str());
+        std::exit(1);
+    }
+    const auto read = std::chrono::steady_clock::now();
+    rows = CountMakerRows(&makers);
+    size_t shown = 0;
+    for (int32 row = 0; row < rows; ++row) {
+        const DovaroMaker* maker = MakerOfRow(&makers, row);
+        PMString id = maker->Id, code = maker->Code, server = maker->ServerAddress;
+        id.SetTranslatable(kFalse);
+        shown += size_t(id.CharCount() + code.CharCount() + server.CharCount());
+    }
+    if (shown == 0) std::exit(1);
+    const auto end = std::chrono::steady_clock::now();
+    rowsPart = Seconds(end - read);
+    return Seconds(end - start);
+}
+
+double PlainParse(const std::string& reply) {
+    // The parsed reply is dropped inside the timing, as the reader drops its own.
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const nlohmann::json root = nlohmann::json::parse(reply);
+        if (root["Makers"].size() == 0) std::exit(1);
+    }
+    return Seconds(std::chrono::steady_clock::now() - start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int32 rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string text = MakerReply(1000);
+    const PMString reply(text);
+    std::vector<double> readTimes, parseTimes, rowTimes;
+    int32 rows = 0;
+    for (int32 r = 0; r < rounds; ++r) {
+        double read = 0, parse = 0, rowsPart = 0, part = 0;
+        for (int32 i = 0; i < 20; ++i)
+            parse += PlainParse(text);
+        for (int32 i = 0; i < 20; ++i) {
+            read += ReadAndMakeRows(reply, rows, part);
+            rowsPart += part;
+        }
+        parseTimes.push_back(parse / 20);
+        readTimes.push_back(read / 20);
+        rowTimes.push_back(rowsPart / 20);
+    }
+    const double ratio = Median(readTimes) / Median(parseTimes);
+    std::printf(
+        "maker list of 1,000 makers (%zu bytes, %d rows): read and rows %.1f us (rows %.1f us); nlohmann-json parse "
+        "%.1f us\n",
+        text.size(), rows, Median(readTimes) * 1e6, Median(rowTimes) * 1e6, Median(parseTimes) * 1e6);
+    std::printf("%-52s %6.2fx  (goal: within 2x) %s\n", "maker list read and rows against a plain parse", ratio,
+                ratio <= 2.0 ? "met" : "NOT MET");
+    return 0;
+}
