@@ -3,7 +3,10 @@
 // QueryInterface; the host's own wiring and the scripted user still reach it.
 #pragma once
 
+#include <functional>
+
 #include "HostTypes.h"
+#include "IPMUnknown.h"
 #include "UIDRef.h"
 
 namespace HostSwitches {
@@ -12,4 +15,9 @@ void HideInterface(ClassID cls, PMIID iid);
 // The one document object answers nil for iid.
 void HideInterface(const UIDRef& object, PMIID iid);
 void ClearHiddenInterfaces();
+// Every object that has iid answers with what find gives for it instead
+// (nil: its own implementation), so the driver can stand in for a plug-in's
+// dialog run with a scripted one; an empty find removes the stand-in.
+// Cleared with the hidden interfaces.
+void StandInInterface(PMIID iid, std::function<IPMUnknown*(IPMUnknown* object)> find);
 }  // namespace HostSwitches
