@@ -1,8 +1,9 @@
-// The driver's "creator" step: it answers the order plug-in's product
-// creator with a scripted run, as a user would fill in the creator's
-// description and confirm or cancel it. The step queues one answer; the
-// next creator run takes it (a run with no answer queued counts as
-// cancelled, as a creator that cannot be shown does).
+// The driver's "creator" and "category" steps: they answer the order
+// plug-in's product creator and its template category selector with a
+// scripted run, as a user would fill in the dialog's record and confirm or
+// cancel it. Each step queues one answer; the next run takes it (a run with
+// no answer queued counts as cancelled, as a dialog that cannot be shown
+// does).
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -13,14 +14,17 @@
 #include "DriverSteps.h"
 #include "HostRecorder.h"
 #include "HostSwitches.h"
+#include "IDovaroCategorySelectorUtil.h"
 #include "IDovaroCreatorUtil.h"
+#include "IDovaroUtils.h"
 
 namespace {
 
-typedef PMString DovaroMetaData::*TextMember;
+template <class Record>
+using TextMember = PMString Record::*;
 
 // The description's texts by the names the driver's lines give.
-const std::pair<const char*, TextMember> kFields[] = {
+const std::pair<const char*, TextMember<DovaroMetaData>> kDescriptionFields[] = {
     {"Category1", &DovaroMetaData::Category1},
     {"Category2", &DovaroMetaData::Category2},
     {"Category3", &DovaroMetaData::Category3},
@@ -52,50 +56,61 @@ const std::pair<const char*, TextMember> kFields[] = {
     {"NCRSummary", &DovaroMetaData::NCRSummary},
 };
 
-TextMember FindField(const std::string& name) {
-    for (const auto& f : kFields)
+// The template registration's texts the category selector edits.
+const std::pair<const char*, TextMember<DovaroQXTemplateRegInfo>> kRegistrationFields[] = {
+    {"Category1", &DovaroQXTemplateRegInfo::Category1},       {"Category2", &DovaroQXTemplateRegInfo::Category2},
+    {"Category3", &DovaroQXTemplateRegInfo::Category3},       {"ProductCode", &DovaroQXTemplateRegInfo::ProductCode},
+    {"TemplateName", &DovaroQXTemplateRegInfo::TemplateName},
+};
+
+template <class Record, size_t N>
+TextMember<Record> FindField(const std::pair<const char*, TextMember<Record>> (&fields)[N], const std::string& name) {
+    for (const auto& f : fields)
         if (name == f.first) return f.second;
     return nullptr;
 }
 
 // One queued answer: the fields to set, or none and cancelled.
+template <class Record>
 struct Answer {
     bool cancel = false;
-    std::vector<std::pair<TextMember, std::string>> fields;
+    std::vector<std::pair<TextMember<Record>, std::string>> fields;
     std::string words;
 };
 
-std::deque<Answer>& Answers() {
-    static std::deque<Answer> answers;
+template <class Record>
+std::deque<Answer<Record>>& Answers() {
+    static std::deque<Answer<Record>> answers;
     return answers;
 }
 
-class ScriptedCreator : public CPMUnknown<IDovaroCreatorUtil> {
+// The scripted run utility; name is the dialog's name in the transcript.
+template <class IUtils, class Record>
+class ScriptedRun : public CPMUnknown<IUtils> {
 public:
-    explicit ScriptedCreator(IPMUnknown* boss) : CPMUnknown<IDovaroCreatorUtil>(boss) {}
-    IPMUnknown* Boss() const { return GetBoss(); }
-    void SetInfo(const DovaroMetaData& d) override { fRecord = d; }
-    DovaroMetaData GetInfo() override { return fRecord; }
+    ScriptedRun(IPMUnknown* boss, const char* name) : CPMUnknown<IUtils>(boss), fName(name) {}
+    IPMUnknown* Boss() const { return this->GetBoss(); }
+    void SetInfo(const Record& d) override { fRecord = d; }
+    Record GetInfo() override { return fRecord; }
     void RunDialog() override {
         std::vector<std::string>& notes = HostRecorder::Transcript();
-        notes.push_back("creator: given ProductName=\"" + fRecord.ProductName.GetUTF8String() + "\"");
         fCancelled = kFalse;
         if (!fEnabled) return;
-        if (Answers().empty()) {
-            notes.push_back("creator: no answer queued, cancelled");
+        if (Answers<Record>().empty()) {
+            notes.push_back(fName + ": no answer queued, cancelled");
             fCancelled = kTrue;
             return;
         }
-        const Answer answer = Answers().front();
-        Answers().pop_front();
+        const Answer<Record> answer = Answers<Record>().front();
+        Answers<Record>().pop_front();
         if (answer.cancel) {
-            notes.push_back("creator: cancelled");
+            notes.push_back(fName + ": cancelled");
             fCancelled = kTrue;
             return;
         }
         for (const auto& f : answer.fields)
             fRecord.*f.first = PMString(f.second);
-        notes.push_back("creator: confirmed" + answer.words);
+        notes.push_back(fName + ": confirmed" + answer.words);
     }
     bool16 IsCancelled() override { return fCancelled; }
     void SetEnabled(bool16 enabled) override { fEnabled = enabled; }
@@ -106,43 +121,63 @@ public:
     void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
 
 private:
-    DovaroMetaData fRecord;
+    std::string fName;
+    Record fRecord;
     bool16 fCancelled = kFalse;
     bool16 fEnabled = kTrue;
     bool16 fDialogFlag = kTrue;
 };
 
-// From the first creator step on, the object that carries the creator's run
-// utility answers with the scripted one (one per such object).
-void StandIn() {
-    static std::unique_ptr<ScriptedCreator> creator;
-    HostSwitches::StandInInterface(IID_IDOVAROCREATORUTIL, [](IPMUnknown* object) -> IPMUnknown* {
-        if (!creator || creator->Boss() != object) creator = std::make_unique<ScriptedCreator>(object);
-        return creator.get();
+// From the first step on, the utilities object answers with the scripted
+// run utility (one per such object): the object that carries the creator,
+// and the one that carries the base plug-in's utilities for the selector,
+// which has no run utility of its own yet.
+template <class IUtils, class Record>
+void StandIn(const char* name, PMIID iid, bool onUtilities) {
+    static std::unique_ptr<ScriptedRun<IUtils, Record>> run;
+    HostSwitches::StandInInterface(iid, [name, onUtilities](IPMUnknown* object, IPMUnknown* own) -> IPMUnknown* {
+        if (!own && !onUtilities) return nil;
+        if (!own) {
+            IPMUnknown* utils = object->QueryInterface(IID_IDOVAROUTILS);
+            if (!utils) return nil;
+            utils->Release();
+        }
+        if (!run || run->Boss() != object) run = std::make_unique<ScriptedRun<IUtils, Record>>(object, name);
+        return run.get();
     });
 }
 
+template <class IUtils, class Record, size_t N>
+DriverSteps::Handler QueueAnswer(const char* name, PMIID iid, bool onUtilities,
+                                 const std::pair<const char*, TextMember<Record>> (&fields)[N]) {
+    return [name, iid, onUtilities, &fields](const std::vector<std::string>& w, std::ostream& out) {
+        Answer<Record> answer;
+        if (w.size() == 2 && w[1] == "cancel") {
+            answer.cancel = true;
+        } else {
+            for (size_t i = 1; i < w.size(); ++i) {
+                const size_t eq = w[i].find('=');
+                TextMember<Record> member = eq == std::string::npos ? nullptr : FindField(fields, w[i].substr(0, eq));
+                if (!member) {
+                    out << name << ": no field " << w[i] << '\n';
+                    return false;
+                }
+                answer.fields.push_back({member, w[i].substr(eq + 1)});
+                answer.words += " " + w[i];
+            }
+        }
+        StandIn<IUtils, Record>(name, iid, onUtilities);
+        Answers<Record>().push_back(answer);
+        return true;
+    };
+}
+
 DriverSteps::Step gCreator("creator", "creator FIELD=VALUE ... | creator cancel   the product creator's next answer",
-                           [](const std::vector<std::string>& w, std::ostream& out) {
-                               Answer answer;
-                               if (w.size() == 2 && w[1] == "cancel") {
-                                   answer.cancel = true;
-                               } else {
-                                   for (size_t i = 1; i < w.size(); ++i) {
-                                       const size_t eq = w[i].find('=');
-                                       TextMember member =
-                                           eq == std::string::npos ? nullptr : FindField(w[i].substr(0, eq));
-                                       if (!member) {
-                                           out << "creator: no description field " << w[i] << '\n';
-                                           return false;
-                                       }
-                                       answer.fields.push_back({member, w[i].substr(eq + 1)});
-                                       answer.words += " " + w[i];
-                                   }
-                               }
-                               StandIn();
-                               Answers().push_back(answer);
-                               return true;
-                           });
+                           QueueAnswer<IDovaroCreatorUtil, DovaroMetaData>("creator", IID_IDOVAROCREATORUTIL, false,
+                                                                           kDescriptionFields));
+DriverSteps::Step gCategory("category",
+                            "category FIELD=VALUE ... | category cancel   the template category selector's next answer",
+                            QueueAnswer<IDovaroCategorySelectorUtil, DovaroQXTemplateRegInfo>(
+                                "category", IID_IDOVAROCATEGORYSELECTORUTIL, true, kRegistrationFields));
 
 }  // namespace

@@ -52,6 +52,9 @@
 //                                    description it is given with the fields set (names as in
 //                                    DovaroMetaData: ProductCode, PaperWidth, DocumentPageNum ...;
 //                                    quote a field whose value has spaces), or cancelled
+//   category FIELD=VALUE ... | category cancel
+//                                    the template category selector answers its next run likewise
+//                                    (Category1-3, ProductCode, TemplateName)
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
 // current folder); files are written there, folders made as needed. ${HERE}

@@ -18,7 +18,7 @@ struct PendingAddIn {
 std::vector<PendingAddIn> gAddIns;
 std::set<std::pair<uint32, uint32>> gHidden;
 std::set<std::tuple<const IDataBase*, UID, uint32>> gHiddenOnObjects;
-std::map<uint32, std::function<IPMUnknown*(IPMUnknown*)>> gStandIns;
+std::map<uint32, std::function<IPMUnknown*(IPMUnknown*, IPMUnknown*)>> gStandIns;
 std::map<ClassID, int32> gLive;
 
 std::string Hex(uint32 v) {
@@ -98,10 +98,10 @@ IPMUnknown* HostObject::QueryInterface(PMIID iid) const {
     }
     if (Registry::IsHidden(fClass, iid) || (fUID != kInvalidUID && Registry::IsHidden(fDB, fUID, iid))) return nil;
     IPMUnknown* impl = Find(iid);
-    if (impl && !gStandIns.empty()) {
+    if (!gStandIns.empty()) {
         auto standIn = gStandIns.find(iid.Get());
         if (standIn != gStandIns.end())
-            if (IPMUnknown* other = standIn->second(const_cast<HostObject*>(this))) impl = other;
+            if (IPMUnknown* other = standIn->second(const_cast<HostObject*>(this), impl)) impl = other;
     }
     if (impl) AddRef();
     return impl;
@@ -304,7 +304,7 @@ void HideInterface(const UIDRef& object, PMIID iid) {
     Registry::HideInterface(object.GetDataBase(), object.GetUID(), iid);
 }
 void ClearHiddenInterfaces() { Registry::ClearHiddenInterfaces(); }
-void StandInInterface(PMIID iid, std::function<IPMUnknown*(IPMUnknown* object)> find) {
+void StandInInterface(PMIID iid, std::function<IPMUnknown*(IPMUnknown* object, IPMUnknown* own)> find) {
     if (find)
         gStandIns[iid.Get()] = std::move(find);
     else
