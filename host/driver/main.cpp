@@ -47,6 +47,14 @@
 //   signal SERVICE [none]            a document signal (0xE0B ... 0xE1A) about the front document or none
 //   command CLASS                    runs a bare command of the class on the front document
 //   page PLUGIN CREATOR              opens the selectable dialog on the page a plug-in's creator class names
+//   creator FIELD=VALUE ... | creator cancel
+//                                    the order plug-in's product creator answers its next run: the
+//                                    description it is given with the fields set (names as in
+//                                    DovaroMetaData: ProductCode, PaperWidth, DocumentPageNum ...;
+//                                    quote a field whose value has spaces), or cancelled
+//   category FIELD=VALUE ... | category cancel
+//                                    the template category selector answers its next run likewise
+//                                    (Category1-3, ProductCode, TemplateName)
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
 // current folder); files are written there, folders made as needed. ${HERE}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <tuple>
 
 namespace {
@@ -16,6 +18,7 @@ struct PendingAddIn {
 std::vector<PendingAddIn> gAddIns;
 std::set<std::pair<uint32, uint32>> gHidden;
 std::set<std::tuple<const IDataBase*, UID, uint32>> gHiddenOnObjects;
+std::map<uint32, std::function<IPMUnknown*(IPMUnknown*, IPMUnknown*)>> gStandIns;
 std::map<ClassID, int32> gLive;
 
 std::string Hex(uint32 v) {
@@ -95,6 +98,11 @@ IPMUnknown* HostObject::QueryInterface(PMIID iid) const {
     }
     if (Registry::IsHidden(fClass, iid) || (fUID != kInvalidUID && Registry::IsHidden(fDB, fUID, iid))) return nil;
     IPMUnknown* impl = Find(iid);
+    if (!gStandIns.empty()) {
+        auto standIn = gStandIns.find(iid.Get());
+        if (standIn != gStandIns.end())
+            if (IPMUnknown* other = standIn->second(const_cast<HostObject*>(this), impl)) impl = other;
+    }
     if (impl) AddRef();
     return impl;
 }
@@ -161,6 +169,7 @@ void Clear() {
     gAddIns.clear();
     gHidden.clear();
     gHiddenOnObjects.clear();
+    gStandIns.clear();
 }
 
 bool RegisterImplementation(const ImplementationEntry& e, std::string& error) {
@@ -275,6 +284,7 @@ void HideInterface(const IDataBase* db, UID uid, PMIID iid) { gHiddenOnObjects.i
 void ClearHiddenInterfaces() {
     gHidden.clear();
     gHiddenOnObjects.clear();
+    gStandIns.clear();
 }
 bool IsHidden(const IDataBase* db, UID uid, PMIID iid) {
     return !gHiddenOnObjects.empty() && gHiddenOnObjects.count({db, uid, iid.Get()});
@@ -294,4 +304,10 @@ void HideInterface(const UIDRef& object, PMIID iid) {
     Registry::HideInterface(object.GetDataBase(), object.GetUID(), iid);
 }
 void ClearHiddenInterfaces() { Registry::ClearHiddenInterfaces(); }
+void StandInInterface(PMIID iid, std::function<IPMUnknown*(IPMUnknown* object, IPMUnknown* own)> find) {
+    if (find)
+        gStandIns[iid.Get()] = std::move(find);
+    else
+        gStandIns.erase(iid.Get());
+}
 }  // namespace HostSwitches
