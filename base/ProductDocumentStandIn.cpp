@@ -27,45 +27,7 @@ typedef PMString DovaroMetaData::*TextMember;
 
 // Every text of the description, in member order, with the name it is
 // stored under.
-const std::pair<const char*, TextMember> kTexts[] = {
-    {"Category1", &DovaroMetaData::Category1},
-    {"Category2", &DovaroMetaData::Category2},
-    {"Category3", &DovaroMetaData::Category3},
-    {"ProductCode", &DovaroMetaData::ProductCode},
-    {"ProductName", &DovaroMetaData::ProductName},
-    {"ProductDescription", &DovaroMetaData::ProductDescription},
-    {"Reserved7", &DovaroMetaData::Reserved7},
-    {"PaperWidth", &DovaroMetaData::PaperWidth},
-    {"PaperHeight", &DovaroMetaData::PaperHeight},
-    {"Reserved10", &DovaroMetaData::Reserved10},
-    {"BleedTop", &DovaroMetaData::BleedTop},
-    {"BleedBottom", &DovaroMetaData::BleedBottom},
-    {"BleedInside", &DovaroMetaData::BleedInside},
-    {"BleedOutside", &DovaroMetaData::BleedOutside},
-    {"PrintingType", &DovaroMetaData::PrintingType},
-    {"PrintingTypeCode", &DovaroMetaData::PrintingTypeCode},
-    {"PrintingColors", &DovaroMetaData::PrintingColors},
-    {"PrintingColorsCode", &DovaroMetaData::PrintingColorsCode},
-    {"PrintingSpot", &DovaroMetaData::PrintingSpot},
-    {"PrintingSpotCode", &DovaroMetaData::PrintingSpotCode},
-    {"PrintingUnit", &DovaroMetaData::PrintingUnit},
-    {"PrintingUnitCode", &DovaroMetaData::PrintingUnitCode},
-    {"OrderVolumePerUnit", &DovaroMetaData::OrderVolumePerUnit},
-    {"Paper", &DovaroMetaData::Paper},
-    {"PaperCode", &DovaroMetaData::PaperCode},
-    {"PaperColor", &DovaroMetaData::PaperColor},
-    {"PaperColorCode", &DovaroMetaData::PaperColorCode},
-    {"PaperWeight", &DovaroMetaData::PaperWeight},
-    {"DocumentPageNum", &DovaroMetaData::DocumentPageNum},
-    {"DocumentPrint", &DovaroMetaData::DocumentPrint},
-    {"DocumentCreateDate", &DovaroMetaData::DocumentCreateDate},
-    {"DocumentModifiedDate", &DovaroMetaData::DocumentModifiedDate},
-    {"JobCount", &DovaroMetaData::JobCount},
-    {"JobIUPages", &DovaroMetaData::JobIUPages},
-    {"NCRPaperUsed", &DovaroMetaData::NCRPaperUsed},
-    {"NCRPaperDifferOption", &DovaroMetaData::NCRPaperDifferOption},
-    {"NCRSummary", &DovaroMetaData::NCRSummary},
-};
+const auto& kTexts = kDovaroMetaDataTexts;
 
 // The CIP4 list: its field names and the texts they show. Text 35 is never
 // written by the product creator; the NCR rows show text 36 (whether the

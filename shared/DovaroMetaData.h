@@ -12,6 +12,8 @@
 // members behind texts 9 and 30).
 #pragma once
 
+#include <utility>
+
 #include "HostTypes.h"
 #include "K2Vector.h"
 #include "NCRPaperMetaData.h"
@@ -107,3 +109,8 @@ public:
     // its dialog only, never stored here.
     PMString NCRSummary;
 };
+
+// The record's 37 texts by their member names, in the record's order (for
+// readers and writers that name the texts, such as a description kept as
+// JSON or given field by field).
+extern const std::pair<const char*, PMString DovaroMetaData::*> kDovaroMetaDataTexts[37];

@@ -24,37 +24,7 @@ template <class Record>
 using TextMember = PMString Record::*;
 
 // The description's texts by the names the driver's lines give.
-const std::pair<const char*, TextMember<DovaroMetaData>> kDescriptionFields[] = {
-    {"Category1", &DovaroMetaData::Category1},
-    {"Category2", &DovaroMetaData::Category2},
-    {"Category3", &DovaroMetaData::Category3},
-    {"ProductCode", &DovaroMetaData::ProductCode},
-    {"ProductName", &DovaroMetaData::ProductName},
-    {"ProductDescription", &DovaroMetaData::ProductDescription},
-    {"PaperWidth", &DovaroMetaData::PaperWidth},
-    {"PaperHeight", &DovaroMetaData::PaperHeight},
-    {"BleedTop", &DovaroMetaData::BleedTop},
-    {"BleedBottom", &DovaroMetaData::BleedBottom},
-    {"BleedInside", &DovaroMetaData::BleedInside},
-    {"BleedOutside", &DovaroMetaData::BleedOutside},
-    {"PrintingType", &DovaroMetaData::PrintingType},
-    {"PrintingTypeCode", &DovaroMetaData::PrintingTypeCode},
-    {"PrintingColors", &DovaroMetaData::PrintingColors},
-    {"PrintingColorsCode", &DovaroMetaData::PrintingColorsCode},
-    {"PrintingSpot", &DovaroMetaData::PrintingSpot},
-    {"PrintingSpotCode", &DovaroMetaData::PrintingSpotCode},
-    {"PrintingUnit", &DovaroMetaData::PrintingUnit},
-    {"PrintingUnitCode", &DovaroMetaData::PrintingUnitCode},
-    {"OrderVolumePerUnit", &DovaroMetaData::OrderVolumePerUnit},
-    {"Paper", &DovaroMetaData::Paper},
-    {"PaperCode", &DovaroMetaData::PaperCode},
-    {"PaperColor", &DovaroMetaData::PaperColor},
-    {"PaperColorCode", &DovaroMetaData::PaperColorCode},
-    {"PaperWeight", &DovaroMetaData::PaperWeight},
-    {"DocumentPageNum", &DovaroMetaData::DocumentPageNum},
-    {"NCRPaperDifferOption", &DovaroMetaData::NCRPaperDifferOption},
-    {"NCRSummary", &DovaroMetaData::NCRSummary},
-};
+const auto& kDescriptionFields = kDovaroMetaDataTexts;
 
 // The template registration's texts the category selector edits.
 const std::pair<const char*, TextMember<DovaroQXTemplateRegInfo>> kRegistrationFields[] = {
