@@ -11,7 +11,21 @@
 #include "SysFileData.h"
 #include "TreeViews.h"
 
+namespace {
+MakerRowIndex* gRowIndex = nil;  // the index of the list being shown, if any
+}  // namespace
+
+MakerRowIndex::MakerRowIndex(const DovaroMakerList* list) : fList(list), fBefore(gRowIndex) {
+    if (list)
+        for (const auto& entry : list->Makers)
+            if (entry.second) fRows.push_back(entry.second.get());
+    gRowIndex = this;
+}
+
+MakerRowIndex::~MakerRowIndex() { gRowIndex = fBefore; }
+
 int32 CountMakerRows(const DovaroMakerList* list) {
+    if (list && gRowIndex && gRowIndex->List() == list) return int32(gRowIndex->Rows().size());
     int32 rows = 0;
     if (list)
         for (const auto& entry : list->Makers)
@@ -21,6 +35,8 @@ int32 CountMakerRows(const DovaroMakerList* list) {
 
 const DovaroMaker* MakerOfRow(const DovaroMakerList* list, int32 row) {
     if (!list || row < 0) return nil;
+    if (gRowIndex && gRowIndex->List() == list)
+        return size_t(row) < gRowIndex->Rows().size() ? gRowIndex->Rows()[size_t(row)] : nil;
     for (const auto& entry : list->Makers)
         if (entry.second && row-- == 0) return entry.second.get();
     return nil;
@@ -121,6 +137,8 @@ public:
 
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
+        // The list stays as it is while the dialog is open.
+        fRows = std::make_unique<MakerRowIndex>(TheGlobalOrder().MakerList.get());
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         AttachToWidget(kDovaroMakerSelectButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
         AttachToWidget(kDovaroMakerSkipCheckBoxWidgetID, IID_ITRISTATECONTROLDATA, panel);
@@ -130,6 +148,7 @@ public:
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         DetachFromWidget(kDovaroMakerSelectButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
         DetachFromWidget(kDovaroMakerSkipCheckBoxWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        fRows.reset();
         CDialogObserver::AutoDetach();
     }
 
@@ -147,6 +166,7 @@ public:
     }
 
 private:
+    std::unique_ptr<MakerRowIndex> fRows;
     static bool SkipChecked(IPanelControlData* panel) {
         InterfacePtr<ITriStateControlData> box(panel ? panel->FindWidget(kDovaroMakerSkipCheckBoxWidgetID, 9999) : nil,
                                                IID_ITRISTATECONTROLDATA);

@@ -4,6 +4,9 @@
 // next time. Run through IDovaroMakerListDialogUtils.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "DovaroMakerList.h"
 #include "DovaroOrderID.h"
 #include "GraphicsPort.h"
@@ -34,6 +37,26 @@ public:
 int32 CountMakerRows(const DovaroMakerList* list);
 // The maker of row n, or nil.
 const DovaroMaker* MakerOfRow(const DovaroMakerList* list, int32 row);
+
+// The rows of one maker list, made once while the list is shown, so that
+// finding the maker of a row does not walk the list for every row. One
+// index at a time; it must go before its list does (the maker list dialog
+// holds it while it is open, and the list outlives the dialog).
+class MakerRowIndex {
+public:
+    explicit MakerRowIndex(const DovaroMakerList* list);
+    ~MakerRowIndex();
+    MakerRowIndex(const MakerRowIndex&) = delete;
+    MakerRowIndex& operator=(const MakerRowIndex&) = delete;
+
+    const DovaroMakerList* List() const { return fList; }
+    const std::vector<const DovaroMaker*>& Rows() const { return fRows; }
+
+private:
+    const DovaroMakerList* fList;
+    std::vector<const DovaroMaker*> fRows;
+    MakerRowIndex* fBefore;
+};
 
 // Where a logo of the given pixel size goes in an area: scaled to fit with
 // its proportions kept (the width's ratio when both are within 1e-8) and

@@ -46,6 +46,8 @@ double ReadAndMakeRows(const PMString& reply, int32& rows, double& rowsPart) {
         std::exit(1);
     }
     const auto read = std::chrono::steady_clock::now();
+    // The rows are made once for the list, as the maker list dialog does while it shows it.
+    const MakerRowIndex index(&makers);
     rows = CountMakerRows(&makers);
     size_t shown = 0;
     for (int32 row = 0; row < rows; ++row) {

@@ -115,6 +115,22 @@ TEST(MakerRowsTest, EmptyEntriesMakeNoRow) {
     EXPECT_EQ(nullptr, MakerOfRow(&list, 2));
     EXPECT_EQ(nullptr, MakerOfRow(&list, -1));
     EXPECT_EQ(0, CountMakerRows(nullptr));
+
+    // The rows made once for a shown list answer the same, and only for that list.
+    DovaroMakerList other;
+    other.Makers[PMString("00000")] = std::make_unique<DovaroMaker>();
+    other.Makers[PMString("00000")]->Id = PMString("other");
+    {
+        const MakerRowIndex index(&list);
+        EXPECT_EQ(2, CountMakerRows(&list));
+        EXPECT_EQ("00000", MakerOfRow(&list, 0)->Id.GetUTF8String());
+        EXPECT_EQ("00002", MakerOfRow(&list, 1)->Id.GetUTF8String());
+        EXPECT_EQ(nullptr, MakerOfRow(&list, 2));
+        EXPECT_EQ(nullptr, MakerOfRow(&list, -1));
+        EXPECT_EQ(1, CountMakerRows(&other));
+        EXPECT_EQ("other", MakerOfRow(&other, 0)->Id.GetUTF8String());
+    }
+    EXPECT_EQ("00002", MakerOfRow(&list, 1)->Id.GetUTF8String());
 }
 
 // A logo twice as wide as high in a square area fills the width and is
