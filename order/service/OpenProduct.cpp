@@ -1,5 +1,7 @@
 #include "OpenProduct.h"
 
+#include "OrderRecordCopies.h"
+
 #include "Documents.h"
 #include "DovaroMaker.h"
 #include "DovaroProductRegistry.h"
@@ -98,34 +100,14 @@ void TakeProductChoices(DovaroMetaData& description) {
     if (product)
         for (const auto& c : product->PostPressChoices) {
             if (!c.second) continue;
-            PostPressMetaData p;
-            p.PostPressKey = c.second->Code;
-            p.PostPressColumn1 = c.second->Name;
-            p.PostPressColumn2 = c.second->Option1;
-            p.PostPressColumn3 = c.second->Option2;
-            p.PostPressNumber = c.second->CornerMask;
-            p.PostPressText5 = c.second->Number1;
-            p.PostPressText6 = c.second->Number2;
-            description.PostPressList.push_back(p);
+            description.PostPressList.push_back(PostPressEntryFromChoice(*c.second));
         }
     if (!(description.NCRPaperDifferOption == PMString("Y"))) return;
     description.NCRPaperList.clear();
     if (product)
         for (const auto& s : product->NCRSheets) {
             if (!s.second) continue;
-            NCRPaperMetaData n;
-            n.Use = s.second->Use;
-            n.Sheet = s.second->Sheet;
-            n.Paper = s.second->Paper;
-            n.PaperCode = s.second->PaperCode;
-            n.PaperColor = s.second->PaperColor;
-            n.PaperColorCode = s.second->PaperColorCode;
-            n.PaperWeight = s.second->PaperWeight;
-            n.PrintingColors = s.second->PrintingColors;
-            n.PrintingColorsCode = s.second->PrintingColorsCode;
-            n.PrintingSpot = s.second->PrintingSpot;
-            n.PrintingSpotCode = s.second->PrintingSpotCode;
-            description.NCRPaperList.push_back(n);
+            description.NCRPaperList.push_back(NCRSheetEntryFromSheet(*s.second));
         }
 }
 
