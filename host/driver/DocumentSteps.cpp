@@ -7,7 +7,9 @@
 #include "DocHarness.h"
 #include "DocIO.h"
 #include "DocRender.h"
+#include "DocumentEvents.h"
 #include "DriverSteps.h"
+#include "ObjectModel.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ DriverSteps::Step gSave("save", "save FILE                        saves the fron
                             if (w.size() != 2) return false;
                             const hostdoc::Document* model = FrontModel(out);
                             if (!model || !MakeParentFolders(w[1], out)) return false;
+                            // The plug-ins hear of a user's save before and after it.
+                            const UIDRef front = ::GetUIDRef(DocHarness::FrontDocument());
+                            const bool first = model->file.empty();
+                            DocumentEvents::Signal(kBeforeSaveDocSignalResponderService, front);
+                            model = FrontModel(out);
+                            if (!model) return false;
                             std::string error;
                             if (hostdoc::SaveDocumentJSON(*model, w[1], &error) != kSuccess) {
                                 out << "cannot save " << w[1] << ": " << error << '\n';
@@ -57,6 +65,9 @@ DriverSteps::Step gSave("save", "save FILE                        saves the fron
                             // and no changes that are not saved.
                             DocHarness::FrontModel()->file = w[1];
                             DocHarness::FrontModel()->modified = false;
+                            DocumentEvents::Signal(first ? kAfterSaveAsDocSignalResponderService
+                                                         : kAfterSaveDocSignalResponderService,
+                                                   front);
                             out << "saved " << w[1] << '\n';
                             return true;
                         });

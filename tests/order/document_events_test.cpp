@@ -108,6 +108,18 @@ TEST_F(DocumentEventsTest, LastDocumentClosedEmptiesThePanelOnlyWhenNoContextIsL
     EXPECT_EQ(fCalls, (std::vector<std::string>{"setDocumentInfoText ", "clearDocumentMetaDataTree"}));
 }
 
+TEST_F(DocumentEventsTest, HostSignalsTheDocumentLifeCycleItself) {
+    Start();
+    // A new document is signalled as made: the responder attaches to it.
+    const UIDRef document = MakeDocument();
+    EXPECT_TRUE(IsAttached(document));
+    // Closing the last document is signalled during and after the close:
+    // the observer is detached first and the panel then shows no document.
+    fCalls.clear();
+    DocHarness::CloseAllDocuments();
+    EXPECT_EQ(fCalls, (std::vector<std::string>{"setDocumentInfoText ", "clearDocumentMetaDataTree"}));
+}
+
 TEST_F(DocumentEventsTest, OnlyCompletedWatchedCommandsClearTheMetadata) {
     Start();
     const UIDRef document = MakeDocument();

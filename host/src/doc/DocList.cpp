@@ -8,6 +8,7 @@
 #include "DocIDs.h"
 #include "DocIO.h"
 #include "DocItems.h"
+#include "DocumentEvents.h"
 #include "Documents.h"
 #include "ISubject.h"
 #include "SessionInternal.h"
@@ -19,6 +20,7 @@ struct Store {
     std::vector<std::unique_ptr<OpenDocument>> docs;  // in the order opened
     DocDataBase* front = nil;
     int32 untitled = 0;
+    bool ending = false;  // the session is closing its documents: no signals
 };
 Store& S() {
     static Store s;
@@ -26,7 +28,9 @@ Store& S() {
 }
 
 void EndOfSession() {
+    S().ending = true;
     CloseAll();
+    S().ending = false;
     S().untitled = 0;
     DocHarness::Reset();
 }
@@ -50,6 +54,13 @@ OpenDocument& Register(std::unique_ptr<DocDataBase> db) {
     return *S().docs.back();
 }
 
+// Tells the plug-ins' responders what happened to a document, as the host
+// does for its own life cycle.
+void Tell(ServiceID service, DocDataBase* db) {
+    if (S().ending) return;
+    DocumentEvents::Signal(service, db ? UIDRef(db, DocDataBase::kDocumentUID) : UIDRef::gNull);
+}
+
 void Release(OpenDocument& doc) {
     for (auto& p : doc.parts)
         p.second->Release();
@@ -67,7 +78,9 @@ DocDataBase* NewDocument(PMReal width, PMReal height, int32 count, int32 perSpre
     db->SetClass(DocDataBase::kDocumentUID, kDocBoss);
     docitems::BuildNewDocument(*db, width, height, count, perSpread);
     NameNew(*db);
-    return Register(std::move(db)).db.get();
+    DocDataBase* made = Register(std::move(db)).db.get();
+    Tell(kAfterNewDocSignalResponderService, made);
+    return made;
 }
 
 DocDataBase* Adopt(hostdoc::Document model, std::string* error) {
@@ -76,7 +89,9 @@ DocDataBase* Adopt(hostdoc::Document model, std::string* error) {
     db->SetClass(DocDataBase::kDocumentUID, kDocBoss);
     if (!docitems::RegisterModelClasses(*db, error)) return nil;
     if (db->Model().name.empty()) NameNew(*db);
-    return Register(std::move(db)).db.get();
+    DocDataBase* opened = Register(std::move(db)).db.get();
+    Tell(kAfterOpenDocSignalResponderService, opened);
+    return opened;
 }
 
 DocDataBase* OpenFile(const std::string& path, std::string* error) {
@@ -93,11 +108,17 @@ void BringToFront(DocDataBase* db) {
     if (!Find(db) || S().front == db) return;
     S().front = db;
     ActiveSelection::FrontChanged();
+    Tell(kAfterFrontDocChangedSignalResponderService, db);
 }
 
 void Close(DocDataBase* db) {
     auto& docs = S().docs;
     auto it = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d->db.get() == db; });
+    if (it == docs.end()) return;
+    Tell(kBeforeCloseDocSignalResponderService, nil);
+    Tell(kDuringCloseDocSignalResponderService, db);
+    // A responder may have closed documents itself.
+    it = std::find_if(docs.begin(), docs.end(), [&](const auto& d) { return d->db.get() == db; });
     if (it == docs.end()) return;
     std::unique_ptr<OpenDocument> doc = std::move(*it);
     docs.erase(it);
@@ -106,6 +127,8 @@ void Close(DocDataBase* db) {
     if (wasFront) S().front = docs.empty() ? nil : docs.back()->db.get();
     Release(*doc);
     if (wasFront) ActiveSelection::FrontChanged();
+    Tell(kAfterCloseDocSignalResponderService, nil);
+    if (wasFront && S().front) Tell(kAfterFrontDocChangedSignalResponderService, S().front);
 }
 
 void CloseAll() {
