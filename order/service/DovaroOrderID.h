@@ -176,7 +176,7 @@ constexpr ImplementationID kDovaroCategorySelectorUtilImpl{0xEC40E};
 constexpr ImplementationID kDovaroCategorySelectorDialogControllerImpl{0xEC40F};
 constexpr ImplementationID kDovaroCategorySelectorDialogObserverImpl{0xEC410};
 // Classes
-constexpr ClassID kDovaroCategorySelectorDialogBoss{0xEC660};
+constexpr ClassID kDovaroCategorySelectorDialogBoss{0xEC680};
 // Widgets
 constexpr WidgetID kCategorySelectorDialogWidgetID{0xEC451};
 constexpr WidgetID kCategorySelectorCategory1WidgetID{0xEC452};
