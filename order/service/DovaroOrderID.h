@@ -168,3 +168,28 @@ constexpr WidgetID kOrderOptionMakerLogoWidgetID{0xEC544};
 constexpr WidgetID kOrderOptionMakerServerWidgetID{0xEC546};
 constexpr WidgetID kOrderOptionShowMakersWidgetID{0xEC548};
 constexpr WidgetID kBleedPictureWidgetID{0xEC473};
+// --- the template registration dialog ('VIEW' 5787; its interface IDs and
+// resource ID are in IDovaroCategorySelectorUtil.h) ---
+// Implementations
+constexpr ImplementationID kDovaroCategoryDataImpl{0xEC40D};
+constexpr ImplementationID kDovaroCategorySelectorUtilImpl{0xEC40E};
+constexpr ImplementationID kDovaroCategorySelectorDialogControllerImpl{0xEC40F};
+constexpr ImplementationID kDovaroCategorySelectorDialogObserverImpl{0xEC410};
+// Classes
+constexpr ClassID kDovaroCategorySelectorDialogBoss{0xEC680};
+// Widgets
+constexpr WidgetID kCategorySelectorDialogWidgetID{0xEC451};
+constexpr WidgetID kCategorySelectorCategory1WidgetID{0xEC452};
+constexpr WidgetID kCategorySelectorCategory2WidgetID{0xEC453};
+constexpr WidgetID kCategorySelectorProductWidgetID{0xEC454};
+constexpr WidgetID kCategorySelectorTemplateNameWidgetID{0xEC432};
+constexpr WidgetID kCategorySelectorMakerCodeWidgetID{0xEC434};
+constexpr WidgetID kCategorySelectorUserText1WidgetID{0xEC436};
+constexpr WidgetID kCategorySelectorUserText2WidgetID{0xEC438};
+constexpr WidgetID kCategorySelectorUserText3WidgetID{0xEC43A};
+constexpr WidgetID kCategorySelectorUserText4WidgetID{0xEC43C};
+constexpr WidgetID kCategorySelectorUserText5WidgetID{0xEC43E};
+constexpr WidgetID kCategorySelectorUseThumbnail1WidgetID{0xEC42C};
+constexpr WidgetID kCategorySelectorChooseThumbnail1WidgetID{0xEC42D};
+constexpr WidgetID kCategorySelectorUseThumbnail2WidgetID{0xEC42E};
+constexpr WidgetID kCategorySelectorChooseThumbnail2WidgetID{0xEC42F};

@@ -9,6 +9,8 @@
 #include "DovaroQXTemplateRegInfo.h"
 #include "FileSwitches.h"
 #include "FileUtils.h"
+#include "IDovaroCategorySelectorUtil.h"
+#include "OrderServiceRequests.h"
 #include "ProductTaxonomyProduct.h"
 #include "TemplateRequests.h"
 #include "TemplateSession.h"
@@ -195,7 +197,7 @@ TEST_F(TemplateRequestsTest, HostileNamesFromTheServiceStayInTheirFolders) {
     EXPECT_FALSE(IsPathInsideFolder(PMString("/a/./b/c"), PMString("/a/b")));
 }
 
-TEST_F(TemplateRequestsTest, UploadsTheDocumentAfterTheSelectorAndALogin) {
+TEST_F(TemplateRequestsTest, UploadsTheDocumentAfterTheRegistrationDialogAndALogin) {
     Start();
     DocHarness::DocumentSpec spec;
     spec.name = "Flyer.indd";
@@ -204,38 +206,45 @@ TEST_F(TemplateRequestsTest, UploadsTheDocumentAfterTheSelectorAndALogin) {
     const UIDRef doc(DocHarness::DataBase(made), DocHarness::DataBase(made)->GetRootUID());
     DovaroMetaData metadata;
     metadata.Category1 = PMString("Print");
-    metadata.Category2 = PMString("Cards");
-    metadata.Category3 = PMString("Business card");
+    metadata.Category2 = PMString("Flyers");
+    metadata.Category3 = PMString("Flyer");
 
-    EXPECT_EQ(UploadQXTemplateRequest(doc, &metadata), 1);  // no maker: nothing shown
-    EXPECT_TRUE(ScriptedSelector::Shown().empty());
+    EXPECT_EQ(UploadQXTemplateRequest(doc, &metadata), 1);  // no maker: no dialog opens
 
     SelectMaker();
-    ScriptedSelector::Edit() = [](DovaroQXTemplateRegInfo& r) { r.UserText1 = PMString("front & back"); };
+    TheGlobalOrder().ProductRegistry = FetchProductRegistry(PMString("M01"));
+    std::vector<std::string> shown;
+    const auto confirm = [&shown](DialogScript& d) {
+        for (WidgetID id : {kCategorySelectorCategory1WidgetID, kCategorySelectorCategory2WidgetID,
+                            kCategorySelectorProductWidgetID}) {
+            const auto entries = d.Entries(id);
+            shown.push_back(entries.empty() ? "" : U8(entries[size_t(d.Selected(id))]));
+        }
+        shown.push_back(U8(d.Text(kCategorySelectorTemplateNameWidgetID)));
+        shown.push_back(U8(d.Text(kCategorySelectorMakerCodeWidgetID)));
+        d.Type(kCategorySelectorUserText1WidgetID, PMString("front & back"));
+        d.OK();
+    };
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroCategorySelectorDialogRsrcID, confirm);
     QueueLogin("kim", "pw");
     EXPECT_EQ(UploadQXTemplateRequest(doc, &metadata), 1);
-    ASSERT_EQ(ScriptedSelector::Shown().size(), 1u);
-    const DovaroQXTemplateRegInfo& shown = ScriptedSelector::Shown()[0];
-    EXPECT_EQ(U8(shown.UploadURL), "https://print.dovaro.example/v1/plugin/post/");
-    EXPECT_EQ(U8(shown.MakerCode), "DP");
-    EXPECT_EQ(U8(shown.MakerID), "M01");
-    EXPECT_EQ(U8(shown.Category1) + "|" + U8(shown.Category2) + "|" + U8(shown.Category3), "Print|Cards|Business card");
-    EXPECT_EQ(U8(shown.TemplateName), "Flyer");
-    EXPECT_EQ(U8(shown.FileType), "INDD");
-    EXPECT_EQ(U8(shown.Application), "InDesign");
-    EXPECT_EQ(U8(shown.ApplicationText), "8.0");
-    EXPECT_EQ(U8(shown.ApplicationNumber), "8");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Print", "Flyers", "Flyer", "Flyer", "DP"}));
     const auto sent = Requests("/v1/plugin/post");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find("text19=front & back"), std::string::npos);
-    EXPECT_NE(sent[0].find("document=Flyer.indd"), std::string::npos);
+    for (const char* field :
+         {"POST https://print.dovaro.example/v1/plugin/post ", " text3=DP ", " text4=M01 ", " text5=Print ",
+          " text6=Flyers ", " text7=FL01 ", " text8=Flyer ", " text9=Flyer ", " text10=INDD ", " text19=front & back ",
+          " text24=InDesign ", " text25=8.0 ", " text26=8 ", " document=Flyer.indd"})
+        EXPECT_NE(sent[0].find(field), std::string::npos) << field << " in " << sent[0];
     EXPECT_TRUE(AlertKeys().empty());
 
-    // Cancelled in the selector: no login. A refused upload: its alert.
-    ScriptedSelector::Cancel() = true;
+    // Cancelled in the dialog: no login, nothing sent. A refused upload: its alert.
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroCategorySelectorDialogRsrcID,
+                              [](DialogScript& d) { d.Cancel(); });
     UploadQXTemplateRequest(doc, &metadata);
-    ScriptedSelector::Cancel() = false;
+    EXPECT_EQ(Requests("/v1/plugin/post").size(), 1u);
     HostRecorder::ScriptResult("SendQXTemplateRegistration", 1);
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroCategorySelectorDialogRsrcID, confirm);
     QueueLogin("kim", "pw");
     UploadQXTemplateRequest(doc, &metadata);
     EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0xeC400kTemplateUploadFailedKey"});
