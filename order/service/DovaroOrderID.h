@@ -193,3 +193,41 @@ constexpr WidgetID kCategorySelectorUseThumbnail1WidgetID{0xEC42C};
 constexpr WidgetID kCategorySelectorChooseThumbnail1WidgetID{0xEC42D};
 constexpr WidgetID kCategorySelectorUseThumbnail2WidgetID{0xEC42E};
 constexpr WidgetID kCategorySelectorChooseThumbnail2WidgetID{0xEC42F};
+// The NCR dialog ('VIEW' 5798): its data interface on the dialog, its
+// controller, observer and data, and its run utility (IID in
+// IDovaroNCRDialogRunUtils.h) on the utilities object.
+constexpr PMIID IID_IDOVARONCRDATA{0xEC417};
+constexpr ImplementationID kDovaroNCRDialogControllerImpl{0xEC445};
+constexpr ImplementationID kDovaroNCRDialogObserverImpl{0xEC446};
+constexpr ImplementationID kDovaroNCRDataImpl{0xEC447};
+constexpr ImplementationID kDovaroNCRDialogRunUtilsImpl{0xEC448};
+constexpr ClassID kDovaroNCRDialogBoss{0xEC6A0};
+constexpr RsrcID kDovaroNCRDialogRsrcID = 5798;
+constexpr WidgetID kDovaroNCRDialogWidgetID{0xEC5D8};
+// Per sheet: paper, paper colour, weight, printing colours, spot.
+constexpr WidgetID kNCRUpperPaperWidgetID{0xEC5A9};
+constexpr WidgetID kNCRUpperPaperColorWidgetID{0xEC5AB};
+constexpr WidgetID kNCRUpperWeightWidgetID{0xEC5AC};
+constexpr WidgetID kNCRUpperPrintingColorsWidgetID{0xEC5AE};
+constexpr WidgetID kNCRUpperSpotWidgetID{0xEC5AF};
+constexpr WidgetID kNCRLowerPaperWidgetID{0xEC5B1};
+constexpr WidgetID kNCRLowerPaperColorWidgetID{0xEC5B2};
+constexpr WidgetID kNCRLowerWeightWidgetID{0xEC5B3};
+constexpr WidgetID kNCRLowerPrintingColorsWidgetID{0xEC5B5};
+constexpr WidgetID kNCRLowerSpotWidgetID{0xEC5B6};
+constexpr WidgetID kNCRMiddle1PaperWidgetID{0xEC5BA};
+constexpr WidgetID kNCRMiddle1PaperColorWidgetID{0xEC5BB};
+constexpr WidgetID kNCRMiddle1WeightWidgetID{0xEC5BC};
+constexpr WidgetID kNCRMiddle1PrintingColorsWidgetID{0xEC5BE};
+constexpr WidgetID kNCRMiddle1SpotWidgetID{0xEC5BF};
+constexpr WidgetID kNCRMiddle2PaperWidgetID{0xEC5C3};
+constexpr WidgetID kNCRMiddle2PaperColorWidgetID{0xEC5C4};
+constexpr WidgetID kNCRMiddle2WeightWidgetID{0xEC5C5};
+constexpr WidgetID kNCRMiddle2PrintingColorsWidgetID{0xEC5C7};
+constexpr WidgetID kNCRMiddle2SpotWidgetID{0xEC5C8};
+constexpr WidgetID kNCRMiddle3PaperWidgetID{0xEC5CC};
+constexpr WidgetID kNCRMiddle3PaperColorWidgetID{0xEC5CD};
+constexpr WidgetID kNCRMiddle3WeightWidgetID{0xEC5CE};
+constexpr WidgetID kNCRMiddle3PrintingColorsWidgetID{0xEC5D0};
+constexpr WidgetID kNCRMiddle3SpotWidgetID{0xEC5D1};
+constexpr WidgetID kNCRDifferOptionWidgetID{0xEC5D6};
