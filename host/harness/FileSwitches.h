@@ -17,3 +17,5 @@ struct HostFileSwitches {
 
 HostFileSwitches& FileSwitches();
 void ResetFileSwitches();
+// File streams made and not yet released.
+int32 LiveFileStreams();

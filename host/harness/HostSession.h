@@ -43,7 +43,8 @@ struct HostOptions {
 struct LoadedPlugin {
     PluginID id;
     std::string name;
-    std::string file;  // "" for an in-process plug-in
+    std::string file;            // "" for an in-process plug-in
+    std::string resourceFolder;  // its resource folder ("" when the session reads none)
     std::vector<ImplementationID> implementations;
     std::vector<ClassID> classes;  // classes its resources define
     std::vector<ClassID> addInTo;  // classes its resources add interfaces to

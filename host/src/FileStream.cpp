@@ -17,6 +17,7 @@
 namespace {
 
 HostFileSwitches gSwitches;
+int32 gLiveStreams = 0;
 
 constexpr size_t kBufferSize = 64 * 1024;
 
@@ -31,8 +32,12 @@ public:
         const HostFileSwitches& sw = FileSwitches();
         fLimit = sw.failAfterBytes < 0 ? std::numeric_limits<int64>::max() : sw.failAfterBytes;
         fNeverAtEnd = sw.readNeverAtEnd && !writing;
+        ++gLiveStreams;
     }
-    ~FileStream() override { Close(); }
+    ~FileStream() override {
+        Close();
+        --gLiveStreams;
+    }
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
@@ -269,6 +274,8 @@ IPMStream* OpenRead(const IDFile& file) {
 HostFileSwitches& FileSwitches() { return gSwitches; }
 
 void ResetFileSwitches() { gSwitches = HostFileSwitches(); }
+
+int32 LiveFileStreams() { return gLiveStreams; }
 
 namespace StreamUtil {
 

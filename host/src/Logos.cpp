@@ -1,7 +1,11 @@
-// Pictures from files: the file a widget holds and PNG files' sizes.
+// Pictures from files: the file a widget holds, PNG files' sizes and the
+// plug-ins' PNG resources.
 #include <fstream>
+#include <string>
 
 #include "CPMUnknown.h"
+#include "GraphicsPort.h"
+#include "HostSession.h"
 #include "PNGArt.h"
 #include "Registry.h"
 #include "SysFileData.h"
@@ -44,4 +48,22 @@ bool PNGArt::Load(const IDFile& file) {
     fWidth = int32(width);
     fHeight = int32(height);
     return true;
+}
+
+bool PNGArt::Load(PluginID plugin, RsrcID rsrcID) {
+    fFile = IDFile();
+    fWidth = fHeight = 0;
+    const HostSession* session = HostSession::Current();
+    if (!session || rsrcID <= 0) return false;
+    for (const LoadedPlugin& p : session->Plugins())
+        if (p.id == plugin && !p.resourceFolder.empty())
+            return Load(IDFile(p.resourceFolder + "/png/" + std::to_string(rsrcID) + ".png"));
+    return false;
+}
+
+void PNGArt::Draw(GraphicsPort& port, const PMPoint& topLeft) const {
+    if (!HasBitmap()) return;
+    PMMatrix matrix;
+    matrix.Translate(topLeft.X(), topLeft.Y());
+    port.DrawBitmap(*this, matrix);
 }

@@ -175,7 +175,8 @@ void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
     if (!fOptions.resourceFolder.empty()) {
         std::string folder = fOptions.resourceFolder;
         if (folder.back() != '/') folder += '/';
-        Resources::ReadPluginResources(folder + plugin->GetResourceFolder(), info, fErrors);
+        info.resourceFolder = folder + plugin->GetResourceFolder();
+        Resources::ReadPluginResources(info.resourceFolder, info, fErrors);
     }
     fPlugins.push_back(info);
 }
