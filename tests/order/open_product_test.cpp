@@ -2,6 +2,7 @@
 // with a scripted product creator standing in for the creator dialog: what
 // the creator is given, what document is made or set up from its answer,
 // and that nothing of the run outlives it.
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -143,7 +144,14 @@ protected:
         for (const PMString& name : names) {
             const std::string file = name.GetUTF8String();
             if (file == "." || file == "..") continue;
-            std::ifstream in(DOVARO_SOURCE_DIR "/resources/order/" + file);
+            // Folders (the pictures) are shared as they are.
+            const std::string source = DOVARO_SOURCE_DIR "/resources/order/" + file;
+            struct stat st;
+            if (::stat(source.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                ASSERT_EQ(::symlink(source.c_str(), (resources + "order/" + file).c_str()), 0);
+                continue;
+            }
+            std::ifstream in(source);
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             const size_t at = text.find("\"0xEC412\"");
             if (file == "classes.json" && at != std::string::npos)
