@@ -43,8 +43,13 @@ IPlugIn* OrderPlugIn() {
 std::string Resources(const TempFolder& folder) {
     const fs::path to = fs::path(folder.Path()) / "order";
     fs::create_directories(to);
-    for (const auto& file : fs::directory_iterator(fs::path(DOVARO_SOURCE_DIR) / "resources" / "order"))
-        fs::copy_file(file.path(), to / file.path().filename());
+    for (const auto& file : fs::directory_iterator(fs::path(DOVARO_SOURCE_DIR) / "resources" / "order")) {
+        // Folders (the pictures) are shared as they are.
+        if (file.is_directory())
+            fs::create_directory_symlink(file.path(), to / file.path().filename());
+        else
+            fs::copy_file(file.path(), to / file.path().filename());
+    }
     nlohmann::json views = nlohmann::json::parse(std::ifstream(to / "views.json"));
     bool hasPanel = false;
     for (const auto& view : views["views"])
