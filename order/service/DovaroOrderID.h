@@ -231,3 +231,40 @@ constexpr WidgetID kNCRMiddle3WeightWidgetID{0xEC5CE};
 constexpr WidgetID kNCRMiddle3PrintingColorsWidgetID{0xEC5D0};
 constexpr WidgetID kNCRMiddle3SpotWidgetID{0xEC5D1};
 constexpr WidgetID kNCRDifferOptionWidgetID{0xEC5D6};
+// --- the post-press dialog and the load-template dialog ---
+// The post-press dialog (its run utility's interface is IPostPressDialogUtil).
+constexpr PMIID IID_IPOSTPRESSDIALOGDATA{0xEC407};
+constexpr ImplementationID kPostPressDialogUtilImpl{0xEC416};
+constexpr ImplementationID kPostPressDialogDataImpl{0xEC417};
+constexpr ImplementationID kPostPressDialogControllerImpl{0xEC418};
+constexpr ImplementationID kPostPressDialogObserverImpl{0xEC419};
+constexpr ClassID kPostPressDialogBoss{0xEC670};
+constexpr RsrcID kPostPressDialogRsrcID{5789};
+// Rows of group name, first and second option; the dialog uses the first
+// of each, the further name rows are hidden.
+constexpr WidgetID kPostPressNameWidgetID{0xEC4A6};
+constexpr WidgetID kPostPressLastNameWidgetID{0xEC4C3};
+constexpr WidgetID kPostPressOption1WidgetID{0xEC4C4};
+constexpr WidgetID kPostPressLastOption1WidgetID{0xEC4E1};
+constexpr WidgetID kPostPressOption2WidgetID{0xEC4E2};
+constexpr WidgetID kPostPressLastOption2WidgetID{0xEC4FF};
+// The number group (foil and embossing) and the corner group.
+constexpr WidgetID kPostPressNumber1LabelWidgetID{0xEC516};
+constexpr WidgetID kPostPressNumber1WidgetID{0xEC517};
+constexpr WidgetID kPostPressNumber2LabelWidgetID{0xEC518};
+constexpr WidgetID kPostPressNumber2WidgetID{0xEC519};
+constexpr WidgetID kPostPressCorner1WidgetID{0xEC51A};
+constexpr WidgetID kPostPressCorner2WidgetID{0xEC51B};
+constexpr WidgetID kPostPressCorner3WidgetID{0xEC51C};
+constexpr WidgetID kPostPressCorner4WidgetID{0xEC51D};
+// The load-template dialog.
+constexpr PMIID IID_ILOADTEMPLATEDIALOGDATA{0xEC40D};
+constexpr PMIID IID_ILOADTEMPLATEDIALOGUTILS{0xEC416};
+constexpr ImplementationID kLoadTemplateDialogUtilsImpl{0xEC423};
+constexpr ImplementationID kLoadTemplateDialogDataImpl{0xEC424};
+constexpr ImplementationID kLoadTemplateDialogControllerImpl{0xEC425};
+constexpr ImplementationID kLoadTemplateDialogObserverImpl{0xEC426};
+constexpr ClassID kLoadTemplateDialogBoss{0xEC671};
+constexpr RsrcID kLoadTemplateDialogRsrcID{5791};
+constexpr WidgetID kLoadTemplatePathWidgetID{0xEC441};
+constexpr WidgetID kLoadTemplateChooseButtonWidgetID{0xEC442};
