@@ -168,3 +168,12 @@ constexpr WidgetID kOrderOptionMakerLogoWidgetID{0xEC544};
 constexpr WidgetID kOrderOptionMakerServerWidgetID{0xEC546};
 constexpr WidgetID kOrderOptionShowMakersWidgetID{0xEC548};
 constexpr WidgetID kBleedPictureWidgetID{0xEC473};
+// Creator printing, post-press list and NCR summary
+constexpr ImplementationID kPostPressTreeViewWidgetMgrImpl{0xEC41A};
+constexpr ImplementationID kPostPressTreeViewAdpaterImpl{0xEC41B};
+constexpr ImplementationID kPostPressTreeViewObserverImpl{0xEC41C};
+constexpr ClassID kPostPressTreeViewBoss{0xEC66A};
+constexpr RsrcID kPostPressRowRsrcID{5820};
+constexpr WidgetID kPostPressRowNameWidgetID{0xEC504};
+constexpr WidgetID kPostPressRowOption1WidgetID{0xEC505};
+constexpr WidgetID kPostPressRowOption2WidgetID{0xEC506};
