@@ -1,14 +1,9 @@
 #include "CreatorChoiceRecords.h"
 
+#include "CreatorWidgets.h"
 #include "OrderRecordCopies.h"
 
 namespace {
-// Texts the creator builds itself are shown as they stand.
-PMString Untranslated(PMString text) {
-    text.SetTranslatable(kFalse);
-    return text;
-}
-
 PMString Translated(const char* key) {
     PMString text(key);
     text.Translate();
@@ -18,13 +13,6 @@ PMString Translated(const char* key) {
 
 bool IsNCRProduct(const ProductItemQX* product) {
     return product && product->ProductCode.Compare(kFalse, PMString(kNCRProductCode)) == 0;
-}
-
-int32 RestoredIndex(const K2Vector<PMString>& entries, const PMString& stored) {
-    int32 index = 0;
-    for (int32 i = 0; i < int32(entries.size()); ++i)
-        if (entries[size_t(i)].Compare(kFalse, stored) == 0) index = i;
-    return index;
 }
 
 bool HasWeight(const K2Vector<PMString>& weights, const PMString& weight) {
@@ -115,7 +103,7 @@ PMString NCRSummaryText(const ProductItemQX* product, const PMString& differOpti
     summary +=
         Translated(differOption.Compare(kFalse, PMString("Y")) == 0 ? "0xeC400kNCRPaperDifferOptionCheckStaticKey"
                                                                     : "0xeC400kNCRPaperSampeOptionCheckStaticKey");
-    return Untranslated(summary);
+    return Untranslatable(summary);
 }
 
 void ApplyNCRAnswer(DovaroMetaData& description, const NCRPaperInfo& answer) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "CreatorCategories.h"
 #include "DovaroMetaData.h"
 #include "K2Vector.h"
 #include "NCRPaperInfo.h"
@@ -55,10 +56,6 @@ Item* FindLastMapItemByName(const std::map<PMString, std::unique_ptr<Item>>& map
         if (entry.second && entry.second->Name.Compare(kFalse, name) == 0) found = entry.second.get();
     return found;
 }
-
-// The entry a stored name selects: the last entry equal to it ignoring
-// case, or the first entry when none is.
-int32 RestoredIndex(const K2Vector<PMString>& entries, const PMString& stored);
 
 // True when the weights hold the text (compared exactly).
 bool HasWeight(const K2Vector<PMString>& weights, const PMString& weight);

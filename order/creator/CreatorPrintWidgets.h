@@ -4,6 +4,7 @@
 // reaches the dialog's Update again; texts the user reads are set with both.
 #pragma once
 
+#include "CreatorWidgets.h"
 #include "InterfacePtr.h"
 #include "K2Vector.h"
 #include "PMString.h"
@@ -11,22 +12,10 @@
 
 namespace creatorwidgets {
 
-constexpr WidgetID kPrintingTypePopup{0xEC47C};
-constexpr WidgetID kPrintingColorsPopup{0xEC47B};
-constexpr WidgetID kPrintingSpotPopup{0xEC47D};
-constexpr WidgetID kPaperPopup{0xEC480};
-constexpr WidgetID kPaperColorPopup{0xEC481};
-constexpr WidgetID kPaperWeightPopup{0xEC482};
-constexpr WidgetID kNCRSummaryWidget{0xEC5A4};
-constexpr WidgetID kPostPressPane{0xEC500};
-constexpr WidgetID kPostPressListLead{0xEC501};
-constexpr WidgetID kPostPressList{0xEC502};
-constexpr WidgetID kFirstPostPressBox{0xEC487};
+// The creator's post-press check boxes, one per group of the product.
 constexpr int32 kPostPressBoxCount = 30;
 
-inline IControlView* Find(IPanelControlData* panel, const WidgetID& id) {
-    return panel ? panel->FindWidget(id, 9999) : nil;
-}
+inline IControlView* Find(IPanelControlData* panel, const WidgetID& id) { return CreatorWidget(panel, id); }
 
 // Empties the pop-up; false when it or its list is missing.
 inline bool ClearPopup(IPanelControlData* panel, const WidgetID& id) {

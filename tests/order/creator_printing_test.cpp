@@ -1,18 +1,10 @@
-// The creator's printing and paper pop-ups: which entries they list and
-// which entry a stored name selects.
+// The creator's printing and paper pop-ups: which entries they list, what
+// they choose and what they write into the order description.
 #include <gtest/gtest.h>
 
 #include "CreatorChoiceRecords.h"
 
 namespace {
-
-TEST(CreatorPrintingLists, StoredNamesSelectTheLastEqualEntryElseTheFirst) {
-    const K2Vector<PMString> entries{"Offset", "Digital", "offset", "Screen"};
-    EXPECT_EQ(RestoredIndex(entries, "OFFSET"), 2);
-    EXPECT_EQ(RestoredIndex(entries, "Screen"), 3);
-    EXPECT_EQ(RestoredIndex(entries, "Gone"), 0);
-    EXPECT_EQ(RestoredIndex({}, "Gone"), 0);
-}
 
 TEST(CreatorPrintingLists, MapsListAndFindTheirItemsInKeyOrderSkippingEmptyOnes) {
     std::map<PMString, std::unique_ptr<ProductPaperItem>> papers;
