@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "CreatorChoiceRecords.h"
+#include "CreatorPrintSession.h"
+#include "HostRecorder.h"
+#include "IDovaroNCRDialogRunUtils.h"
+#include "PlugIn.h"
+
+using ScriptedNCRUtil = ScriptedRunUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo, &ScriptedPrintDialogs::NCR,
+                                        &ScriptedPrintDialogs::NCRGiven>;
+CREATE_PMINTERFACE(ScriptedNCRUtil, ImplementationID(0xEC6A1));
 
 namespace {
 
