@@ -122,4 +122,94 @@ TEST(CreatorNCRRecords, OnlyTheNCRProductCodeInAnyCaseIsTheForm) {
     EXPECT_FALSE(IsNCRProduct(&product));
 }
 
+using CreatorNCRTest = CreatorPrintSession;
+
+// The NCR dialog's OK fills the product's sheets; the test's answer does too.
+bool ChooseTwoSheets(NCRPaperInfo& info) {
+    AddSheet(*TheGlobalOrder().CurrentProduct, "Upper", "NCR Upper");
+    AddSheet(*TheGlobalOrder().CurrentProduct, "Lower", "NCR Lower");
+    info.DifferOption = "Y";
+    info.PageCount = 4;
+    return true;
+}
+
+TEST_F(CreatorNCRTest, AConfirmedRunShowsTheSheetsAndMarksTheFormACancelledOneChangesNothing) {
+    DovaroMetaData confirmed;
+    ASSERT_TRUE(Open(
+        NewProduct(),
+        [](DialogScript& d) {
+            d.Pick(kCreatorCategory1WidgetID, 2);  // Forms: the NCR form
+            ASSERT_TRUE(IsNCRProduct(Current()));
+            EXPECT_TRUE(d.IsVisible(kCreatorNCRButtonWidgetID));
+            EXPECT_FALSE(d.IsVisible(kCreatorPaperWidgetID));
+            ScriptedPrintDialogs::NCR() = ChooseTwoSheets;
+            d.Press(kCreatorNCRButtonWidgetID);
+            ASSERT_EQ(ScriptedPrintDialogs::NCRGiven().size(), 1u);
+            EXPECT_EQ(ScriptedPrintDialogs::NCRGiven()[0].Restore, 0);
+            EXPECT_EQ(ScriptedPrintDialogs::NCRGiven()[0].PrintingType, PMString("Offset"));
+            const std::string summary = NCRSummaryText(Current(), "Y").GetUTF8String();
+            EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), summary);
+            EXPECT_NE(summary.find(": NCR Lower White 60\r\n"), std::string::npos);
+            const DovaroMetaData held = Held(d);
+            EXPECT_EQ(TextAt(held, 29), PMString("4"));
+            EXPECT_EQ(TextAt(held, 35), PMString("1"));
+            EXPECT_EQ(TextAt(held, 36), PMString("Y"));
+            EXPECT_EQ(TextAt(held, 37), PMString("Y"));
+
+            // The next run starts from the sheets; cancelling it keeps everything.
+            ScriptedPrintDialogs::NCR() = [](NCRPaperInfo& info) {
+                info.PageCount = 9;
+                return false;
+            };
+            d.Press(kCreatorNCRButtonWidgetID);
+            ASSERT_EQ(ScriptedPrintDialogs::NCRGiven().size(), 2u);
+            EXPECT_EQ(ScriptedPrintDialogs::NCRGiven()[1].Restore, 1);
+            EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), summary);
+            EXPECT_EQ(TextAt(Held(d), 29), PMString("4"));
+            Confirm(d);
+        },
+        &confirmed));
+    EXPECT_EQ(TextAt(confirmed, 36), PMString("Y"));
+    EXPECT_EQ(TextAt(confirmed, 37), PMString("Y"));
+    EXPECT_EQ(Current()->NCRSheets.size(), 2u);
+}
+
+TEST_F(CreatorNCRTest, ModifyModeBringsTheSheetsBackAndANewPrintingTypeDropsTheWholeForm) {
+    DovaroMetaData stored = NewProduct();
+    stored.IsModifyMode = kTrue;
+    stored.Category1 = "Forms";
+    stored.Category2 = "NCR forms";
+    stored.Category3 = "NCR form";
+    stored.ProductCode = "G20102";
+    stored.PrintingType = "Offset";
+    for (const char* name : {"Upper", "Lower", "Upper"}) {
+        NCRPaperMetaData sheet;
+        sheet.Use = "Y";
+        sheet.Sheet = name;
+        sheet.Paper = "NCR Upper";
+        stored.NCRPaperList.push_back(sheet);
+    }
+    stored.NCRPaperDifferOption = "Y";  // text 36
+    stored.NCRSummary = "N";            // text 37
+    stored.DocumentPageNum = "2";
+    DovaroMetaData confirmed;
+    ASSERT_TRUE(Open(
+        stored,
+        [](DialogScript& d) {
+            ASSERT_TRUE(Current());
+            EXPECT_EQ(Current()->NCRSheets.size(), 2u);
+            EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), NCRSummaryText(Current(), "N").GetUTF8String());
+            d.Pick(kCreatorPrintingTypeWidgetID, 0);
+            EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), "");
+            EXPECT_TRUE(Current()->NCRSheets.empty());
+            Confirm(d);
+        },
+        &confirmed));
+    // Opening the product again must not bring the dropped sheets back.
+    EXPECT_EQ(TextAt(confirmed, 29), PMString("1"));
+    EXPECT_EQ(TextAt(confirmed, 36), PMString("1=N"));
+    EXPECT_EQ(TextAt(confirmed, 37), PMString(""));
+    EXPECT_TRUE(confirmed.NCRPaperList.empty());
+}
+
 }  // namespace
