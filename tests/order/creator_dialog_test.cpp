@@ -7,6 +7,10 @@
 #include "CreatorSession.h"
 #include "CreatorTabs.h"
 #include "CreatorWidgets.h"
+#include "FileUtils.h"
+#include "IDovaroOrderSettingsUtils.h"
+#include "ISubject.h"
+#include "SysFileData.h"
 #include "PostPressInfo.h"
 #include "ProductTaxonomyEntry.h"
 #include "ProductTaxonomyGroup.h"
@@ -257,6 +261,35 @@ TEST_F(CreatorDialogTest, ClickingATabTitleSwitchesOnlyToAnotherTab) {
     });
 }
 
+// The template tabs' pane makes room for the search row; an NCR product
+// shows its button and summary in place of the colour and paper choices.
+TEST_F(CreatorDialogTest, PanesAndChoicesFollowTheirSwitches) {
+    Open(NewProduct(), [](DialogScript& d) {
+        InterfacePtr<IObserver> observer(d.Panel(), IID_IOBSERVER);
+        auto* creator = static_cast<DovaroXCreatorDialogObserver*>(observer.get());
+        creator->LayoutGridPane(kTrue);
+        EXPECT_EQ(d.Widget(kCreatorGridPaneWidgetID)->GetFrame().Bottom(), 600);
+        EXPECT_EQ(d.Widget(kCreatorGridWidgetID)->GetFrame().Bottom(), 600);
+        EXPECT_EQ(d.Widget(kCreatorGridScrollBarWidgetID)->GetFrame().Bottom(), 600);
+        EXPECT_TRUE(d.IsVisible(kCreatorSearchRowWidgetID));
+        EXPECT_TRUE(d.IsVisible(kCreatorSearchButtonWidgetID));
+        creator->LayoutGridPane(kFalse);
+        EXPECT_EQ(d.Widget(kCreatorGridPaneWidgetID)->GetFrame().Bottom(), 700);
+        EXPECT_FALSE(d.IsVisible(kCreatorSearchRowWidgetID));
+
+        creator->ShowPrintingChoices(kFalse);
+        for (WidgetID id : {kCreatorPrintingColorsWidgetID, kCreatorPrintingSpotWidgetID, kCreatorPaperLabelWidgetID,
+                            kCreatorPaperWidgetID, kCreatorPaperColorWidgetID, kCreatorPaperWeightWidgetID}) {
+            EXPECT_FALSE(d.IsVisible(id)) << std::hex << id.Get();
+            EXPECT_FALSE(d.IsEnabled(id)) << std::hex << id.Get();
+        }
+        EXPECT_TRUE(d.IsVisible(kCreatorPrintingTypeWidgetID));
+        EXPECT_TRUE(d.IsVisible(kCreatorNCRButtonWidgetID));
+        EXPECT_TRUE(d.IsEnabled(kCreatorNCRSummaryWidgetID));
+        d.Cancel();
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Categories and product
 
@@ -373,6 +406,73 @@ TEST_F(CreatorDialogTest, ModifyingAProductRestoresItsChoices) {
         EXPECT_EQ(Text(d, kCreatorDescriptionWidgetID), "A stored description");
         ASSERT_TRUE(TheGlobalOrder().CurrentProduct);
         EXPECT_EQ(TheGlobalOrder().CurrentProduct->ProductCode, PMString("G4"));
+        d.Cancel();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// The observer's frame
+
+// The observer follows the tab titles, the grid, the buttons, pop-ups, bleed
+// fields and the 30 post-press boxes; closing unchecks the boxes quietly and
+// lets go of all of them.
+TEST_F(CreatorDialogTest, TheObserverFollowsItsWidgetsAndLetsGoOnClose) {
+    Open(NewProduct(), [](DialogScript& d) {
+        InterfacePtr<IObserver> observer(d.Panel(), IID_IOBSERVER);
+        ASSERT_TRUE(observer);
+        auto attached = [&](const WidgetID& id, const PMIID& protocol) {
+            InterfacePtr<ISubject> subject(d.Widget(id), IID_ISUBJECT);
+            return subject && subject->IsAttached(observer, protocol);
+        };
+        std::vector<std::pair<WidgetID, PMIID>> followed = {
+            {kCreatorFirstTabTitleWidgetID, IID_ICREATORTABPROTOCOL},
+            {kCreatorFourthTabTitleWidgetID, IID_ICREATORTABPROTOCOL},
+            {kCreatorGridWidgetID, IID_ICREATORGRIDPROTOCOL},
+            {kCreatorSearchButtonWidgetID, IID_IBOOLEANCONTROLDATA},
+            {kCreatorDeleteTemplateButtonWidgetID, IID_IBOOLEANCONTROLDATA},
+            {kCreatorCategory2WidgetID, IID_ISTRINGLISTCONTROLDATA},
+            {kCreatorBleedOutsideWidgetID, IID_ITEXTCONTROLDATA},
+            {kBleedPictureWidgetID, IID_IBOOLEANCONTROLDATA},
+            {kCreatorSpareListWidgetID, IID_ISTRINGLISTCONTROLDATA},
+            {kCreatorPrintingSpotWidgetID, IID_ISTRINGLISTCONTROLDATA},
+            {kCreatorNCRButtonWidgetID, IID_IBOOLEANCONTROLDATA}};
+        for (uint32 id = kCreatorFirstPostPressBoxWidgetID.Get(); id <= kCreatorLastPostPressBoxWidgetID.Get(); ++id)
+            followed.emplace_back(WidgetID(id), IID_ITRISTATECONTROLDATA);
+        for (const auto& w : followed)
+            EXPECT_TRUE(attached(w.first, w.second)) << std::hex << w.first.Get();
+        EXPECT_FALSE(attached(kCreatorWidthWidgetID, IID_ITEXTCONTROLDATA));
+        EXPECT_FALSE(attached(kCreatorSearchBoxWidgetID, IID_ITEXTCONTROLDATA));
+
+        for (const WidgetID& box : {kCreatorFirstPostPressBoxWidgetID, kCreatorLastPostPressBoxWidgetID}) {
+            InterfacePtr<ITriStateControlData> state(d.Widget(box), IID_ITRISTATECONTROLDATA);
+            state->Select(kFalse, kFalse);
+        }
+        observer->AutoDetach();
+        for (const auto& w : followed)
+            EXPECT_FALSE(attached(w.first, w.second)) << std::hex << w.first.Get();
+        for (uint32 id = kCreatorFirstPostPressBoxWidgetID.Get(); id <= kCreatorLastPostPressBoxWidgetID.Get(); ++id)
+            EXPECT_FALSE(d.IsChecked(WidgetID(id)));
+        observer->AutoAttach();
+        d.Cancel();
+    });
+}
+
+// The header picture is the plug-in's own; the maker's logo is the saved one.
+TEST_F(CreatorDialogTest, TheHeaderShowsTheSavedMakersLogo) {
+    Open(NewProduct(), [](DialogScript& d) {
+        EXPECT_EQ(d.Picture(kCreatorHeaderPictureWidgetID), kCreatorHeaderPictureRsrcID);
+        InterfacePtr<ISysFileData> logo(d.Widget(kCreatorMakerLogoWidgetID), IID_ISYSFILEDATA);
+        ASSERT_TRUE(logo);
+        EXPECT_TRUE(logo->GetSysFile().IsEmpty());
+        d.Cancel();
+    });
+    K2Vector<WideString> saved;
+    for (const char* v : {"/logos/M01.png", "NoSkip", "DVP", "order.dovaro.example", "M01"})
+        saved.push_back(WideString(v));
+    ASSERT_EQ(Utils<IDovaroOrderSettingsUtils>()->SetValues(saved), kSuccess);
+    Open(NewProduct(), [](DialogScript& d) {
+        InterfacePtr<ISysFileData> logo(d.Widget(kCreatorMakerLogoWidgetID), IID_ISYSFILEDATA);
+        EXPECT_EQ(logo->GetSysFile(), FileUtils::PMStringToSysFile(PMString("/logos/M01.png")));
         d.Cancel();
     });
 }
