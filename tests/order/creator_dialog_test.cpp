@@ -124,6 +124,10 @@ TEST_F(CreatorDialogTest, OKCopiesTheChoicesIntoTheDescription) {
     start.PrintingColors = "Kept colours";
     start.PrintingSpotCode = "KS";
     start.ProductDescription = "old";
+    // The NCR gate (text 36) and answer (text 37) are the NCR handler's.
+    start.NCRPaperDifferOption = "Y";
+    start.NCRSummary = "y";
+    start.DocumentPageNum = "3";
     DovaroMetaData confirmed;
     ASSERT_TRUE(Open(
         start,
@@ -156,6 +160,9 @@ TEST_F(CreatorDialogTest, OKCopiesTheChoicesIntoTheDescription) {
     EXPECT_EQ(confirmed.PaperColor, PMString("White"));
     EXPECT_EQ(confirmed.PaperColorCode, PMString("W"));
     EXPECT_EQ(confirmed.PaperWeight, PMString("300"));
+    EXPECT_EQ(confirmed.NCRPaperDifferOption, PMString("Y"));
+    EXPECT_EQ(confirmed.NCRSummary, PMString("y"));
+    EXPECT_EQ(confirmed.DocumentPageNum, PMString("3"));
 
     ASSERT_TRUE(Open(
         start,
