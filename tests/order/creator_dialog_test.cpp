@@ -327,10 +327,16 @@ TEST_F(CreatorDialogTest, TheCategoriesListTheRegistryAndFetchTheChosenProduct) 
         d.Pick(kCreatorCategory2WidgetID, 1);
         EXPECT_EQ(Entries(d, kCreatorCategory3WidgetID), (Names{"Perfect-bound book"}));
         EXPECT_EQ(TheGlobalOrder().CurrentProduct->ProductCode, PMString("G4"));
+        // Even with the search row shown, its buttons act only on the template tab.
+        InterfacePtr<IObserver> observer(d.Panel(), IID_IOBSERVER);
+        static_cast<DovaroXCreatorDialogObserver*>(observer.get())->LayoutGridPane(kTrue);
+        d.Press(kCreatorSearchButtonWidgetID);
+        d.Press(kCreatorDeleteTemplateButtonWidgetID);
         d.Cancel();
     });
-    EXPECT_EQ(CountLines("base: RequestGet https://print.dovaro.example/v1/templates"),
-              0);  // no search on the print tab
+    // Nothing of the template search or delete runs on the print tab.
+    EXPECT_EQ(CountLines("base: RequestTemplateList"), 0);
+    EXPECT_EQ(CountLines("base: DeleteQXTemplate"), 0);
 }
 
 // A registry of one first category whose product names may be empty, and
