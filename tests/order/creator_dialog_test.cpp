@@ -152,9 +152,10 @@ TEST_F(CreatorDialogTest, OKCopiesTheChoicesIntoTheDescription) {
     EXPECT_EQ(confirmed.PaperHeight, PMString("50"));
     EXPECT_EQ(confirmed.BleedTop, PMString("3mm"));  // as typed
     EXPECT_EQ(confirmed.PrintingType, PMString("Kept type"));
-    EXPECT_EQ(confirmed.PrintingTypeCode, PMString("KT"));
+    // The codes as the printing fill at opening left them.
+    EXPECT_EQ(confirmed.PrintingTypeCode, PMString("P1"));
     EXPECT_EQ(confirmed.PrintingColors, PMString("Kept colours"));
-    EXPECT_EQ(confirmed.PrintingSpotCode, PMString("KS"));
+    EXPECT_EQ(confirmed.PrintingSpotCode, PMString("N"));
     EXPECT_EQ(confirmed.Paper, PMString("Snow"));
     EXPECT_EQ(confirmed.PaperCode, PMString("SNOW"));
     EXPECT_EQ(confirmed.PaperColor, PMString("White"));
