@@ -16,6 +16,7 @@
 #include "IDovaroCreatorData.h"
 #include "NCRPaperInfo.h"
 #include "PostPressInfo.h"
+#include "RunDialogUtils.h"
 
 struct ScriptedPrintDialogs {
     static std::function<bool(PostPressInfo&)>& PostPress() {
@@ -60,8 +61,8 @@ protected:
             EXPECT_EQ(::symlink((src + "order/" + f).c_str(), (res + "order/" + f).c_str()), 0);
         std::ifstream in(src + "order/classes.json");
         std::string classes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        UseUtility(classes, "0xEC406", kScriptedPostPressUtilImpl, "IPostPressDialogUtil");
-        UseUtility(classes, "0xEC418", kScriptedNCRUtilImpl, "IDovaroNCRDialogRunUtils");
+        UseUtility(classes, "0xEC406", PostPressUtilImpl(), "IPostPressDialogUtil");
+        UseUtility(classes, "0xEC418", NCRUtilImpl(), "IDovaroNCRDialogRunUtils");
         std::ofstream(res + "order/classes.json") << classes;
         StartWith(
             OrderPlugIn(),
@@ -69,6 +70,8 @@ protected:
             res);
         UseMaker("M01");
     }
+    virtual const char* PostPressUtilImpl() const { return kScriptedPostPressUtilImpl; }
+    virtual const char* NCRUtilImpl() const { return kScriptedNCRUtilImpl; }
     // Puts the implementation behind the utilities object's interface, in
     // place of the one the resources name, if any.
     static void UseUtility(std::string& classes, const std::string& iid, const std::string& impl,
@@ -101,6 +104,16 @@ protected:
     // The description's texts by their place, counted from 1.
     static const PMString& TextAt(const DovaroMetaData& d, int n) { return d.*kDovaroMetaDataTexts[n - 1].second; }
 };
+
+// A run utility made the shared way whose dialog cannot be shown (its view
+// resource is missing).
+template <class IUtils, class Record>
+class IUnshownDialogData : public IRunDialogDataT<Record> {
+public:
+    static constexpr PMIID kDefaultIID{0xEC6A2};
+};
+template <class IUtils, class Record>
+using UnshownDialogUtil = RunDialogUtils<IUtils, IUnshownDialogData<IUtils, Record>, Record, 0xEC400, 5999>;
 
 // A scripted run utility of Record, answering from Answer() and recording
 // into Given().

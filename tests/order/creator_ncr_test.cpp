@@ -12,6 +12,8 @@
 using ScriptedNCRUtil = ScriptedRunUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo, &ScriptedPrintDialogs::NCR,
                                         &ScriptedPrintDialogs::NCRGiven>;
 CREATE_PMINTERFACE(ScriptedNCRUtil, ImplementationID(0xEC6A1));
+using UnshownNCRUtil = UnshownDialogUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo>;
+CREATE_PMINTERFACE(UnshownNCRUtil, ImplementationID(0xEC6A4));
 
 namespace {
 
@@ -210,6 +212,24 @@ TEST_F(CreatorNCRTest, ModifyModeBringsTheSheetsBackAndANewPrintingTypeDropsTheW
     EXPECT_EQ(TextAt(confirmed, 36), PMString("1=N"));
     EXPECT_EQ(TextAt(confirmed, 37), PMString(""));
     EXPECT_TRUE(confirmed.NCRPaperList.empty());
+}
+
+class CreatorNCRUnshownTest : public CreatorPrintSession {
+protected:
+    const char* NCRUtilImpl() const override { return "0xEC6A4"; }
+};
+
+// Nothing was confirmed, so the description stays no NCR form.
+TEST_F(CreatorNCRUnshownTest, ADialogThatCannotBeShownChangesNothing) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        d.Pick(kCreatorCategory1WidgetID, 2);
+        d.Press(kCreatorNCRButtonWidgetID);
+        EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), "");
+        const DovaroMetaData held = Held(d);
+        EXPECT_EQ(TextAt(held, 29), PMString("1"));
+        EXPECT_EQ(TextAt(held, 36), PMString("1=N"));
+        d.Cancel();
+    }));
 }
 
 }  // namespace

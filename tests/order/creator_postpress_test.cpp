@@ -14,6 +14,8 @@
 using ScriptedPostPressUtil = ScriptedRunUtil<IPostPressDialogUtil, PostPressInfo, &ScriptedPrintDialogs::PostPress,
                                               &ScriptedPrintDialogs::PostPressGiven>;
 CREATE_PMINTERFACE(ScriptedPostPressUtil, ImplementationID(0xEC6A0));
+using UnshownPostPressUtil = UnshownDialogUtil<IPostPressDialogUtil, PostPressInfo>;
+CREATE_PMINTERFACE(UnshownPostPressUtil, ImplementationID(0xEC6A3));
 
 namespace {
 
@@ -195,6 +197,21 @@ TEST_F(CreatorPostPressTest, ModifyModeTicksTheStoredGroupsAndKeepsEveryStoredCh
     ASSERT_TRUE(Current());
     ASSERT_EQ(Current()->PostPressChoices.size(), 2u);
     EXPECT_EQ(Current()->PostPressChoices.at(PMString("R"))->CornerMask, 9);
+}
+
+class CreatorPostPressUnshownTest : public CreatorPostPressTest {
+protected:
+    const char* PostPressUtilImpl() const override { return "0xEC6A3"; }
+};
+
+TEST_F(CreatorPostPressUnshownTest, ADialogThatCannotBeShownKeepsNoChoice) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        d.Check(kFoilBox, true);
+        EXPECT_FALSE(d.IsChecked(kFoilBox));
+        EXPECT_TRUE(Current()->PostPressChoices.empty());
+        EXPECT_TRUE(Rows(d).empty());
+        d.Cancel();
+    }));
 }
 
 }  // namespace
