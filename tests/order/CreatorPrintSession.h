@@ -1,0 +1,143 @@
+// A creator session whose post-press and NCR dialogs are answered by the
+// test: the utilities object gives scripted run utilities in place of the
+// dialogs' own, which record what the creator hands them and answer with
+// the test's edit (false, or no edit at all, is the user's cancel).
+#pragma once
+
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CreatorSession.h"
+#include "IDovaroCreatorData.h"
+#include "NCRPaperInfo.h"
+#include "PostPressInfo.h"
+#include "RunDialogUtils.h"
+
+struct ScriptedPrintDialogs {
+    static std::function<bool(PostPressInfo&)>& PostPress() {
+        static std::function<bool(PostPressInfo&)> answer;
+        return answer;
+    }
+    static std::vector<PostPressInfo>& PostPressGiven() {
+        static std::vector<PostPressInfo> given;
+        return given;
+    }
+    // The NCR dialog's OK fills the current product's sheets itself; the
+    // test's edit does that too.
+    static std::function<bool(NCRPaperInfo&)>& NCR() {
+        static std::function<bool(NCRPaperInfo&)> answer;
+        return answer;
+    }
+    static std::vector<NCRPaperInfo>& NCRGiven() {
+        static std::vector<NCRPaperInfo> given;
+        return given;
+    }
+};
+
+// The scripted utilities' implementations (defined in the creator's
+// post-press and NCR tests).
+constexpr const char* kScriptedPostPressUtilImpl = "0xEC6A0";
+constexpr const char* kScriptedNCRUtilImpl = "0xEC6A1";
+
+class CreatorPrintSession : public CreatorSession {
+protected:
+    void SetUp() override {
+        OrderSession::SetUp();
+        ScriptedPrintDialogs::PostPress() = nullptr;
+        ScriptedPrintDialogs::PostPressGiven().clear();
+        ScriptedPrintDialogs::NCR() = nullptr;
+        ScriptedPrintDialogs::NCRGiven().clear();
+        const std::string src = DOVARO_SOURCE_DIR "/resources/";
+        const std::string res = fHome.Path() + "resources/";
+        ::mkdir(res.c_str(), 0777);
+        ::mkdir((res + "order").c_str(), 0777);
+        EXPECT_EQ(::symlink((src + "base").c_str(), (res + "base").c_str()), 0);
+        for (const char* f : {"views.json", "strings.en.json", "strings.ko.json", "menus.json"})
+            EXPECT_EQ(::symlink((src + "order/" + f).c_str(), (res + "order/" + f).c_str()), 0);
+        std::ifstream in(src + "order/classes.json");
+        std::string classes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        UseUtility(classes, "0xEC406", PostPressUtilImpl(), "IPostPressDialogUtil");
+        UseUtility(classes, "0xEC418", NCRUtilImpl(), "IDovaroNCRDialogRunUtils");
+        std::ofstream(res + "order/classes.json") << classes;
+        StartWith(
+            OrderPlugIn(),
+            R"("serviceFixtureFolder": ")" + FixtureFolder() + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
+            res);
+        UseMaker("M01");
+    }
+    virtual const char* PostPressUtilImpl() const { return kScriptedPostPressUtilImpl; }
+    virtual const char* NCRUtilImpl() const { return kScriptedNCRUtilImpl; }
+    // Puts the implementation behind the utilities object's interface, in
+    // place of the one the resources name, if any.
+    static void UseUtility(std::string& classes, const std::string& iid, const std::string& impl,
+                           const std::string& name) {
+        const size_t at = classes.find("\"iid\": \"" + iid + "\"");
+        const size_t addins = classes.find("\"addins\"");
+        if (at != std::string::npos && addins != std::string::npos && at > addins) {
+            const size_t value = classes.find("\"impl\": \"", at) + 9;
+            classes.replace(value, classes.find('"', value) - value, impl);
+            return;
+        }
+        const std::string list = "\"addins\": [";
+        classes.insert(classes.find(list) + list.size(), R"({"class": "kUtilsBoss", "interfaces": [{"iid": ")" + iid +
+                                                             R"(", "impl": ")" + impl + R"(", "name": ")" + name +
+                                                             R"("}]},)");
+    }
+    // The order description the open dialog holds now.
+    static DovaroMetaData Held(DialogScript& d) {
+        InterfacePtr<IDovaroCreatorData> data = d.Query<IDovaroCreatorData>();
+        EXPECT_TRUE(data);
+        return data ? data->GetData() : DovaroMetaData();
+    }
+    // Confirms the dialog with a valid trim size typed in.
+    static void Confirm(DialogScript& d) {
+        d.Type(kCreatorWidthWidgetID, PMString("90"));
+        d.Type(kCreatorHeightWidgetID, PMString("50"));
+        d.OK();
+    }
+    static ProductItemQX* Current() { return TheGlobalOrder().CurrentProduct.get(); }
+    // The description's texts by their place, counted from 1.
+    static const PMString& TextAt(const DovaroMetaData& d, int n) { return d.*kDovaroMetaDataTexts[n - 1].second; }
+};
+
+// A run utility made the shared way whose dialog cannot be shown (its view
+// resource is missing).
+template <class IUtils, class Record>
+class IUnshownDialogData : public IRunDialogDataT<Record> {
+public:
+    static constexpr PMIID kDefaultIID{0xEC6A2};
+};
+template <class IUtils, class Record>
+using UnshownDialogUtil = RunDialogUtils<IUtils, IUnshownDialogData<IUtils, Record>, Record, 0xEC400, 5999>;
+
+// A scripted run utility of Record, answering from Answer() and recording
+// into Given().
+template <class IUtils, class Record, std::function<bool(Record&)>& (*Answer)(), std::vector<Record>& (*Given)()>
+class ScriptedRunUtil : public CPMUnknown<IUtils> {
+public:
+    explicit ScriptedRunUtil(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
+    void SetInfo(const Record& r) override { fRecord = r; }
+    Record GetInfo() override { return fRecord; }
+    void RunDialog() override {
+        Given().push_back(fRecord);
+        Record edited = fRecord;
+        fCancelled = !(Answer() && Answer()(edited));
+        if (!fCancelled) fRecord = edited;
+    }
+    bool16 IsCancelled() override { return fCancelled; }
+    void SetEnabled(bool16) override {}
+    bool16 IsEnabled() override { return kTrue; }
+    void SetDialogFlag(bool16) override {}
+    bool16 GetDialogFlag() override { return kTrue; }
+    IDialog* CreateDialog() override { return nil; }
+    void SetCancelled(bool16 c) override { fCancelled = c; }
+
+private:
+    Record fRecord;
+    bool16 fCancelled = kFalse;
+};
