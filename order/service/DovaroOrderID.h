@@ -168,3 +168,9 @@ constexpr WidgetID kOrderOptionMakerLogoWidgetID{0xEC544};
 constexpr WidgetID kOrderOptionMakerServerWidgetID{0xEC546};
 constexpr WidgetID kOrderOptionShowMakersWidgetID{0xEC548};
 constexpr WidgetID kBleedPictureWidgetID{0xEC473};
+// --- the template grid's cells: their view and tool tips, the cell widget's
+// class, and the picture of a print-size cell ---
+constexpr ImplementationID kGridCellViewImpl{0xEC43D};
+constexpr ImplementationID kGridCellToolTipsImpl{0xEC43E};
+constexpr ClassID kGridCellWidgetBoss{0xEC41B};
+constexpr RsrcID kGridCellSizePictureRsrcID = 5750;
