@@ -86,21 +86,19 @@ void GridCellView::SetFrame(const PMRect& frame, bool16 invalidate) {
     if (Thumbnail && !MeetsParentView(frame)) ReleaseThumbnail();
 }
 
-// Panel children's frames are relative to the panel's top-left corner.
+// A panel view's children have frames relative to its top-left corner;
+// other children are compared with it in window coordinates.
 bool GridCellView::MeetsParentView(const PMRect& frame) const {
     InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
     InterfacePtr<IControlView> view(parent ? static_cast<IControlView*>(parent->QueryParentFor(IID_ICONTROLVIEW))
                                            : nil);
     if (!view) return true;
-    const PMRect area = view->GetFrame();
-    PMRect own = frame;
-    if (!view->HasLocalChildFrames()) {
-        own = GetBBox();
-        const PMRect box = view->GetBBox();
-        return own.Left() < box.Right() && box.Left() < own.Right() && own.Top() < box.Bottom() &&
-               box.Top() < own.Bottom();
+    if (view->HasLocalChildFrames()) {
+        const PMRect area = view->GetFrame();
+        return frame.Left() < area.Width() && frame.Right() > 0 && frame.Top() < area.Height() && frame.Bottom() > 0;
     }
-    return own.Left() < area.Width() && own.Right() > 0 && own.Top() < area.Height() && own.Bottom() > 0;
+    const PMRect own = GetBBox(), box = view->GetBBox();
+    return own.Left() < box.Right() && box.Left() < own.Right() && own.Top() < box.Bottom() && box.Top() < own.Bottom();
 }
 
 void GridCellView::FillCellBackground(GraphicsPort* port, const PMRect& rect, bool16 rolledOver) {
