@@ -1,11 +1,12 @@
 // The creator's template grid drawn with its thumbnails already on disk and
-// its cells laid out: one draw (placing the cells for the scroll row, then
-// drawing the grid view and the cells that meet it) at the top and at a
-// scrolled row, for 10,000 templates against 100, compared by medians. The
-// goal is at most 1.5 times the cost. Then the grid is scrolled through all
-// 10,000 templates, drawing each row, and the resident memory after it is
-// compared with the memory at the top: the goal is within 50 MB, since cells
-// that leave the view give their thumbnail rasters back.
+// its cells laid out: one draw of the grid view (which places the cells for
+// the scroll row and draws those that meet it) at the top and at a scrolled
+// row, for 10,000 templates against 100, compared by medians. The goal is at
+// most 1.5 times the cost. Then the grid is scrolled through all 10,000
+// templates, drawn at each row, and the resident memory after it is compared
+// with the memory at the top: the goal is within 50 MB, since cells that
+// leave the view give their thumbnail rasters back. The grid runs in a small
+// dialog of its own (the grid view 560 x 400, cells 270 x 180).
 //
 //   dovaro-grid-bench [ROUNDS]
 #include <unistd.h>
@@ -13,31 +14,35 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "Commands.h"
+#include "DialogScript.h"
+#include "Dialogs.h"
 #include "DovaroOrderID.h"
 #include "GlobalOrder.h"
 #include "GraphicsPort.h"
 #include "HostSession.h"
+#include "IGridCellData.h"
 #include "ObjectModel.h"
 #include "PlugIn.h"
+#include "RunDialogUtils.h"
+#include "ScriptedUser.h"
 #include "SysFileData.h"
 #include "TinyPNG.h"
+#include "ViewPicture.h"
 #include "Widgets.h"
 
 namespace {
 
-constexpr int32 kColumns = 3, kVisibleRows = 3, kCellWidth = 270, kCellHeight = 180;
-
-struct BenchViewPort : IViewPort {
-    GraphicsPort port;
-    GraphicsPort* GetGraphicsPort() override { return &port; }
-};
+constexpr RsrcID kBenchDialogRsrcID = 5796;
+constexpr WidgetID kBenchContainerWidgetID{0xEC559};
 
 long ResidentKiB() {
     long pages = 0, resident = 0;
@@ -45,93 +50,78 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// A grid of count templates, each with a thumbnail file of its own.
-class Grid {
-public:
-    Grid(int32 count, const std::string& folder) {
-        GlobalOrder& order = TheGlobalOrder();
-        order.GridSource = 1;
-        order.CurrentProduct = std::make_unique<ProductItemQX>();
-        fPanel.reset(static_cast<IControlView*>(CreateObject(kGenericPanelWidgetBoss, IID_ICONTROLVIEW)));
-        fPanel->SetFrame(PMRect(0, 0, kColumns * kCellWidth, kVisibleRows * kCellHeight));
-        InterfacePtr<IPanelControlData> children(fPanel, IID_IPANELCONTROLDATA);
-        const std::string png = TinyPNG::Plain(61, 31, 40, 90, 200);
-        for (int32 i = 0; i < count; ++i) {
-            const std::string name = std::to_string(i + 1);
-            auto t = std::make_unique<ProductTemplateItem>();
-            t->Number = PMString(name);
-            t->Name = PMString("Template " + name);
-            t->Detail2 = PMString("90 x 50");
-            t->ThumbnailFile = IDFile(folder + name + ".png");
-            std::ofstream(t->ThumbnailFile.GetPath(), std::ios::binary) << png;
-            InterfacePtr<IControlView> cell(
-                static_cast<IControlView*>(CreateObject(kGridCellWidgetBoss, IID_ICONTROLVIEW)));
-            InterfacePtr<IIntData>(cell, IID_IINTDATA)->Set(i + 1);
-            InterfacePtr<ISysFileData>(cell, IID_ISYSFILEDATA)->Set(t->ThumbnailFile);
-            children->AddWidget(cell, -1, kFalse);
-            fCells.push_back(cell);
-            char key[16];
-            std::snprintf(key, sizeof key, "%06d", i + 1);
-            order.CurrentProduct->Templates[PMString(key)] = std::move(t);
-        }
-        fRows = (count + kColumns - 1) / kColumns;
-    }
-    ~Grid() {
-        InterfacePtr<IPanelControlData>(fPanel, IID_IPANELCONTROLDATA)->ReleaseAll(kTrue, kFalse);
-        TheGlobalOrder().CurrentProduct.reset();
-        TheGlobalOrder().GridSource = 0;
-    }
-    int32 Rows() const { return fRows; }
-    // One draw of the grid with the first visible row: every cell placed for
-    // it, as the grid view does, then the view drawn with what meets it.
-    void Draw(int32 firstRow) {
-        Place(firstRow);
-        Paint();
-    }
-    void Place(int32 firstRow) {
-        for (size_t i = 0; i < fCells.size(); ++i) {
-            const int32 row = int32(i) / kColumns, column = int32(i) % kColumns;
-            const PMReal x = column * kCellWidth, y = (row - firstRow) * kCellHeight;
-            fCells[i]->SetFrame(PMRect(x + 10, y + 10, x + kCellWidth - 10, y + kCellHeight - 10), kFalse);
-        }
-    }
-    void Paint() {
-        BenchViewPort viewPort;
-        const HostRegion region(fPanel->GetBBox());
-        HostDrawing::DrawView(fPanel, &viewPort, &region);
-    }
+// The plug-in's resources with a dialog that holds the grid.
+std::string Resources(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path resources(folder + "resources");
+    fs::copy(DOVARO_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
+    std::stringstream all;
+    all << std::ifstream(resources / "order" / "views.json").rdbuf();
+    std::string views = all.str();
+    const std::string view = R"({"id": 5796, "widget": {"kind": "dialog", "frame": [0, 0, 640, 480], "children": [
+        {"kind": "panel", "id": "0xEC559", "class": "kGridContainerWidgetBoss", "frame": [0, 0, 640, 440],
+         "children": [
+           {"kind": "panel", "id": "0xEC55E", "class": "kGridViewWidgetBoss", "frame": [20, 20, 580, 420]},
+           {"kind": "counter", "id": "0xEC55F", "frame": [584, 20, 600, 420], "min": 0, "max": 0}]},
+        {"kind": "button", "id": "0x602", "text": "OK", "frame": [520, 448, 600, 472]}]}},
+)";
+    views.insert(views.find('[', views.find("\"views\"")) + 1, view);
+    std::ofstream(resources / "order" / "views.json") << views;
+    return resources.string();
+}
 
-private:
-    InterfacePtr<IControlView> fPanel;
-    std::vector<IControlView*> fCells;  // the panel holds them
-    int32 fRows = 0;
-};
+// count templates, each with a thumbnail file of its own, in cells of
+// 270 x 180.
+void Fill(DialogScript& d, int32 count, const std::string& folder) {
+    GlobalOrder& order = TheGlobalOrder();
+    order.GridSource = 1;
+    order.CurrentProduct = std::make_unique<ProductItemQX>();
+    const std::string png = TinyPNG::Plain(61, 31, 40, 90, 200);
+    InterfacePtr<IGridCellData> data(d.Widget(kBenchContainerWidgetID), IID_IGRIDCELLDATA);
+    data->SetItemCountWideCells(count);
+    for (int32 i = 0; i < count; ++i) {
+        const std::string name = std::to_string(i + 1);
+        auto t = std::make_unique<ProductTemplateItem>();
+        t->Number = PMString(name);
+        t->Name = PMString("Template " + name);
+        t->Detail2 = PMString("90 x 50");
+        t->ThumbnailFile = IDFile(folder + name + ".png");
+        std::ofstream(t->ThumbnailFile.GetPath(), std::ios::binary) << png;
+        IControlView* cell = data->GetCell(i);
+        InterfacePtr<IIntData>(cell, IID_IINTDATA)->Set(i + 1);
+        InterfacePtr<ISysFileData>(cell, IID_ISYSFILEDATA)->Set(t->ThumbnailFile);
+        char key[16];
+        std::snprintf(key, sizeof key, "%06d", i + 1);
+        order.CurrentProduct->Templates[PMString(key)] = std::move(t);
+    }
+}
 
-struct Cost {
-    double draw = 0, place = 0, paint = 0;  // medians, in seconds
-};
+int32 Rows(DialogScript& d) {
+    InterfacePtr<IGridCellData> data(d.Widget(kBenchContainerWidgetID), IID_IGRIDCELLDATA);
+    return data->GetRowCount();
+}
 
-template <class F>
-double MedianOf(int32 rounds, F f) {
+void Draw(DialogScript& d) {
+    // The window asks for the grid view's own area, as after a scroll.
+    IControlView* view = d.Widget(kGridViewWidgetID);
+    const HostRegion region(view->GetBBox());
+    ViewPicture::RecordingViewPort port;
+    HostDrawing::DrawView(view, &port, &region);
+}
+
+// The median cost of a draw at the row, after one draw that read the
+// visible thumbnails.
+double DrawCost(DialogScript& d, int32 row, int32 rounds) {
+    d.SetValue(kGridScrollBarWidgetID, row);
+    Draw(d);
     std::vector<double> times;
     for (int32 r = 0; r < rounds; ++r) {
         const auto start = std::chrono::steady_clock::now();
         for (int32 i = 0; i < 10; ++i)
-            f();
+            Draw(d);
         times.push_back(Seconds(std::chrono::steady_clock::now() - start) / 10);
     }
     return Median(times);
-}
-
-// The cost of a draw at the row, after one draw that read the visible
-// thumbnails, and of its two halves.
-Cost DrawCost(Grid& grid, int32 firstRow, int32 rounds) {
-    grid.Draw(firstRow);
-    Cost c;
-    c.draw = MedianOf(rounds, [&] { grid.Draw(firstRow); });
-    c.place = MedianOf(rounds, [&] { grid.Place(firstRow); });
-    c.paint = MedianOf(rounds, [&] { grid.Paint(); });
-    return c;
 }
 
 }  // namespace
@@ -144,38 +134,51 @@ int main(int argc, char** argv) {
     static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");
     HostOptions options;
     options.inProcessPlugins.push_back(&plugIn);
-    options.resourceFolder = DOVARO_SOURCE_DIR "/resources";
+    options.resourceFolder = Resources(folder);
     HostSession session(options);
 
-    Cost top[2], scrolled[2];
+    double top[2] = {0, 0}, scrolled[2] = {0, 0};
     long before = 0, after = 0;
-    {
-        Grid small(100, folder);
-        top[0] = DrawCost(small, 0, rounds);
-        scrolled[0] = DrawCost(small, small.Rows() / 2, rounds);
+    const int32 counts[2] = {100, 10000};
+    for (int k = 0; k < 2; ++k) {
+        ScriptedUser::QueueDialog(kDovaroOrderPluginID, kBenchDialogRsrcID, [&](DialogScript& d) {
+            Fill(d, counts[k], folder);
+            const int32 rows = Rows(d);
+            top[k] = DrawCost(d, 0, rounds);
+            scrolled[k] = DrawCost(d, rows / 2, rounds);
+            if (k == 1) {
+                d.SetValue(kGridScrollBarWidgetID, 0);
+                Draw(d);
+                before = ResidentKiB();
+                for (int32 row = 0; row < rows; ++row) {
+                    d.SetValue(kGridScrollBarWidgetID, row);
+                    Draw(d);
+                }
+                d.SetValue(kGridScrollBarWidgetID, 0);
+                Draw(d);
+                after = ResidentKiB();
+            }
+            d.OK();
+        });
+        IDialog* dialog = CreateRunDialog(kDovaroOrderPluginID, kBenchDialogRsrcID);
+        if (!dialog) {
+            std::fprintf(stderr, "the grid dialog could not be made\n");
+            return 1;
+        }
+        dialog->Open();
+        dialog->WaitForDialog();
+        TheGlobalOrder().CurrentProduct.reset();
     }
-    {
-        Grid large(10000, folder);
-        top[1] = DrawCost(large, 0, rounds);
-        scrolled[1] = DrawCost(large, large.Rows() / 2, rounds);
-        large.Draw(0);
-        before = ResidentKiB();
-        for (int32 row = 0; row < large.Rows(); ++row)
-            large.Draw(row);
-        large.Draw(0);
-        after = ResidentKiB();
-    }
+    TheGlobalOrder().GridSource = 0;
     session.Stop();
-    std::system(("rm -rf " + folder).c_str());
+    std::filesystem::remove_all(folder);
 
     const char* names[2] = {"at the top", "scrolled to the middle"};
-    const Cost* costs[2] = {top, scrolled};
+    const double* costs[2] = {top, scrolled};
     for (int k = 0; k < 2; ++k) {
-        const double ratio = costs[k][1].draw / costs[k][0].draw;
-        std::printf(
-            "template grid draw %s: 100 templates %.1f us; 10,000 templates %.1f us "
-            "(placing the cells %.1f us, drawing the view %.1f us)\n",
-            names[k], costs[k][0].draw * 1e6, costs[k][1].draw * 1e6, costs[k][1].place * 1e6, costs[k][1].paint * 1e6);
+        const double ratio = costs[k][1] / costs[k][0];
+        std::printf("template grid draw %s: 100 templates %.1f us; 10,000 templates %.1f us\n", names[k],
+                    costs[k][0] * 1e6, costs[k][1] * 1e6);
         std::printf("%-52s %6.2fx  (goal: within 1.5x) %s\n", "grid draw of 10,000 templates against 100", ratio,
                     ratio <= 1.5 ? "met" : "NOT MET");
     }
