@@ -1,5 +1,5 @@
 // A PNG picture: from a file (its size in pixels from the file's header), or
-// a plug-in's PNG resource, the file "png/<resource ID>.png" of the plug-in's
+// a plug-in's PNG resource, the file "<resource ID>.png" of the plug-in's
 // resource folder. A file that is missing or not a PNG gives no bitmap.
 #pragma once
 

@@ -57,7 +57,7 @@ bool PNGArt::Load(PluginID plugin, RsrcID rsrcID) {
     if (!session || rsrcID <= 0) return false;
     for (const LoadedPlugin& p : session->Plugins())
         if (p.id == plugin && !p.resourceFolder.empty())
-            return Load(IDFile(p.resourceFolder + "/png/" + std::to_string(rsrcID) + ".png"));
+            return Load(IDFile(p.resourceFolder + "/" + std::to_string(rsrcID) + ".png"));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "GlobalOrder.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,11 +21,49 @@ TemplateItem* GlobalOrder::FindTemplateItemById(int32 id) const {
     return nullptr;
 }
 
+namespace {
+
+// Each cell of the template grid looks its template up at every draw, so a
+// walk of every template per cell would make a draw cost grow with the
+// product's templates. The index keeps, per number, the map key of the first
+// template in key order with that number; a hit is checked against the live
+// map (the entry is there and still has that number) and anything else
+// builds the index again, so a changed or replaced template map is never
+// read through a stale entry.
+struct TemplateNumberIndex {
+    const ProductItemQX* product = nullptr;
+    std::map<int32, PMString> keys;
+
+    void Build(const ProductItemQX& p) {
+        product = &p;
+        keys.clear();
+        for (const auto& entry : p.Templates)
+            if (entry.second) keys.emplace(entry.second->Number.GetAsNumber(), entry.first);
+    }
+    ProductTemplateItem* Find(const ProductItemQX& p, int32 number) const {
+        if (product != &p) return nullptr;
+        const auto key = keys.find(number);
+        if (key == keys.end()) return nullptr;
+        const auto entry = p.Templates.find(key->second);
+        if (entry == p.Templates.end() || !entry->second || entry->second->Number.GetAsNumber() != number)
+            return nullptr;
+        return entry->second.get();
+    }
+};
+
+TemplateNumberIndex& NumberIndex() {
+    static TemplateNumberIndex index;
+    return index;
+}
+
+}  // namespace
+
 ProductTemplateItem* GlobalOrder::FindProductTemplateByNumber(int32 number) const {
     if (!CurrentProduct) return nullptr;
-    for (const auto& entry : CurrentProduct->Templates)
-        if (entry.second && entry.second->Number.GetAsNumber() == number) return entry.second.get();
-    return nullptr;
+    TemplateNumberIndex& index = NumberIndex();
+    if (ProductTemplateItem* found = index.Find(*CurrentProduct, number)) return found;
+    index.Build(*CurrentProduct);
+    return index.Find(*CurrentProduct, number);
 }
 
 void GlobalOrder::ClearTemplateItems() { TemplateItems.clear(); }
