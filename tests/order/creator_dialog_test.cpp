@@ -500,7 +500,9 @@ TEST_F(CreatorDialogTest, TheObserverFollowsItsWidgetsAndLetsGoOnClose) {
             InterfacePtr<ITriStateControlData> state(d.Widget(box), IID_ITRISTATECONTROLDATA);
             state->Select(kFalse, kFalse);
         }
+        const size_t alerts = AlertKeys().size();
         observer->AutoDetach();
+        EXPECT_EQ(AlertKeys().size(), alerts);  // unchecked quietly: no removal question
         for (const auto& w : followed)
             EXPECT_FALSE(attached(w.first, w.second)) << std::hex << w.first.Get();
         for (uint32 id = kCreatorFirstPostPressBoxWidgetID.Get(); id <= kCreatorLastPostPressBoxWidgetID.Get(); ++id)
