@@ -9,7 +9,6 @@
 #include "CreatorWidgets.h"
 #include "FileUtils.h"
 #include "GraphicsPort.h"
-#include "IDovaroCreatorData.h"
 #include "IDovaroOrderSettingsUtils.h"
 #include "ISubject.h"
 #include "SysFileData.h"
@@ -120,7 +119,16 @@ TEST_F(CreatorDialogTest, OKChecksTheFieldsInOrder) {
 }
 
 TEST_F(CreatorDialogTest, OKCopiesTheChoicesIntoTheDescription) {
-    const DovaroMetaData start = NewProduct();
+    DovaroMetaData start = NewProduct();
+    start.PrintingType = "Kept type";
+    start.PrintingTypeCode = "KT";
+    start.PrintingColors = "Kept colours";
+    start.PrintingSpotCode = "KS";
+    start.ProductDescription = "old";
+    // The NCR gate (text 36) and answer (text 37) are the NCR handler's.
+    start.NCRPaperDifferOption = "Y";
+    start.NCRSummary = "y";
+    start.DocumentPageNum = "3";
     DovaroMetaData confirmed;
     ASSERT_TRUE(Open(
         start,
@@ -132,17 +140,6 @@ TEST_F(CreatorDialogTest, OKCopiesTheChoicesIntoTheDescription) {
             FillPopUp(d, kCreatorPaperWidgetID, {"Art", "snow"}, 1);
             FillPopUp(d, kCreatorPaperColorWidgetID, {"WHITE"}, 0);
             FillPopUp(d, kCreatorPaperWeightWidgetID, {"250", "300"}, 1);
-            // What the printing and NCR handlers wrote while the user chose.
-            InterfacePtr<IDovaroCreatorData> data(d.Panel(), IID_IDOVAROCREATORDATA);
-            DovaroMetaData held(data->GetData());
-            held.PrintingType = "Kept type";
-            held.PrintingTypeCode = "KT";
-            held.PrintingColors = "Kept colours";
-            held.PrintingSpotCode = "KS";
-            held.NCRPaperDifferOption = "Y";  // text 36, the NCR gate
-            held.NCRSummary = "y";            // text 37, the NCR answer
-            held.DocumentPageNum = "3";
-            data->SetData(held);
             d.OK();
         },
         &confirmed));
