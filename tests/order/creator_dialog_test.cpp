@@ -8,6 +8,7 @@
 #include "CreatorTabs.h"
 #include "CreatorWidgets.h"
 #include "FileUtils.h"
+#include "GraphicsPort.h"
 #include "IDovaroOrderSettingsUtils.h"
 #include "ISubject.h"
 #include "SysFileData.h"
@@ -298,6 +299,45 @@ TEST_F(CreatorDialogTest, PanesAndChoicesFollowTheirSwitches) {
     });
 }
 
+class RecordingViewPort : public IViewPort {
+public:
+    GraphicsPort* GetGraphicsPort() override { return &fPort; }
+    GraphicsPort fPort;
+};
+
+// The current tab: filled in colour 20, outlined open at the bottom in
+// colour 2, its text (centred) and underline in 17; a plain tab: filled in
+// 3, text in 12.
+TEST_F(CreatorDialogTest, TabTitlesDrawTheCurrentTabHighlighted) {
+    Open(NewProduct(), [](DialogScript& d) {
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        for (bool current : {true, false}) {
+            RecordingViewPort viewPort;
+            d.Widget(current ? kCreatorSecondTabTitleWidgetID : kCreatorFirstTabTitleWidgetID)->Draw(&viewPort, nil);
+            const GraphicsPort& port = viewPort.fPort;
+            const std::vector<PortOp> fills = port.Ops(PortOp::kFill);
+            ASSERT_EQ(fills.size(), 1u);
+            EXPECT_EQ(fills[0].colour, HostDrawing::InterfaceColor(current ? 20 : 3));
+            const std::vector<PortOp> texts = port.Ops(PortOp::kText);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].colour, HostDrawing::InterfaceColor(current ? 17 : 12));
+            EXPECT_EQ(texts[0].alignment, 6);
+            EXPECT_EQ(texts[0].text, Shown(current ? "0xeC400kTabStandardTemplateStaticTextKey"
+                                                   : "0xeC400kTabStandardPrintStaticTextKey"));
+            const std::vector<PortOp> strokes = port.Ops(PortOp::kStroke);
+            ASSERT_EQ(strokes.size(), current ? 2u : 1u);
+            if (current) {
+                EXPECT_EQ(strokes[0].interfaceColour, 2);
+                EXPECT_EQ(strokes[0].points.size(), 4u);  // no bottom edge
+            }
+            EXPECT_EQ(strokes.back().colour, HostDrawing::InterfaceColor(current ? 17 : 3));
+            EXPECT_EQ(strokes.back().width, 2);
+            EXPECT_EQ(port.Depth(), 0);
+        }
+        d.Cancel();
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Categories and product
 
@@ -461,7 +501,9 @@ TEST_F(CreatorDialogTest, TheObserverFollowsItsWidgetsAndLetsGoOnClose) {
             InterfacePtr<ITriStateControlData> state(d.Widget(box), IID_ITRISTATECONTROLDATA);
             state->Select(kFalse, kFalse);
         }
+        const size_t alerts = AlertKeys().size();
         observer->AutoDetach();
+        EXPECT_EQ(AlertKeys().size(), alerts);  // unchecked quietly: no removal question
         for (const auto& w : followed)
             EXPECT_FALSE(attached(w.first, w.second)) << std::hex << w.first.Get();
         for (uint32 id = kCreatorFirstPostPressBoxWidgetID.Get(); id <= kCreatorLastPostPressBoxWidgetID.Get(); ++id)
