@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "DocHarness.h"
 #include "GridSession.h"
 #include "HostUtilities.h"
 #include "ViewPicture.h"
@@ -166,11 +167,15 @@ TEST_F(GridViewTest, ButtonUpOnlyRefreshesTheFrontDocumentAndNoDragStarts) {
         Draw(d);
         d.ClickAt(At(20, 30));
         EXPECT_TRUE(HostUtilityLog::Calls().empty());  // no document
+        DocHarness::MakeDocument();
+        d.ClickAt(At(200, 30));
+        EXPECT_EQ(std::vector<std::string>{"Refresh document 1"}, HostUtilityLog::Calls());
+        DocHarness::CloseAllDocuments();
         InterfacePtr<IDragDropController> drag(
             static_cast<IDragDropController*>(GetExecutionContextSession()->QueryInterface(IID_IDRAGDROPCONTROLLER)));
         ASSERT_TRUE(drag);
         EXPECT_EQ(0, drag->StartCount());
-        EXPECT_EQ(0, Data(d)->GetSelectedColumn());
+        EXPECT_EQ(1, Data(d)->GetSelectedColumn());
         d.OK();
     });
 }
