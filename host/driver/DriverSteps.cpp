@@ -32,6 +32,13 @@ std::vector<std::string> Usages() {
     return all;
 }
 
+DialogScript*& Current() {
+    static DialogScript* current = nullptr;
+    return current;
+}
+DialogScript* CurrentDialog() { return Current(); }
+void SetCurrentDialog(DialogScript* dialog) { Current() = dialog; }
+
 const std::string& OutputFolder() { return Out(); }
 void SetOutputFolder(const std::string& folder) { Out() = folder; }
 

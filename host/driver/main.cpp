@@ -55,6 +55,10 @@
 //   category FIELD=VALUE ... | category cancel
 //                                    the template category selector answers its next run likewise
 //                                    (Category1-3, ProductCode, TemplateName)
+//   picture WIDGET FILE              saves a PNG picture of a widget of the dialog whose script runs
+//                                    (a line of a "dialog" answer; WIDGET 0: the whole dialog): the
+//                                    widget and what it holds as the host and the plug-ins' views
+//                                    draw them, 1 pixel a point
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
 // current folder); files are written there, folders made as needed. ${HERE}
@@ -135,7 +139,8 @@ bool IsDialogStep(const std::vector<std::string>& w) {
     if (cmd == "value" || cmd == "key") return w.size() == 3;
     if (cmd == "rows") return w.size() >= 2;
     if (cmd == "wheel") return w.size() == 3 || (w.size() == 4 && w[3] == "mod");
-    return (cmd == "ok" || cmd == "cancel" || cmd == "close") && w.size() == 1;
+    if ((cmd == "ok" || cmd == "cancel" || cmd == "close") && w.size() == 1) return true;
+    return DriverSteps::Find(cmd) != nullptr;  // a registered step run with the dialog
 }
 
 void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
@@ -173,6 +178,12 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
             d.Cancel();
         else if (cmd == "close")
             d.Close();
+        else if (const DriverSteps::Handler* step = DriverSteps::Find(cmd)) {
+            DriverSteps::SetCurrentDialog(&d);
+            if (!(*step)(s.words, std::cout))
+                HostRecorder::AddFailure("line " + std::to_string(s.line) + ": " + cmd + " failed");
+            DriverSteps::SetCurrentDialog(nullptr);
+        }
     }
 }
 
@@ -232,6 +243,10 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
             bool ended = false;
             while (std::getline(in, line)) {
                 ++lineNo;
+                for (size_t at; (at = line.find("${OUT}")) != std::string::npos;)
+                    line.replace(at, 6, DriverSteps::OutputFolder());
+                for (size_t at; (at = line.find("${HERE}")) != std::string::npos;)
+                    line.replace(at, 7, here);
                 std::vector<std::string> sw = Words(line);
                 if (sw.empty() || sw[0][0] == '#') continue;
                 if (sw[0] == "end") {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class DialogScript;
+
 namespace DriverSteps {
 
 typedef std::function<bool(const std::vector<std::string>& words, std::ostream& out)> Handler;
@@ -21,6 +23,12 @@ struct Step {
 const Handler* Find(const std::string& name);
 // "usage" lines of every registered step, in name order.
 std::vector<std::string> Usages();
+
+// The dialog whose script is running its lines ("dialog" ... "end"), or nil.
+// A registered step may also stand in a dialog's script; it then runs with
+// that dialog here.
+DialogScript* CurrentDialog();
+void SetCurrentDialog(DialogScript* dialog);
 
 // The folder that the scenario's ${OUT} stands for (the driver's --out).
 const std::string& OutputFolder();

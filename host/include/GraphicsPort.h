@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostIDs.h"
@@ -94,6 +95,8 @@ struct PortOp {
     PMReal fontSize = 0;
     int32 interfaceColour = -1;
     PMPoint origin;
+    PMRect clip;  // window coordinates: what the drawing may reach (the views it lies in)
+    bool clipped = false;
 };
 
 class PortPainter;  // host-internal: draws the operations into a picture
@@ -149,6 +152,9 @@ public:
     // and the picture the operations are drawn into (nil: none).
     PMPoint SetOrigin(const PMPoint& origin);
     PMPoint GetOrigin() const { return fOrigin; }
+    // The part of the window the drawing that follows may reach; returns the
+    // old one. clipped false: the whole window.
+    std::pair<bool, PMRect> SetClip(bool clipped, const PMRect& clip);
     void AttachPainter(PortPainter* painter) { fPainter = painter; }
 
 private:
@@ -165,6 +171,8 @@ private:
     PMReal fWidth = 1;
     PMMatrix fMatrix;
     PMPoint fOrigin;
+    bool fClipped = false;
+    PMRect fClip;
     std::vector<PMPoint> fPath;
     std::vector<PMRect> fPathRects;
     bool fClosed = false;
@@ -206,6 +214,7 @@ private:
     SysRgn fRegion;
     GraphicsPort* fPort;
     PMPoint fSavedOrigin;
+    std::pair<bool, PMRect> fSavedClip;
 };
 
 // The host's interface colours (IID 0x2203, on the session), by code.

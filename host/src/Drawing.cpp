@@ -60,6 +60,8 @@ PortOp GraphicsPort::Op(PortOp::Kind kind) const {
     op.width = fWidth;
     op.matrix = fMatrix;
     op.origin = fOrigin;
+    op.clip = fClip;
+    op.clipped = fClipped;
     return op;
 }
 
@@ -203,6 +205,13 @@ void GraphicsPort::ClearOps() {
     fStrokes.clear();
 }
 
+std::pair<bool, PMRect> GraphicsPort::SetClip(bool clipped, const PMRect& clip) {
+    const std::pair<bool, PMRect> old(fClipped, fClip);
+    fClipped = clipped;
+    fClip = clip;
+    return old;
+}
+
 PMPoint GraphicsPort::SetOrigin(const PMPoint& origin) {
     const PMPoint old = fOrigin;
     fOrigin = origin;
@@ -214,12 +223,24 @@ AGMGraphicsContext::AGMGraphicsContext(IViewPort* viewPort, IControlView* view, 
     if (!fPort) return;
     const PMRect box = view ? view->GetBBox() : PMRect();
     fSavedOrigin = fPort->SetOrigin(PMPoint(box.Left(), box.Top()));
+    // A view draws within itself and within the views it lies in.
+    PMRect clip = box;
+    if (const std::pair<bool, PMRect> outer = fPort->SetClip(false, PMRect()); outer.first) {
+        fSavedClip = outer;
+        const PMRect& o = outer.second;
+        clip = PMRect(std::max(o.Left(), box.Left()), std::max(o.Top(), box.Top()), std::min(o.Right(), box.Right()),
+                      std::min(o.Bottom(), box.Bottom()));
+        if (clip.Right() < clip.Left()) clip.Right(clip.Left());
+        if (clip.Bottom() < clip.Top()) clip.Bottom(clip.Top());
+    }
+    fPort->SetClip(view != nil, clip);
     ContextPorts().push_back(fPort);
 }
 
 AGMGraphicsContext::~AGMGraphicsContext() {
     if (!fPort) return;
     fPort->SetOrigin(fSavedOrigin);
+    fPort->SetClip(fSavedClip.first, fSavedClip.second);
     ContextPorts().pop_back();
 }
 
@@ -300,6 +321,7 @@ int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRg
 }  // namespace HostDrawing
 
 void PanelView::Draw(IViewPort* viewPort, SysRgn updateRgn) {
+    AGMGraphicsContext context(viewPort, this, updateRgn);  // the children draw within the view
     fDrawn = HostDrawing::DrawChildren(this, viewPort, updateRgn);
 }
 

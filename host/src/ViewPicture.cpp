@@ -59,10 +59,12 @@ public:
                 cairo_close_path(fCr);
                 break;
             case PortOp::kFill:
+                Clip(op);
                 SetColour(op.colour);
                 cairo_fill(fCr);
                 break;
             case PortOp::kStroke:
+                Clip(op);
                 SetColour(op.colour);
                 cairo_set_line_width(fCr, op.width);
                 cairo_stroke(fCr);
@@ -95,6 +97,7 @@ public:
         }
         cairo_surface_mark_dirty(s.get());
         SetMatrix(op);
+        Clip(op);
         cairo_save(fCr);
         cairo_new_path(fCr);
         cairo_translate(fCr, image.bounds.xMin, image.bounds.yMin);
@@ -114,6 +117,23 @@ private:
         cairo_matrix_t all;
         cairo_matrix_multiply(&all, &port, &base);
         cairo_set_matrix(fCr, &all);
+    }
+    // Limits the painting to the op's clip, keeping the path being built.
+    void Clip(const PortOp& op) {
+        cairo_path_t* path = cairo_copy_path(fCr);
+        cairo_new_path(fCr);
+        cairo_reset_clip(fCr);
+        if (op.clipped) {
+            cairo_matrix_t device;
+            cairo_matrix_init_scale(&device, fScale, fScale);
+            cairo_matrix_translate(&device, -fTopLeft.X(), -fTopLeft.Y());
+            cairo_set_matrix(fCr, &device);
+            cairo_rectangle(fCr, op.clip.Left(), op.clip.Top(), op.clip.Width(), op.clip.Height());
+            cairo_clip(fCr);
+            SetMatrix(op);
+        }
+        cairo_append_path(fCr, path);
+        cairo_path_destroy(path);
     }
     void SetColour(const PMRGBColor& c) { cairo_set_source_rgb(fCr, c.red, c.green, c.blue); }
 

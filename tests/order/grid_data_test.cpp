@@ -1,7 +1,7 @@
 // The template grid's data: layouts and their cell widgets, the selection
 // rules, emptying, the recomputed layout, persistence, and cell sizes of 0.
 #include <fstream>
-#include <regex>
+#include <cstdlib>
 #include <set>
 
 #include "GridCellData.h"
@@ -160,10 +160,10 @@ TEST_F(GridDataTest, PersistsCellSizeRowsAndColumnsAndTakesNoLayoutFromCellsOfNo
 TEST_F(GridDataTest, CellWidgetIDsLieAboveEveryResourceWidgetID) {
     std::ifstream in(DOVARO_SOURCE_DIR "/resources/order/views.json");
     const std::string views((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex id("\"id\": \"0x([0-9A-Fa-f]+)\"");
+    const std::string key = "\"id\": \"0x";
     uint32 highest = 0;
-    for (auto it = std::sregex_iterator(views.begin(), views.end(), id); it != std::sregex_iterator(); ++it)
-        highest = std::max(highest, uint32(std::stoul((*it)[1].str(), nullptr, 16)));
+    for (size_t at = views.find(key); at != std::string::npos; at = views.find(key, at + 1))
+        highest = std::max(highest, uint32(std::strtoul(views.c_str() + at + key.size(), nullptr, 16)));
     EXPECT_GT(kGridCellFirstWidgetID, highest);
 
     Start();

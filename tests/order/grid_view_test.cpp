@@ -2,6 +2,10 @@
 // the scroll bar follows the grid at each draw, the cells move with the
 // scroll position, a click chooses a cell and tells the dialog, and the
 // wheel scrolls within the grid's rows.
+#include <cstdlib>
+#include <set>
+
+#include "DocHarness.h"
 #include "GridSession.h"
 #include "HostUtilities.h"
 #include "ViewPicture.h"
@@ -163,13 +167,45 @@ TEST_F(GridViewTest, ButtonUpOnlyRefreshesTheFrontDocumentAndNoDragStarts) {
         Draw(d);
         d.ClickAt(At(20, 30));
         EXPECT_TRUE(HostUtilityLog::Calls().empty());  // no document
+        DocHarness::MakeDocument();
+        d.ClickAt(At(200, 30));
+        EXPECT_EQ(std::vector<std::string>{"Refresh document 1"}, HostUtilityLog::Calls());
+        DocHarness::CloseAllDocuments();
         InterfacePtr<IDragDropController> drag(
             static_cast<IDragDropController*>(GetExecutionContextSession()->QueryInterface(IID_IDRAGDROPCONTROLLER)));
         ASSERT_TRUE(drag);
         EXPECT_EQ(0, drag->StartCount());
-        EXPECT_EQ(0, Data(d)->GetSelectedColumn());
+        EXPECT_EQ(1, Data(d)->GetSelectedColumn());
         d.OK();
     });
+}
+
+// A picture of the grid a person can look at: the ground, the cells at
+// their places for the scroll position, the scroll bar.
+TEST_F(GridViewTest, PictureOfTheGridShowsItsCells) {
+    Start();
+    const std::string path = fResources.Path() + "grid.png";
+    Run([&](DialogScript& d) {
+        Fill(d, 7);
+        InterfacePtr<IBooleanControlData> chosen(Data(d)->GetCell(4), IID_IBOOLEANCONTROLDATA);
+        chosen->Select(kFalse, kFalse);
+        Draw(d);
+        d.SetValue(kGridScrollBarWidgetID, 1);  // the first row above, the third shown
+        std::string error;
+        ASSERT_TRUE(ViewPicture::SavePNG(d.Widget(kGridTestContainerWidgetID), path, 1, &error)) << error;
+        ViewPicture::Picture picture;
+        ASSERT_TRUE(ViewPicture::Draw(d.Widget(kGridTestContainerWidgetID), picture));
+        std::set<uint32_t> colours(picture.pixels.begin(), picture.pixels.end());
+        EXPECT_GT(colours.size(), 3u);
+        // The ground between cells differs from a cell's inside.
+        EXPECT_NE(picture.At(20 + 5, 20 + 5), picture.At(20 + 90, 20 + 90));
+        d.OK();
+    });
+    PNGArt saved{IDFile(path)};
+    EXPECT_EQ(PMRect(0, 0, 640, 440), saved.GetBounds());
+    if (const char* keep = std::getenv("DOVARO_KEEP_PICTURES"))
+        std::filesystem::copy_file(path, std::string(keep) + "/grid.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
