@@ -1,0 +1,186 @@
+// The creator's size cells and field rules: the cells a product and an order
+// description give on the print tab, the cell chosen first, the unit added
+// once, ids that never collide, and the linked bleeds' writing order.
+#include <gtest/gtest.h>
+
+#include "CreatorSizeLists.h"
+
+namespace {
+
+std::string U8(const PMString& s) { return s.GetUTF8String(); }
+
+void AddSize(ProductItemQX& product, const char* key, const char* w, const char* h, const char* bleed) {
+    auto size = std::make_unique<ProductSizeItem>();
+    size->Label = PMString(key) + PMString(" label");
+    size->Width = PMString(w);
+    size->Height = PMString(h);
+    size->BleedTop = PMString(bleed);
+    size->BleedBottom = PMString(bleed);
+    size->BleedInside = PMString(bleed);
+    size->BleedOutside = PMString("4");
+    product.Sizes[PMString(key)] = std::move(size);
+}
+
+// A card product: 90 x 50 and 86 x 52, both 2 mm (outside 4 mm), and a second 90 x 50.
+std::unique_ptr<ProductItemQX> Card(const char* code = "BC01") {
+    auto product = std::make_unique<ProductItemQX>();
+    product->ProductCode = PMString(code);
+    AddSize(*product, "S1", "90", "50", "2");
+    AddSize(*product, "S2", "86", "52", "2");
+    AddSize(*product, "S3", "90", "50", "3");
+    return product;
+}
+
+DovaroMetaData Record(const char* w, const char* h, const char* bleed = "5mm") {
+    DovaroMetaData record;
+    record.PaperWidth = PMString(w);
+    record.PaperHeight = PMString(h);
+    record.BleedTop = record.BleedBottom = record.BleedInside = record.BleedOutside = PMString(bleed);
+    return record;
+}
+
+std::vector<std::string> Names(const GlobalOrder& global) {
+    std::vector<std::string> names;
+    for (const auto& item : global.TemplateItems)
+        names.push_back(U8(item->Name));
+    return names;
+}
+
+class CreatorSizeListsTest : public ::testing::Test {
+protected:
+    void TearDown() override { fGlobal.ClearTemplateItems(); }
+    GlobalOrder fGlobal;
+};
+
+TEST(CreatorSizeRules, TheUnitIsAddedOnlyToATextWithoutIt) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"210", "210mm"}, {"210mm", "210mm"}, {"210MM", "210MM"}, {"3 Mm", "3 Mm"},
+                 {"m", "mmm"},     {"", "mm"},         {"2mm ", "2mm mm"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(U8(WithMillimetres(PMString(c.in))), c.out) << c.in;
+}
+
+TEST(CreatorSizeRules, LinkedBleedsAreCopiedInTheirOrder) {
+    using T = std::array<int32, 3>;
+    EXPECT_EQ(LinkedBleedTargets(0), (T{1, 2, 3}));
+    EXPECT_EQ(LinkedBleedTargets(1), (T{0, 2, 3}));
+    EXPECT_EQ(LinkedBleedTargets(2), (T{1, 0, 3}));
+    EXPECT_EQ(LinkedBleedTargets(3), (T{2, 1, 0}));
+}
+
+TEST_F(CreatorSizeListsTest, IdsAreDrawnAgainUntilUnusedThenTheLowestFreeIsTaken) {
+    // Draws that repeat: the second item draws 7 (used), then 9.
+    std::vector<int32> draws = {7, 7, 9};
+    size_t next = 0;
+    auto scripted = [&] { return draws[next++ % draws.size()]; };
+    ASSERT_TRUE(AppendTemplateItem(fGlobal, std::make_unique<TemplateItem>(), scripted));
+    ASSERT_TRUE(AppendTemplateItem(fGlobal, std::make_unique<TemplateItem>(), scripted));
+    EXPECT_EQ(fGlobal.TemplateItems[0]->Id, 7);
+    EXPECT_EQ(fGlobal.TemplateItems[1]->Id, 9);
+
+    // A draw that only ever hits used ids, or out of range ones, ends at the lowest free id.
+    auto seven = [] { return 7; };
+    ASSERT_TRUE(AppendTemplateItem(fGlobal, std::make_unique<TemplateItem>(), seven));
+    EXPECT_EQ(fGlobal.TemplateItems[2]->Id, 1);
+    auto outside = [] { return 40000; };
+    EXPECT_EQ(DrawTemplateItemId(fGlobal.TemplateItems, outside), 2);
+
+    // Random draws stay in range and distinct.
+    fGlobal.ClearTemplateItems();
+    std::set<int32> seen;
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(AppendTemplateItem(fGlobal, std::make_unique<TemplateItem>()));
+    for (const auto& item : fGlobal.TemplateItems) {
+        EXPECT_GE(item->Id, 1);
+        EXPECT_LE(item->Id, kTemplateItemIdLimit);
+        seen.insert(item->Id);
+    }
+    EXPECT_EQ(seen.size(), 2000u);
+}
+
+TEST_F(CreatorSizeListsTest, NoItemIsAddedPastTheLastId) {
+    for (int32 id = 1; id <= kTemplateItemIdLimit; ++id) {
+        auto item = std::make_unique<TemplateItem>();
+        item->Id = id;
+        fGlobal.TemplateItems.push_back(std::move(item));
+    }
+    EXPECT_EQ(DrawTemplateItemId(fGlobal.TemplateItems), 0);
+    EXPECT_FALSE(AppendTemplateItem(fGlobal, std::make_unique<TemplateItem>()));
+    EXPECT_EQ(fGlobal.TemplateItems.size(), size_t(kTemplateItemIdLimit));
+}
+
+TEST_F(CreatorSizeListsTest, ARebuildListsTheStandardSizesOrTheDescriptionsOwnSize) {
+    const auto card = Card();
+    // A new description, and one with a standard size (given with its unit): every size, the first chosen.
+    for (const DovaroMetaData& record : {Record("", ""), Record("86mm", "52mm")}) {
+        const SizeListChoice choice = RebuildSizeItems(fGlobal, *card, record);
+        EXPECT_TRUE(choice.built);
+        EXPECT_FALSE(choice.ownSize);
+        EXPECT_EQ(choice.choose, 0);
+        EXPECT_EQ(Names(fGlobal), (std::vector<std::string>{"90mm X 50mm", "86mm X 52mm", "90mm X 50mm"}));
+        const TemplateItem& first = *fGlobal.TemplateItems[0];
+        EXPECT_EQ(U8(first.Label), "S1 label");
+        EXPECT_EQ(U8(first.Width), "90mm");
+        EXPECT_EQ(U8(first.BleedTop), "2mm");
+        EXPECT_EQ(U8(first.BleedOutside), "4mm");
+        EXPECT_EQ(first.Source, 0);
+    }
+    // A size of its own: one cell, the name as the user wrote it, the unit not doubled.
+    const SizeListChoice own = RebuildSizeItems(fGlobal, *card, Record("100mm", "70", "3"));
+    EXPECT_TRUE(own.ownSize);
+    ASSERT_EQ(fGlobal.TemplateItems.size(), 1u);
+    const TemplateItem& item = *fGlobal.TemplateItems[0];
+    EXPECT_EQ(U8(item.Name), "100mm X 70");
+    EXPECT_EQ(U8(item.Width), "100mm");
+    EXPECT_EQ(U8(item.Height), "70mm");
+    EXPECT_EQ(U8(item.BleedTop), "3mm");
+    EXPECT_EQ(U8(item.Label.Displayed()), U8(PMString("0xeC400kUserDefineSizeStaticTextKey").Displayed()));
+}
+
+TEST_F(CreatorSizeListsTest, StickerProductsGetOneMillimetreBleedsOnlyWhenRebuilt) {
+    for (const char* code : {"G101", "g101x"}) {
+        const auto sticker = Card(code);
+        RebuildSizeItems(fGlobal, *sticker, Record("", ""));
+        for (const auto& item : fGlobal.TemplateItems)
+            for (const PMString* b : {&item->BleedTop, &item->BleedBottom, &item->BleedInside, &item->BleedOutside})
+                EXPECT_EQ(U8(*b), "1mm") << code;
+        RestoreSizeItems(fGlobal, *sticker, Record("90", "50", "5mm"));
+        EXPECT_EQ(U8(fGlobal.TemplateItems[0]->BleedTop), "5mm") << code;
+    }
+    // "G10" is not the sticker code.
+    RebuildSizeItems(fGlobal, *Card("G10"), Record("", ""));
+    EXPECT_EQ(U8(fGlobal.TemplateItems[0]->BleedTop), "2mm");
+}
+
+TEST_F(CreatorSizeListsTest, ARestoreChoosesTheLastEqualSizeWithTheDescriptionsBleeds) {
+    const auto card = Card();
+    EXPECT_FALSE(RestoreSizeItems(fGlobal, *card, Record("0", "50")).built);
+    EXPECT_FALSE(RestoreSizeItems(fGlobal, *card, Record("90", "")).built);
+
+    const SizeListChoice equal = RestoreSizeItems(fGlobal, *card, Record("90mm", "50mm", "3"));
+    EXPECT_TRUE(equal.built);
+    EXPECT_FALSE(equal.ownSize);
+    EXPECT_EQ(equal.choose, 2);
+    ASSERT_EQ(fGlobal.TemplateItems.size(), 3u);
+    EXPECT_EQ(U8(fGlobal.TemplateItems[1]->BleedOutside), "3");
+
+    const SizeListChoice own = RestoreSizeItems(fGlobal, *card, Record("120", "80", "1.5"));
+    EXPECT_TRUE(own.ownSize);
+    ASSERT_EQ(fGlobal.TemplateItems.size(), 1u);
+    EXPECT_EQ(U8(fGlobal.TemplateItems[0]->Name), "120 X 80");
+    EXPECT_EQ(U8(fGlobal.TemplateItems[0]->BleedInside), "1.5");
+}
+
+TEST_F(CreatorSizeListsTest, OnlyAStandardSizeDropsTheChosenTemplate) {
+    const auto card = Card();
+    TemplateItem item;
+    item.Width = PMString("86MM");
+    item.Height = PMString("52mm");
+    EXPECT_TRUE(IsStandardSizeOfProduct(*card, item));
+    item.Height = PMString("53mm");
+    EXPECT_FALSE(IsStandardSizeOfProduct(*card, item));
+}
+
+}  // namespace
