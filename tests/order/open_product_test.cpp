@@ -32,6 +32,8 @@
 #include "ProductItemQX.h"
 #include "ProductTemplateItem.h"
 #include "TempFolder.h"
+#include "ScriptedUser.h"
+#include "DialogScript.h"
 #include "TestHost.h"
 
 namespace {
@@ -148,6 +150,9 @@ protected:
             const size_t at = text.find("\"0xEC412\"");
             if (file == "classes.json" && at != std::string::npos)
                 text.replace(at, 9, std::string("\"") + CreatorImpl() + "\"");
+            const size_t view = text.find("\"id\": 5700,");
+            if (file == "views.json" && !CreatorViewShipped() && view != std::string::npos)
+                text.replace(view, 12, "\"id\": 5699,");
             std::ofstream(resources + "order/" + file) << text;
         }
         std::ofstream(resources + "ordercreatortest/classes.json") << R"({"classes": [], "addins": []})";
@@ -175,6 +180,8 @@ protected:
     }
     // The creator the utilities object gives: the scripted one.
     virtual const char* CreatorImpl() const { return "0xEC61F"; }
+    // Without the creator's view, the real creator cannot be shown.
+    virtual bool CreatorViewShipped() const { return true; }
     static IPlugIn* OrderPlugIn() {
         static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");
         return &plugIn;
@@ -368,8 +375,35 @@ class CreatorUtilTest : public OpenProductTest {
 protected:
     const char* CreatorImpl() const override { return "0xEC412"; }
 };
+class CreatorWithoutViewTest : public CreatorUtilTest {
+protected:
+    bool CreatorViewShipped() const override { return false; }
+};
 
-TEST_F(CreatorUtilTest, ACreatorThatCannotBeShownCountsAsCancelled) {
+// The real creator, answered by the scripted user: the first product of the
+// taxonomy is chosen when it opens, the user gives its size and confirms.
+TEST_F(CreatorUtilTest, TheCreatorDialogDescribesTheNewDocument) {
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroCreatorDialogRsrcID, [](DialogScript& d) {
+        EXPECT_EQ(d.Text(kCreatorProductCodeWidgetID), PMString("BC01"));
+        d.Type(kCreatorDocumentTitleWidgetID, PMString("Cards"));
+        d.Type(kCreatorWidthWidgetID, PMString("90"));
+        d.Type(kCreatorHeightWidgetID, PMString("50"));
+        d.OK();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    OpenProduct(0, UIDRef::gNull);
+    ASSERT_EQ(DocHarness::DocumentCount(), 1);
+    IDocument* doc = DocHarness::FrontDocument();
+    EXPECT_NEAR(DocHarness::Model(doc)->pageWidth, 90 * 72 / 25.4, 1e-6);
+    const DovaroMetaData stored = StoredDescription(doc);
+    EXPECT_EQ(stored.ProductName, PMString("Cards"));
+    EXPECT_EQ(stored.ProductCode, PMString("BC01"));
+    EXPECT_EQ(stored.Category1, PMString("명함"));
+    EXPECT_EQ(stored.ProductDescription, PMString("N/A"));
+    ExpectNothingLeft();
+}
+
+TEST_F(CreatorWithoutViewTest, ACreatorThatCannotBeShownCountsAsCancelled) {
     InterfacePtr<IDovaroCreatorUtil> creator(UtilsBoss::QueryUtils<IDovaroCreatorUtil>());
     ASSERT_TRUE(creator);
     DovaroMetaData start;
