@@ -184,3 +184,195 @@ TEST_F(CreatorSizeListsTest, OnlyAStandardSizeDropsTheChosenTemplate) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The size handlers in the creator dialog, driven as a user would.
+
+#include "CreatorSession.h"
+#include "ISubject.h"
+
+namespace {
+
+DovaroXCreatorDialogObserver* Observer(DialogScript& d) {
+    InterfacePtr<IObserver> observer = d.Query<IObserver>(IID_IOBSERVER);
+    return dynamic_cast<DovaroXCreatorDialogObserver*>(observer.get());
+}
+
+const WidgetID kSix[] = {kCreatorWidthWidgetID,       kCreatorHeightWidgetID,      kCreatorBleedTopWidgetID,
+                         kCreatorBleedBottomWidgetID, kCreatorBleedInsideWidgetID, kCreatorBleedOutsideWidgetID};
+
+std::vector<std::string> SixFields(DialogScript& d) {
+    std::vector<std::string> texts;
+    for (const WidgetID& id : kSix)
+        texts.push_back(d.Text(id).GetUTF8String());
+    return texts;
+}
+
+typedef std::vector<std::string> Texts;
+
+class CreatorSizesTest : public CreatorSession {
+protected:
+    void SetUp() override {
+        CreatorSession::SetUp();
+        TheGlobalOrder().ClearTemplateItems();
+    }
+    void TearDown() override {
+        TheGlobalOrder().ClearTemplateItems();
+        CreatorSession::TearDown();
+    }
+};
+
+TEST_F(CreatorSizesTest, TheBleedLinkCopiesOnlyTheUsersOwnEdits) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        ASSERT_TRUE(global.CurrentProduct);
+        DovaroXCreatorDialogObserver* observer = Observer(d);
+        ASSERT_TRUE(observer);
+        // A size and a template with four different bleeds keep them, link on.
+        TemplateItem size;
+        size.Width = PMString("100mm");
+        size.Height = PMString("70mm");
+        size.BleedTop = PMString("1mm");
+        size.BleedBottom = PMString("2mm");
+        size.BleedInside = PMString("3mm");
+        size.BleedOutside = PMString("4mm");
+        observer->ApplySizeItem(&size);
+        EXPECT_EQ(SixFields(d), (Texts{"100mm", "70mm", "1mm", "2mm", "3mm", "4mm"}));
+
+        // The user's edit of one bleed reaches the other three.
+        d.Type(kCreatorBleedInsideWidgetID, PMString("5"));
+        EXPECT_EQ(SixFields(d), (Texts{"100mm", "70mm", "5", "5", "5", "5"}));
+        // The toggle's selected state unlinks the fields; unlinked, they are independent.
+        InterfacePtr<IBooleanControlData> toggle(d.Widget(kBleedPictureWidgetID), IID_IBOOLEANCONTROLDATA);
+        ASSERT_TRUE(toggle);
+        for (int clicks = 0; clicks < 2 && observer->BleedLinked; ++clicks) {
+            d.Click(kBleedPictureWidgetID);
+            EXPECT_EQ(bool(observer->BleedLinked), !toggle->IsSelected());
+        }
+        ASSERT_FALSE(observer->BleedLinked);
+        d.Type(kCreatorBleedTopWidgetID, PMString("6"));
+        EXPECT_EQ(SixFields(d), (Texts{"100mm", "70mm", "6", "5", "5", "5"}));
+        d.Click(kBleedPictureWidgetID);
+        EXPECT_TRUE(observer->BleedLinked);
+        d.Cancel();
+    }));
+}
+
+TEST_F(CreatorSizesTest, ANewProductListsItsSizesAndAPlainTabSwitchKeepsThePostPressChoices) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        ASSERT_TRUE(global.CurrentProduct);
+        EXPECT_EQ(Text(d, kCreatorProductCodeWidgetID), "BC01");
+        ASSERT_EQ(global.TemplateItems.size(), 2u);
+        std::set<std::string> names;
+        for (const auto& item : global.TemplateItems) {
+            names.insert(item->Name.GetUTF8String());
+            EXPECT_EQ(item->BleedTop.GetUTF8String(), "2mm");
+            EXPECT_EQ(item->Source, 0);
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"90mm X 50mm", "86mm X 52mm"}));
+        EXPECT_EQ(global.CurrentProductTemplate, nullptr);
+
+        // The user's finishes (as the post-press dialog stores them).
+        auto choice = std::make_unique<PostPressInfo>();
+        choice->Code = PMString("PP1");
+        global.CurrentProduct->PostPressChoices[PMString("PP1")] = std::move(choice);
+        const int32 firstId = global.TemplateItems[0]->Id;
+
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        EXPECT_EQ(global.GridSource, 1);
+        EXPECT_EQ(global.GridCellLayout, 3);
+        d.Click(kCreatorFirstTabTitleWidgetID);
+        EXPECT_EQ(global.GridSource, 0);
+        EXPECT_EQ(global.GridCellLayout, 1);
+        EXPECT_EQ(global.CurrentProduct->PostPressChoices.count(PMString("PP1")), 1u);
+        ASSERT_EQ(global.TemplateItems.size(), 2u);
+        (void)firstId;
+        d.Cancel();
+    }));
+}
+
+TEST_F(CreatorSizesTest, WithoutAProductATabClickChangesNothing) {
+    UseMaker("M09");  // no registry: no product
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        EXPECT_FALSE(global.CurrentProduct);
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        EXPECT_EQ(global.GridSource, 0);
+        EXPECT_EQ(global.GridCellLayout, 1);
+        EXPECT_TRUE(global.TemplateItems.empty());
+        d.Cancel();
+    }));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The book-cover tabs' empty cells, on a grid that records what it is asked.
+
+#include "CreatorGrid.h"
+
+namespace {
+
+class RecordingGrid : public IGridCellData {
+public:
+    IPMUnknown* QueryInterface(PMIID) const override { return nil; }
+    void AddRef() const override {}
+    void Release() const override {}
+    int32 GetColumnCount() const override { return 3; }
+    int32 GetRowCount() const override { return 4; }
+    int32 GetGridColumns() const override { return 3; }
+    int32 GetGridRows() const override { return 4; }
+    int32 GetVisibleRowCount() const override { return 3; }
+    int32 GetGridWidth() const override { return 810; }
+    int32 GetGridHeight() const override { return 720; }
+    int32 GetCellWidth() const override { return 270; }
+    int32 GetCellHeight() const override { return 180; }
+    int32 GetFirstRow() const override { return 0; }
+    void SetFirstRow(int32) override {}
+    int32 GetFirstColumn() const override { return 0; }
+    void SetFirstColumn(int32) override {}
+    int32 GetSelectedRow() const override { return 0; }
+    void SetSelectedRow(int32 v) override { calls.push_back("row " + std::to_string(v)); }
+    int32 GetSelectedColumn() const override { return 0; }
+    void SetSelectedColumn(int32 v) override { calls.push_back("column " + std::to_string(v)); }
+    bool IsSelectedCell(int32, int32) const override { return false; }
+    void SetLocked(bool16) override {}
+    bool16 IsLocked() const override { return kFalse; }
+    void Relayout(bool16) override {}
+    PMPoint SnapToCells(const PMPoint& size) const override { return size; }
+    void SetItemCount(int32) override {}
+    int32 GetItemCount() const override { return 0; }
+    void SetItemCountSmallCells(int32 n) override { calls.push_back("small " + std::to_string(n)); }
+    void SetItemCountLargeCells(int32 n) override { calls.push_back("large " + std::to_string(n)); }
+    void SetItemCountWideCells(int32 n) override { calls.push_back("wide " + std::to_string(n)); }
+    void ClearCells() override { calls.push_back("clear"); }
+    void DeselectAllCells() override {}
+    IControlView* GetCell(int32) const override { return nil; }
+    IControlView* GetSelectedCell() const override { return nil; }
+    int32 GetSelectedItemIndex() const override { return -1; }
+    void SetSelectedItemIndex(int32) override {}
+    const WideString& GetSelectedCellText() const override { return fEmpty; }
+    const WideString& GetCellText(int32, int32) const override { return fEmpty; }
+    bool SetSelectedCellText(const WideString&) override { return false; }
+    bool SetCellText(const WideString&, int32, int32) override { return false; }
+    bool SetCellTextAt(const WideString&, int32) override { return false; }
+    std::vector<std::string> calls;
+
+private:
+    WideString fEmpty;
+};
+
+TEST(CreatorPlaceholderCells, TheCellsShownBeforeGoFirst) {
+    RecordingGrid grid;
+    LayOutPlaceholderCells(&grid, 10, 3);
+    EXPECT_EQ(grid.calls, (Texts{"clear", "wide 10", "column 0", "row 0"}));
+    grid.calls.clear();
+    LayOutPlaceholderCells(&grid, 10, 1);
+    EXPECT_EQ(grid.calls, (Texts{"clear", "small 10", "column 0", "row 0"}));
+    grid.calls.clear();
+    LayOutPlaceholderCells(&grid, 0, 1);
+    EXPECT_TRUE(grid.calls.empty());
+}
+
+}  // namespace
