@@ -4,6 +4,13 @@
 
 #include "IPMUnknown.h"
 
+// The host's count of PreDirty calls: per object, and in all.
+void HostPreDirty(const IPMUnknown* boss, ImplementationID prop, bool16 allowModification);
+namespace HostPersistence {
+int32 PreDirtyCount(const IPMUnknown* obj);  // of the object that carries obj
+int32 PreDirtyCount();                       // since the session started
+}  // namespace HostPersistence
+
 template <class I>
 class CPMUnknown : public I {
 public:
@@ -14,5 +21,9 @@ public:
 
 protected:
     IPMUnknown* GetBoss() const { return fBoss; }
+    // Marks the object's persistent data as about to change.
+    void PreDirty(ImplementationID prop = kInvalidImpl, bool16 allowModification = kTrue) const {
+        HostPreDirty(fBoss, prop, allowModification);
+    }
     IPMUnknown* fBoss;  // not counted: the object owns its implementations
 };

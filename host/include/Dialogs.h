@@ -13,6 +13,8 @@ public:
     static constexpr PMIID kDefaultIID = IID_IWINDOW;
     virtual void SetTitle(const PMString& title) = 0;
     virtual PMString GetTitle() const = 0;
+    // The font the window's own views draw their texts in.
+    virtual const InterfaceFont* GetInterfaceFont() const = 0;
 };
 
 class IDialog : public IPMUnknown {

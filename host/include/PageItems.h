@@ -6,6 +6,7 @@
 
 #include "DocIDs.h"
 #include "InterfacePtr.h"
+#include "PMMatrix.h"
 #include "PMRect.h"
 #include "PMString.h"
 #include "UIDList.h"
@@ -33,14 +34,6 @@ public:
     virtual PMRect GetBounds() const = 0;
 };
 
-class PMMatrix {
-public:
-    PMMatrix() = default;  // the identity
-    PMMatrix(PMReal a, PMReal b, PMReal c, PMReal d, PMReal tx, PMReal ty)
-        : fA(a), fB(b), fC(c), fD(d), fTx(tx), fTy(ty) {}
-    bool IsIdentity() const { return fA == 1 && fB == 0 && fC == 0 && fD == 1 && fTx == 0 && fTy == 0; }
-    PMReal fA = 1, fB = 0, fC = 0, fD = 1, fTx = 0, fTy = 0;
-};
 
 // The space in which the geometry facade gives bounds: a code (0 inner,
 // 2 pasteboard, ...) and a matrix. Every space the stand-in knows is the

@@ -1,6 +1,7 @@
 // Interfaces of the widgets in dialogs and panels.
 #pragma once
 
+#include "GraphicsPort.h"
 #include "HostIDs.h"
 #include "IPMUnknown.h"
 #include "K2Vector.h"
@@ -28,6 +29,20 @@ public:
     virtual void SetRsrcPluginID(PluginID id) = 0;
     virtual PluginID GetRsrcPluginID() const = 0;
     virtual void SetWidgetID(const WidgetID& id) = 0;
+    // The frame in window coordinates. Frames are in window coordinates,
+    // except those of a panel view's children, which are relative to the
+    // panel view's top-left corner (HasLocalChildFrames).
+    virtual PMRect GetBBox() const = 0;
+    virtual bool16 HasLocalChildFrames() const = 0;
+    // A widget made by code: its ID, frame and picture resource.
+    virtual void Init(const WidgetID& id, const PMRect& frame, RsrcID rsrcID) = 0;
+    // Draws the view (and, for a panel, its visible children that meet the
+    // region) into the viewport.
+    virtual void Draw(IViewPort* viewPort, SysRgn updateRgn) = 0;
+    // Asks for a redraw of a part of the view (view coordinates); counted
+    // and kept, like Invalidate.
+    virtual void InvalidateRect(const PMRect& rect) = 0;
+    virtual std::vector<PMRect> InvalidatedRects() const = 0;
 };
 
 class IPanelControlData : public IPMUnknown {
@@ -42,6 +57,9 @@ public:
     virtual int32 Length() const = 0;
     virtual IControlView* GetWidget(int32 index) const = 0;
     virtual int32 GetIndex(const IControlView* view) const = 0;
+    // The deepest visible widget whose window bounding box holds the window
+    // point, searching depth levels below the children; no reference.
+    virtual IControlView* FindWidgetAt(const PMPoint& windowPoint, int32 depth = 9999) const = 0;
 };
 
 class IWidgetParent : public IPMUnknown {

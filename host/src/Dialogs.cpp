@@ -33,9 +33,11 @@ public:
         fTitle.SetTranslated(kTrue);
     }
     PMString GetTitle() const override { return fTitle; }
+    const InterfaceFont* GetInterfaceFont() const override { return &fFont; }
 
 private:
     PMString fTitle;
+    InterfaceFont fFont;
 };
 HOST_IMPLEMENTATION(WindowImpl, kWindowImpl);
 

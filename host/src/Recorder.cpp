@@ -5,6 +5,7 @@
 #include "HostRecorder.h"
 #include "HostLauncher.h"
 #include "HostTrace.h"
+#include "PortPainter.h"
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
 #include "ScriptedUser.h"
@@ -28,7 +29,10 @@ Store& S() {
 }  // namespace
 
 namespace HostRecorder {
-void Reset() { S() = Store(); }
+void Reset() {
+    S() = Store();
+    HostDrawingInternal::Reset();
+}
 std::vector<AlertRecord>& Alerts() { return S().alerts; }
 std::vector<ProgressRecord>& ProgressBars() { return S().progress; }
 std::vector<DialogRecord>& Dialogs() { return S().dialogs; }

@@ -56,7 +56,7 @@ std::string Unreachable(IControlView* widget, const IControlView* root) {
 }
 
 PMPoint Centre(const IControlView* v) {
-    const PMRect f = v->GetFrame();
+    const PMRect f = v->GetBBox();
     return PMPoint((f.Left() + f.Right()) / 2, (f.Top() + f.Bottom()) / 2);
 }
 
@@ -71,7 +71,24 @@ IControlView* WidgetAt(IControlView* view, const PMPoint& where) {
     if (auto panel = HostQuery<IPanelControlData>(view))
         for (int32 i = panel->Length() - 1; i >= 0; --i)
             if (IControlView* hit = WidgetAt(panel->GetWidget(i), where)) return hit;
-    return Inside(view->GetFrame(), where) ? view : nil;
+    return Inside(view->GetBBox(), where) ? view : nil;
+}
+
+// A widget without an event handler inside a panel view (a grid's cell)
+// leaves its clicks to the panel view's handler.
+IControlView* ClickTarget(IControlView* hit, const IControlView* root) {
+    if (HostQuery<IEventHandler>(hit)) return hit;
+    const HostObject* top = HostObjectOf(root);
+    const HostObject* obj = HostObjectOf(hit);
+    for (int32 depth = 0; obj && obj != top && depth < 10000; ++depth) {
+        IPMUnknown* parent = obj->Find(IID_IWIDGETPARENT);
+        obj = parent ? HostObjectOf(static_cast<IWidgetParent*>(parent)->GetParent()) : nil;
+        IPMUnknown* v = obj ? obj->Find(IID_ICONTROLVIEW) : nil;
+        if (!v) break;
+        IControlView* view = static_cast<IControlView*>(v);
+        if (view->HasLocalChildFrames()) return HostQuery<IEventHandler>(view) ? view : hit;
+    }
+    return hit;
 }
 
 }  // namespace
@@ -311,7 +328,7 @@ void ViewScript::ClickAt(const PMPoint& where) {
     if (!IsActive()) return Fail("clicking after close:", v->GetWidgetID());
     const std::string why = Unreachable(v, Root());
     if (!why.empty()) return Fail("clicking refused:", v->GetWidgetID(), why);
-    ClickOn(v, where, 1);
+    ClickOn(ClickTarget(v, Root()), where, 1);
     AfterAction();
 }
 

@@ -92,3 +92,19 @@ IControlView* Build(const WidgetRecord& w, PluginID plugin, const std::string& w
 }
 
 }  // namespace ViewBuilder
+
+namespace WidgetFactory {
+
+IPMUnknown* CreateWidget(ClassID cls, PMIID iid) {
+    if (!Registry::FindClass(cls)) return nil;
+    HostObject* obj = Registry::NewObject(cls);
+    if (!obj) return nil;
+    InterfacePtr<IControlView> view = HostQuery<IControlView>(obj);
+    if (view)
+        if (auto handler = HostQuery<IEventHandler>(view)) handler->SetView(view);
+    IPMUnknown* result = view ? obj->QueryInterface(iid) : nil;
+    obj->Release();
+    return result;
+}
+
+}  // namespace WidgetFactory

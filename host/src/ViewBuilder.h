@@ -11,3 +11,10 @@ namespace ViewBuilder {
 // cannot be made (recorded as a failure naming where).
 IControlView* Build(const WidgetRecord& record, PluginID plugin, const std::string& where);
 }  // namespace ViewBuilder
+
+namespace WidgetFactory {
+// A new widget of the class, wired as the builder wires one (its event
+// handler knows its view), giving the queried interface with one reference;
+// nil when the class is unknown or makes no widget.
+IPMUnknown* CreateWidget(ClassID cls, PMIID iid);
+}  // namespace WidgetFactory

@@ -15,6 +15,7 @@
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "Registry.h"
+#include "WidgetDrawing.h"
 #include "WidgetTree.h"
 
 namespace {
@@ -75,6 +76,19 @@ public:
     void SetRsrcPluginID(PluginID id) override { fPlugin = id; }
     PluginID GetRsrcPluginID() const override { return fPlugin; }
     void SetWidgetID(const WidgetID& id) override { fID = id; }
+    PMRect GetBBox() const override { return HostDrawing::WindowBBox(this); }
+    bool16 HasLocalChildFrames() const override { return kFalse; }
+    void Init(const WidgetID& id, const PMRect& frame, RsrcID rsrcID) override {
+        fID = id;
+        fFrame = frame;
+        fRsrc = rsrcID;
+    }
+    void Draw(IViewPort* viewPort, SysRgn updateRgn) override { HostWidgetDrawing::Draw(this, viewPort, updateRgn); }
+    void InvalidateRect(const PMRect& rect) override {
+        ++fInvalidates;
+        fRects.push_back(rect);
+    }
+    std::vector<PMRect> InvalidatedRects() const override { return fRects; }
 
 private:
     WidgetID fID;
@@ -84,6 +98,7 @@ private:
     bool16 fEnabled = kTrue;
     PMRect fFrame;
     int32 fInvalidates = 0;
+    std::vector<PMRect> fRects;
 };
 HOST_IMPLEMENTATION(ControlViewImpl, kControlViewImpl);
 
@@ -254,6 +269,19 @@ public:
     int32 GetIndex(const IControlView* view) const override {
         auto it = std::find(fChildren.begin(), fChildren.end(), view);
         return it == fChildren.end() ? -1 : int32(it - fChildren.begin());
+    }
+    // Later children lie on top of earlier ones.
+    IControlView* FindWidgetAt(const PMPoint& p, int32 depth) const override {
+        for (auto it = fChildren.rbegin(); it != fChildren.rend(); ++it) {
+            IControlView* child = *it;
+            if (!child->IsVisible()) continue;
+            if (depth > 0)
+                if (auto sub = HostQuery<IPanelControlData>(child, IID_IPANELCONTROLDATA))
+                    if (IControlView* found = sub->FindWidgetAt(p, depth - 1)) return found;
+            const PMRect b = child->GetBBox();
+            if (p.X() >= b.Left() && p.X() < b.Right() && p.Y() >= b.Top() && p.Y() < b.Bottom()) return child;
+        }
+        return nil;
     }
 
 private:

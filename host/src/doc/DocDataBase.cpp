@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "ViewBuilder.h"
+
 namespace {
 // Every live document database, so that a plain IDataBase* can be checked
 // before it is treated as ours.
@@ -78,6 +80,9 @@ hostdoc::Document* DocModelOf(const IPMUnknown* obj) {
 
 IPMUnknown* CreateObject(IDataBase* db, ClassID cls, PMIID iid) {
     DocDataBase* doc = DocDataBaseOf(db);
+    // Widgets belong to no document: a widget class made outside one is a
+    // new widget, as the view builder makes them.
+    if (!doc && !db) return WidgetFactory::CreateWidget(cls, iid);
     if (!doc || !Registry::FindClass(cls)) return nil;
     UID uid = doc->NewUID(cls);
     return doc->Instantiate(uid, iid);
