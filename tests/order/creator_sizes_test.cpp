@@ -277,17 +277,41 @@ TEST_F(CreatorSizesTest, ANewProductListsItsSizesAndAPlainTabSwitchKeepsThePostP
         auto choice = std::make_unique<PostPressInfo>();
         choice->Code = PMString("PP1");
         global.CurrentProduct->PostPressChoices[PMString("PP1")] = std::move(choice);
-        const int32 firstId = global.TemplateItems[0]->Id;
 
+        d.Type(kCreatorDocumentTitleWidgetID, PMString("My cards"));
         d.Click(kCreatorSecondTabTitleWidgetID);
         EXPECT_EQ(global.GridSource, 1);
         EXPECT_EQ(global.GridCellLayout, 3);
+        // A template shows its name in the title field; the user's title comes back on the print tab.
+        ProductTemplateItem* card = global.FindProductTemplateByNumber(1001);
+        ASSERT_TRUE(card);
+        Observer(d)->ApplyProductTemplate(card);
+        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Card");
         d.Click(kCreatorFirstTabTitleWidgetID);
         EXPECT_EQ(global.GridSource, 0);
         EXPECT_EQ(global.GridCellLayout, 1);
+        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "My cards");
         EXPECT_EQ(global.CurrentProduct->PostPressChoices.count(PMString("PP1")), 1u);
         ASSERT_EQ(global.TemplateItems.size(), 2u);
-        (void)firstId;
+        d.Cancel();
+    }));
+}
+
+TEST_F(CreatorSizesTest, ADescriptionsOwnSizeIsOneCellWithItsUnitOnce) {
+    DovaroMetaData description = NewProduct();
+    description.PaperWidth = PMString("100mm");
+    description.PaperHeight = PMString("70");
+    description.BleedTop = description.BleedBottom = PMString("2mm");
+    description.BleedInside = description.BleedOutside = PMString("3");
+    EXPECT_FALSE(Open(description, [](DialogScript& d) {
+        const GlobalOrder& global = TheGlobalOrder();
+        ASSERT_EQ(global.TemplateItems.size(), 1u);
+        const TemplateItem& own = *global.TemplateItems[0];
+        EXPECT_EQ(own.Label.Displayed().GetUTF8String(), "Own size");
+        EXPECT_EQ(own.Name.GetUTF8String(), "100mm X 70");
+        EXPECT_EQ((Texts{own.Width.GetUTF8String(), own.Height.GetUTF8String(), own.BleedTop.GetUTF8String(),
+                         own.BleedOutside.GetUTF8String()}),
+                  (Texts{"100mm", "70mm", "2mm", "3mm"}));
         d.Cancel();
     }));
 }
