@@ -10,6 +10,7 @@
 #include "IDovaroCreatorData.h"
 #include "ISubject.h"
 #include "PlugIn.h"
+#include "StringUtils.h"
 
 namespace {
 
@@ -235,36 +236,55 @@ void DovaroXCreatorDialogObserver::SetWidgetShown(const WidgetID& widget, bool16
 // ---------------------------------------------------------------------------
 // The tab title's look
 
-void TabTitleStaticView::Draw(GraphicsPort& port) {
-    InterfacePtr<IBooleanControlData> state(this, IID_IBOOLEANCONTROLDATA);
-    if (!state) return;
+void TabTitleStaticView::Draw(IViewPort* viewPort, SysRgn updateRgn) {
     const PMRect frame = GetFrame();
     const PMRect rect(0, 0, frame.Width(), frame.Height());
-    const bool highlighted = state->IsSelected();
-    port.gsave();
-    DrawBackground(port, rect, state->IsSelected(), highlighted ? 20 : 3);
-    DrawTitle(port, rect, highlighted ? 17 : 12);
+    InterfacePtr<IBooleanControlData> state(this, IID_IBOOLEANCONTROLDATA);
+    if (!state) return;
+    const bool16 selected = state->IsSelected();
+    const bool highlighted = selected;
+    AGMGraphicsContext context(viewPort, this, updateRgn);
+    GraphicsPort* port = context.GetGraphicsPort();
+    if (!port) return;
+    port->gsave();
+    DrawBackground(port, rect, selected, highlighted ? 20 : 3);
+    DrawTitle(context, rect, highlighted ? 17 : 12);
     DrawUnderline(port, rect, highlighted ? 17 : 3);
-    port.grestore();
+    port->grestore();
 }
 
-void TabTitleStaticView::DrawBackground(GraphicsPort& port, const PMRect& rect, bool16 selected, int32) {
+void TabTitleStaticView::DrawBackground(GraphicsPort* port, const PMRect& rect, bool16 selected, int32 colour) {
+    port->setrgbcolor(HostDrawing::InterfaceColor(colour));
+    port->rectpath(rect);
+    port->fill();
     if (!selected) return;
     // Open at the bottom, so the tab joins the pane below it.
-    port.moveto(rect.Left(), rect.Bottom());
-    port.lineto(rect.Left(), rect.Top());
-    port.lineto(rect.Right(), rect.Top());
-    port.lineto(rect.Right(), rect.Bottom());
-    port.stroke(2);
+    port->newpath();
+    port->moveto(rect.Left(), rect.Bottom());
+    port->lineto(rect.Left(), rect.Top());
+    port->lineto(rect.Right(), rect.Top());
+    port->lineto(rect.Right(), rect.Bottom());
+    port->stroke(2);
 }
 
-void TabTitleStaticView::DrawTitle(GraphicsPort&, const PMRect&, int32) {}
+void TabTitleStaticView::DrawTitle(AGMGraphicsContext&, const PMRect& rect, int32 colour) {
+    InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+    InterfacePtr<IWindow> window(parent ? static_cast<IWindow*>(parent->QueryParentFor(IID_IWINDOW)) : nil);
+    InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+    if (!window || !text) return;
+    const InterfaceFont* font = window->GetInterfaceFont();
+    const PMString shown = StringUtils::PMEllipsizeString(text->GetString(), rect.Width(), font);
+    StringUtils::PMDrawStringRGB(shown, rect, 6, font, HostDrawing::InterfaceColor(colour), 0, 1, 0);
+}
 
-void TabTitleStaticView::DrawUnderline(GraphicsPort& port, const PMRect& rect, int32 colour) {
+void TabTitleStaticView::DrawUnderline(GraphicsPort* port, const PMRect& rect, int32 colour) {
     const PMRect inset(rect.Left() + 1, rect.Top() + 1, rect.Right() - 1, rect.Bottom() - 1);
-    port.moveto(inset.Left(), inset.Bottom());
-    port.lineto(inset.Right(), inset.Bottom());
-    port.stroke(colour);
+    port->setlinewidth(2);
+    port->setrgbcolor(HostDrawing::InterfaceColor(colour));
+    port->newpath();
+    port->moveto(inset.Left(), inset.Bottom());
+    port->lineto(inset.Right(), inset.Bottom());
+    port->stroke();
 }
 
 CREATE_PMINTERFACE(TabTitleStaticEvent, kTabTitleStaticEventImpl);

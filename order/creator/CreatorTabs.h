@@ -19,13 +19,16 @@ public:
     bool16 LButtonUp(IEvent* e) override;
 };
 
+// A tab title draws itself: the current tab filled with an outline open at
+// the bottom, its text and underline in the highlight colour; a plain tab
+// in the plain colours, its underline not showing.
 class TabTitleStaticView : public CControlView {
 public:
     explicit TabTitleStaticView(IPMUnknown* boss) : CControlView(boss) {}
-    virtual void Draw(GraphicsPort& port);
-    virtual void DrawBackground(GraphicsPort& port, const PMRect& rect, bool16 selected, int32 colour);
-    virtual void DrawTitle(GraphicsPort& port, const PMRect& rect, int32 colour);
-    virtual void DrawUnderline(GraphicsPort& port, const PMRect& rect, int32 colour);
+    void Draw(IViewPort* viewPort, SysRgn updateRgn) override;
+    virtual void DrawBackground(GraphicsPort* port, const PMRect& rect, bool16 selected, int32 colour);
+    virtual void DrawTitle(AGMGraphicsContext& context, const PMRect& rect, int32 colour);
+    virtual void DrawUnderline(GraphicsPort* port, const PMRect& rect, int32 colour);
 };
 
 // Walks the tab titles from GlobalOrder's first title ID, as many steps as
