@@ -225,3 +225,25 @@ constexpr WidgetID kCreatorGridWidgetID{0xEC55E};
 constexpr WidgetID kCreatorGridScrollBarWidgetID{0xEC55F};
 constexpr WidgetID kCreatorNCRButtonWidgetID{0xEC5A3};
 constexpr WidgetID kCreatorNCRSummaryWidgetID{0xEC5A4};
+// The template grid and the template search box
+constexpr ImplementationID kGridCellDataImpl{0xEC439};
+constexpr ImplementationID kGridViewImpl{0xEC43A};
+constexpr ImplementationID kGridObserverImpl{0xEC43B};
+constexpr ImplementationID kGridEventHandlerImpl{0xEC43C};
+constexpr ImplementationID kQueryEditBoxEventHandlerImpl{0xEC443};
+constexpr ImplementationID kQueryEditBoxObserverImpl{0xEC444};
+constexpr ClassID kGridCellWidgetBoss{0xEC41B};
+constexpr ClassID kGridContainerWidgetBoss{0xEC690};
+constexpr ClassID kGridViewWidgetBoss{0xEC691};
+constexpr ClassID kQueryEditBoxWidgetBoss{0xEC692};
+constexpr WidgetID kGridViewWidgetID{0xEC55E};
+constexpr WidgetID kGridScrollBarWidgetID{0xEC55F};
+constexpr WidgetID kQueryEditBoxWidgetID{0xEC448};
+constexpr WidgetID kQuerySearchButtonWidgetID{0xEC449};
+// Cell widgets are numbered from here, above every widget ID of the
+// plug-in's resources, so that no lookup of a dialog widget finds a cell.
+constexpr uint32 kGridCellFirstWidgetID = 0xED000;
+// Sent by the grid view's subject when a cell is chosen; the changed-by is
+// the cell's integer data.
+constexpr ClassID kGridCellChosenMessage{0xEC401};
+constexpr PMIID IID_IGRIDCELLCHOSENPROTOCOL{0xEC412};

@@ -1,0 +1,175 @@
+// The template grid's view, clicks and scrolling, driven as a user would:
+// the scroll bar follows the grid at each draw, the cells move with the
+// scroll position, a click chooses a cell and tells the dialog, and the
+// wheel scrolls within the grid's rows.
+#include "GridSession.h"
+#include "HostUtilities.h"
+#include "ViewPicture.h"
+
+namespace {
+
+class GridViewTest : public GridSession {
+protected:
+    static void Draw(DialogScript& d, std::vector<PortOp>* ops = nullptr) {
+        ViewPicture::RecordingViewPort port;
+        HostDrawing::DrawView(d.Widget(kGridViewWidgetID), &port);
+        if (ops) *ops = port.Port().Ops();
+    }
+    static InterfacePtr<ICounterControlData> ScrollBar(DialogScript& d) {
+        return InterfacePtr<ICounterControlData>(d.Widget(kGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
+    }
+    // Lays out count small cells keyed 100 + index.
+    static void Fill(DialogScript& d, int32 count) {
+        InterfacePtr<IGridCellData> data = Data(d);
+        data->ClearCells();
+        data->SetItemCountSmallCells(count);
+        for (int32 i = 0; i < count; ++i)
+            SetKey(data->GetCell(i), 100 + i);
+    }
+    // A point of the grid view in window coordinates (the view is at 20, 20).
+    static PMPoint At(PMReal x, PMReal y) { return PMPoint(20 + x, 20 + y); }
+};
+
+TEST_F(GridViewTest, ScrollBarFollowsTheRowsAndCellsMoveWithTheScrollValue) {
+    Start();
+    Run([](DialogScript& d) {
+        Fill(d, 7);  // 3 rows, 2 of them visible
+        Draw(d);
+        EXPECT_EQ(1, ScrollBar(d)->GetMaximum());
+        EXPECT_EQ(1, ScrollBar(d)->GetPageStep());
+        EXPECT_TRUE(d.IsEnabled(kGridScrollBarWidgetID));
+
+        d.SetValue(kGridScrollBarWidgetID, 1);
+        Draw(d);
+        InterfacePtr<IGridCellData> data = Data(d);
+        EXPECT_EQ(1, data->GetFirstRow());
+        const PMRect first = data->GetCell(0)->GetFrame();
+        EXPECT_EQ(PMRect(10, -170, 170, -10), first);
+        EXPECT_EQ(PMRect(10, 10, 170, 170), data->GetCell(3)->GetFrame());
+
+        Fill(d, 4);  // 2 rows: nothing to scroll
+        Draw(d);
+        EXPECT_EQ(0, ScrollBar(d)->GetMaximum());
+        EXPECT_EQ(0, ScrollBar(d)->GetValue());
+        EXPECT_FALSE(d.IsEnabled(kGridScrollBarWidgetID));
+        d.OK();
+    });
+}
+
+TEST_F(GridViewTest, AClickChoosesTheCellUnderItAndSendsItsKey) {
+    Start();
+    Run([this](DialogScript& d) {
+        Fill(d, 7);
+        Draw(d);
+        InterfacePtr<IGridCellData> data = Data(d);
+        d.ClickAt(At(200, 30));
+        EXPECT_EQ(1, data->GetSelectedColumn());
+        EXPECT_EQ(0, data->GetSelectedRow());
+        InterfacePtr<IIntData> key(data->GetCell(1), IID_IINTDATA);
+        ASSERT_EQ(1u, CellChosenMessages().size());
+        EXPECT_EQ(static_cast<void*>(key.get()), CellChosenMessages()[0]);
+        EXPECT_EQ(101, key->Get());
+        InterfacePtr<IBooleanControlData> state(data->GetCell(1), IID_IBOOLEANCONTROLDATA);
+        EXPECT_TRUE(state->IsSelected());
+
+        // Scrolled by a row, the same point is the cell below.
+        d.SetValue(kGridScrollBarWidgetID, 1);
+        Draw(d);
+        d.ClickAt(At(20, 30));
+        EXPECT_EQ(1, data->GetSelectedRow());
+        EXPECT_EQ(0, data->GetSelectedColumn());
+        EXPECT_FALSE(state->IsSelected());  // the earlier choice was undone
+        EXPECT_EQ(2u, CellChosenMessages().size());
+
+        // The margin around a cell, the empty place after the last item, and a
+        // locked grid choose nothing.
+        d.ClickAt(At(185, 30));
+        d.ClickAt(At(200, 390));  // row 2 of the scrolled grid is row 3: no item
+        data->SetLocked(kTrue);
+        d.ClickAt(At(20, 30));
+        EXPECT_EQ(2u, CellChosenMessages().size());
+        d.OK();
+    });
+    EXPECT_TRUE(HostRecorder::Failures().empty());
+}
+
+TEST_F(GridViewTest, WheelScrollsByWholeStepsWithinTheGridsRows) {
+    Start();
+    Run([](DialogScript& d) {
+        Fill(d, 15);  // 5 rows, 2 visible: first rows 0 to 3
+        Draw(d);
+        const int32 redraws = d.Widget(kGridViewWidgetID)->InvalidateCount();
+        d.Wheel(kGridViewWidgetID, -3);
+        EXPECT_EQ(1, ScrollBar(d)->GetValue());
+        EXPECT_EQ(redraws + 1, d.Widget(kGridViewWidgetID)->InvalidateCount());
+        d.Wheel(kGridViewWidgetID, 3);
+        EXPECT_EQ(0, ScrollBar(d)->GetValue());
+
+        // Less than a step: no scrolling, the change is told anyway and the grid is not redrawn.
+        const int32 told = Broadcasts(kGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA);
+        const int32 before = d.Widget(kGridViewWidgetID)->InvalidateCount();
+        d.Wheel(kGridViewWidgetID, 2);
+        EXPECT_EQ(0, ScrollBar(d)->GetValue());
+        EXPECT_LT(told, Broadcasts(kGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA));
+        EXPECT_EQ(before, d.Widget(kGridViewWidgetID)->InvalidateCount());
+
+        // Held to the grid's rows: never above the first nor past the last first row.
+        d.Wheel(kGridViewWidgetID, 30);
+        EXPECT_EQ(0, ScrollBar(d)->GetValue());
+        d.Wheel(kGridViewWidgetID, -30, true);  // with the modifier a row is 15
+        EXPECT_EQ(2, ScrollBar(d)->GetValue());
+        d.Wheel(kGridViewWidgetID, -300);
+        EXPECT_EQ(3, ScrollBar(d)->GetValue());
+        d.OK();
+    });
+}
+
+TEST_F(GridViewTest, DrawsTheGroundTheEmptyMessageAndOnlyLaidOutCells) {
+    Start();
+    Run([](DialogScript& d) {
+        std::vector<PortOp> ops;
+        Draw(d, &ops);  // empty
+        ASSERT_FALSE(ops.empty());
+        const PMRGBColor ground = HostDrawing::InterfaceColor(3);
+        bool filled = false, told = false;
+        for (const PortOp& op : ops) {
+            if (op.kind == PortOp::kFill && op.rects.size() == 1 && op.rects[0] == PMRect(0, 0, 560, 400))
+                filled = op.colour == PMRGBColor(ground.red * 0.8, ground.green * 0.8, ground.blue * 0.8);
+            if (op.kind == PortOp::kText) {
+                told = true;
+                EXPECT_EQ("There are no items to show.", op.text.GetUTF8String());
+                EXPECT_EQ(6, op.alignment);
+                EXPECT_EQ(PMRect(0, 0, 560, 400), op.rect);
+                EXPECT_EQ(HostDrawing::InterfaceColor(17), op.colour);
+            }
+        }
+        EXPECT_TRUE(filled);
+        EXPECT_TRUE(told);
+
+        Fill(d, 2);
+        Draw(d, &ops);
+        for (const PortOp& op : ops)
+            EXPECT_NE(PortOp::kText, op.kind);
+        d.OK();
+    });
+}
+
+// The release of the button asks the host to refresh the front document and
+// changes nothing of the grid; no drag starts.
+TEST_F(GridViewTest, ButtonUpOnlyRefreshesTheFrontDocumentAndNoDragStarts) {
+    Start();
+    Run([](DialogScript& d) {
+        Fill(d, 3);
+        Draw(d);
+        d.ClickAt(At(20, 30));
+        EXPECT_TRUE(HostUtilityLog::Calls().empty());  // no document
+        InterfacePtr<IDragDropController> drag(
+            static_cast<IDragDropController*>(GetExecutionContextSession()->QueryInterface(IID_IDRAGDROPCONTROLLER)));
+        ASSERT_TRUE(drag);
+        EXPECT_EQ(0, drag->StartCount());
+        EXPECT_EQ(0, Data(d)->GetSelectedColumn());
+        d.OK();
+    });
+}
+
+}  // namespace
