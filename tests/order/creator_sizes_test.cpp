@@ -400,3 +400,52 @@ TEST(CreatorPlaceholderCells, TheCellsShownBeforeGoFirst) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The size cells in the creator's template grid.
+
+#include "CreatorSizeSession.h"
+
+namespace {
+
+class CreatorSizeGridTest : public CreatorSizeSession {};
+
+TEST_F(CreatorSizeGridTest, TheSizeCellsCarryTheirItemsAndTheChosenOneFillsTheFields) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        ASSERT_EQ(global.TemplateItems.size(), 2u);
+        const TemplateItem& first = *global.TemplateItems[0];
+        const TemplateItem& second = *global.TemplateItems[1];
+        EXPECT_EQ(CellKeys(d), (std::vector<int32>{first.Id, second.Id}));
+        EXPECT_NE(first.Id, second.Id);
+        EXPECT_TRUE(IsCellSelected(d, 0));
+        EXPECT_EQ(SixFields(d),
+                  (Texts{first.Width.GetUTF8String(), first.Height.GetUTF8String(), "2mm", "2mm", "2mm", "2mm"}));
+
+        // A chosen template is dropped when a standard size is chosen again.
+        ProductTemplateItem elsewhere;
+        global.CurrentProductTemplate = &elsewhere;
+        Choose(d, 1);
+        EXPECT_EQ(SixFields(d),
+                  (Texts{second.Width.GetUTF8String(), second.Height.GetUTF8String(), "2mm", "2mm", "2mm", "2mm"}));
+        EXPECT_EQ(global.CurrentProductTemplate, nullptr);
+
+        // The book cover's tabs show ten empty cells in place of the sizes, and choosing one does nothing.
+        d.Pick(kCreatorCategory1WidgetID, 1);
+        d.Pick(kCreatorCategory2WidgetID, 1);
+        ASSERT_EQ(global.CurrentProduct->ProductCode, PMString("G4"));
+        d.Type(kCreatorWidthWidgetID, PMString("77"));
+        // (The cover tabs are shown once the first category names the book; the switch itself is tested here.)
+        InterfacePtr<IObserver> observer = d.Query<IObserver>(IID_IOBSERVER);
+        static_cast<DovaroXCreatorDialogObserver*>(observer.get())->OnTabChanged(kCreatorThirdTabTitleWidgetID);
+        EXPECT_EQ(global.GridSource, 2);
+        EXPECT_EQ(CellKeys(d), std::vector<int32>(10, 0));
+        InterfacePtr<IIntData> key(Grid(d)->GetCell(0), IID_IINTDATA);
+        key->Set(global.TemplateItems[0]->Id);
+        Choose(d, 0);
+        EXPECT_EQ(Text(d, kCreatorWidthWidgetID), "77");
+        d.Cancel();
+    }));
+}
+
+}  // namespace

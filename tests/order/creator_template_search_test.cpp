@@ -147,3 +147,46 @@ TEST_F(CreatorTemplateSearchTest, ADeleteOfTheChosenTemplateSearchesAgain) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The templates in the creator's template grid.
+
+#include "CreatorSizeSession.h"
+
+namespace {
+
+class CreatorTemplateGridTest : public CreatorSizeSession {};
+
+TEST_F(CreatorTemplateGridTest, TheFoundTemplatesFillTheGridAndTheFirstIsApplied) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        EXPECT_EQ(CellKeys(d), (std::vector<int32>{1001, 1002, 1003}));
+        for (int32 i = 0; i < 3; ++i) {
+            InterfacePtr<ISysFileData> file(Grid(d)->GetCell(i), IID_ISYSFILEDATA);
+            ASSERT_TRUE(file);
+            EXPECT_EQ(file->GetSysFile().GetPath(),
+                      global.FindProductTemplateByNumber(1001 + i)->ThumbnailFile.GetPath());
+        }
+        EXPECT_TRUE(IsCellSelected(d, 0));
+        EXPECT_EQ(global.CurrentProductTemplate, global.FindProductTemplateByNumber(1001));
+        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Card");
+        EXPECT_EQ(SixFields(d), (std::vector<std::string>{"90", "50", "1mm", "1mm", "1mm", "1mm"}));
+
+        Choose(d, 2);
+        EXPECT_EQ(global.CurrentProductTemplate, global.FindProductTemplateByNumber(1003));
+        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Modern");
+
+        // After a delete the grid shows the service's list again, its first template applied.
+        QueueLogin();
+        d.Press(kCreatorDeleteTemplateButtonWidgetID);
+        ASSERT_EQ(Requests("/v1/plugin/delete").size(), 1u);
+        EXPECT_NE(Requests("/v1/plugin/delete")[0].find("templateNumber=1003"), std::string::npos);
+        EXPECT_EQ(CellKeys(d), (std::vector<int32>{1001, 1002, 1003}));
+        EXPECT_EQ(global.CurrentProductTemplate, global.FindProductTemplateByNumber(1001));
+        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Card");
+        d.Cancel();
+    }));
+}
+
+}  // namespace
