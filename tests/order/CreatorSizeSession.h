@@ -30,10 +30,9 @@ protected:
         GiveClass(views, "0xEC559", "kGridContainerWidgetBoss");
         GiveClass(views, "0xEC55E", "kGridViewWidgetBoss");
         std::ofstream(resources / "order" / "views.json") << views;
-        StartWith(
-            OrderPlugIn(),
-            R"("serviceFixtureFolder": ")" + FixtureFolder() + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
-            resources.string());
+        StartWith(OrderPlugIn(),
+                  R"("serviceFixtureFolder": ")" + Fixtures() + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
+                  resources.string());
         UseMaker("M01");
         TheGlobalOrder().ClearTemplateItems();
     }
@@ -41,6 +40,8 @@ protected:
         TheGlobalOrder().ClearTemplateItems();
         CreatorSession::TearDown();
     }
+    // The print service's answers.
+    virtual std::string Fixtures() { return FixtureFolder(); }
     static void GiveClass(std::string& views, const std::string& id, const std::string& cls) {
         const size_t at = views.find("\"id\": \"" + id + "\"");
         ASSERT_NE(at, std::string::npos) << id;

@@ -190,3 +190,39 @@ TEST_F(CreatorTemplateGridTest, TheFoundTemplatesFillTheGridAndTheFirstIsApplied
 }
 
 }  // namespace
+
+namespace {
+
+// The service finds no template for the card.
+class CreatorNoTemplateTest : public CreatorSizeSession {
+protected:
+    std::string Fixtures() override {
+        namespace fs = std::filesystem;
+        const fs::path folder(fFixtures.Path() + "service");
+        fs::copy(FixtureFolder(), folder, fs::copy_options::recursive);
+        std::ofstream(folder / "order-templates-BC01.json")
+            << R"({"method": "POST", "address": "https://print.dovaro.example/v1/plugin/request",)"
+            << R"( "reply": {"result": "ok", "Templates": []}})";
+        return folder.string();
+    }
+    TempFolder fFixtures;
+};
+
+TEST_F(CreatorNoTemplateTest, ASearchThatFindsNothingLeavesAnEmptyGridAndTheFields) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        GlobalOrder& global = TheGlobalOrder();
+        const std::vector<std::string> before = SixFields(d);
+        ASSERT_FALSE(CellKeys(d).empty());
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        EXPECT_EQ(Requests("/v1/plugin/request").size(), 1u);
+        EXPECT_TRUE(CellKeys(d).empty());
+        EXPECT_EQ(SixFields(d), before);
+        EXPECT_EQ(global.CurrentProductTemplate, nullptr);
+        // Nothing chosen, so delete asks nothing.
+        d.Press(kCreatorDeleteTemplateButtonWidgetID);
+        EXPECT_TRUE(Requests("/v1/plugin/delete").empty());
+        d.Cancel();
+    }));
+}
+
+}  // namespace
