@@ -2,6 +2,7 @@
 // the scroll bar follows the grid at each draw, the cells move with the
 // scroll position, a click chooses a cell and tells the dialog, and the
 // wheel scrolls within the grid's rows.
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -197,8 +198,12 @@ TEST_F(GridViewTest, PictureOfTheGridShowsItsCells) {
         ASSERT_TRUE(ViewPicture::Draw(d.Widget(kGridTestContainerWidgetID), picture));
         std::set<uint32_t> colours(picture.pixels.begin(), picture.pixels.end());
         EXPECT_GT(colours.size(), 3u);
-        // The ground between cells differs from a cell's inside.
-        EXPECT_NE(picture.At(20 + 5, 20 + 5), picture.At(20 + 90, 20 + 90));
+        // The chosen cell is outlined in blue on the grey ground.
+        const bool outlined = std::any_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) {
+            const int r = (p >> 16) & 0xFF, b = p & 0xFF;
+            return b > r + 60;
+        });
+        EXPECT_TRUE(outlined);
         d.OK();
     });
     PNGArt saved{IDFile(path)};
