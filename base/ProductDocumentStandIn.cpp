@@ -156,10 +156,18 @@ PMString Millimetres(PMReal points) {
 }
 
 // A non-negative length of the description in points; false when the text
-// is not such a number.
+// is not such a number. The creator writes its lengths with their unit
+// ("3mm"), which is taken as it stands.
 bool Points(const PMString& millimetres, PMReal& points) {
+    std::string text = millimetres.GetUTF8String();
+    if (text.size() >= 2 && (text[text.size() - 2] == 'm' || text[text.size() - 2] == 'M') &&
+        (text.back() == 'm' || text.back() == 'M'))
+        text.resize(text.size() - 2);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (text.empty()) return false;
     int32 error = 0;
-    const PMReal value = millimetres.GetAsDouble(&error);
+    const PMReal value = PMString(text.c_str()).GetAsDouble(&error);
     if (error || !(value >= 0) || value > 100000) return false;
     points = value * 72.0 / 25.4;  // as the host's millimetre unit converts
     return true;

@@ -225,12 +225,25 @@ TEST_F(ProductDocumentTest, CompletingWritesTheDocumentsSizeAndBleedsBack) {
     ExpectSame(back, description);
 }
 
+// The creator writes its lengths with their unit.
+TEST_F(ProductDocumentTest, LengthsMayCarryTheirUnit) {
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    DovaroMetaData d;
+    d.PaperWidth = "90mm";
+    d.PaperHeight = "50 MM";
+    d.BleedTop = d.BleedBottom = d.BleedInside = d.BleedOutside = "3mm";
+    d.DocumentPageNum = "1";
+    ASSERT_EQ(utils->CreateProductDocument(d), 0);
+    EXPECT_NEAR(DocHarness::Model(DocHarness::FrontDocument())->pageWidth, 90 * 72 / 25.4, 1e-6);
+    EXPECT_NEAR(DocHarness::Model(DocHarness::FrontDocument())->pageHeight, 50 * 72 / 25.4, 1e-6);
+}
+
 TEST_F(ProductDocumentTest, RefusesWhatIsNoProduct) {
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     const struct {
         const char *width, *bleed, *pages;
-    } cases[] = {{"", "1", "1"},   {"abc", "1", "1"}, {"-5", "1", "1"},
-                 {"90", "x", "1"}, {"90", "1", "0"},  {"90", "1", "100000"}};
+    } cases[] = {{"", "1", "1"},   {"abc", "1", "1"},     {"-5", "1", "1"}, {"90", "x", "1"},
+                 {"90", "1", "0"}, {"90", "1", "100000"}, {"mm", "1", "1"}, {"90", "xmm", "1"}};
     for (const auto& c : cases) {
         DovaroMetaData d;
         d.PaperWidth = c.width;

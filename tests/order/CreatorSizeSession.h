@@ -21,15 +21,7 @@ protected:
     void SetUp() override {
         OrderSession::SetUp();
         namespace fs = std::filesystem;
-        const fs::path resources(fResources.Path() + "resources");
-        fs::copy(DOVARO_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
-        std::ifstream in(resources / "order" / "views.json");
-        std::stringstream all;
-        all << in.rdbuf();
-        std::string views = all.str();
-        GiveClass(views, "0xEC559", "kGridContainerWidgetBoss");
-        GiveClass(views, "0xEC55E", "kGridViewWidgetBoss");
-        std::ofstream(resources / "order" / "views.json") << views;
+        const fs::path resources(DOVARO_SOURCE_DIR "/resources");
         StartWith(OrderPlugIn(),
                   R"("serviceFixtureFolder": ")" + Fixtures() + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
                   resources.string());
@@ -42,11 +34,6 @@ protected:
     }
     // The print service's answers.
     virtual std::string Fixtures() { return FixtureFolder(); }
-    static void GiveClass(std::string& views, const std::string& id, const std::string& cls) {
-        const size_t at = views.find("\"id\": \"" + id + "\"");
-        ASSERT_NE(at, std::string::npos) << id;
-        views.insert(at, "\"class\": \"" + cls + "\", ");
-    }
     static InterfacePtr<IGridCellData> Grid(DialogScript& d) {
         return InterfacePtr<IGridCellData>(d.Widget(kCreatorGridPaneWidgetID), IID_IGRIDCELLDATA);
     }
