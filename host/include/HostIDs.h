@@ -70,6 +70,8 @@ constexpr ClassID kCheckBoxWidgetBoss{0x10000C};
 constexpr ClassID kRadioButtonWidgetBoss{0x10000D};
 constexpr ClassID kActiveContextBoss{0x10000E};
 constexpr ClassID kFontFamilyDropDownWidgetBoss{0x10000F};
+// A panel whose children's frames are relative to its own top-left corner.
+constexpr ClassID kPanelViewWidgetBoss{0x1000F0};
 constexpr ClassID kListBoxWidgetBoss{0x100400};
 constexpr ClassID kCounterWidgetBoss{0x100401};
 constexpr ClassID kPictureWidgetBoss{0x100402};

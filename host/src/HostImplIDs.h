@@ -12,6 +12,7 @@ constexpr ImplementationID kWindowImpl{0x100006};
 constexpr ImplementationID kControlViewImpl{0x100010};
 constexpr ImplementationID kSubjectImpl{0x100011};
 constexpr ImplementationID kPanelControlDataImpl{0x100012};
+constexpr ImplementationID kPanelViewImpl{0x1000F1};
 constexpr ImplementationID kWidgetParentImpl{0x100013};
 constexpr ImplementationID kTextControlDataImpl{0x100014};
 constexpr ImplementationID kBooleanControlDataImpl{0x100015};

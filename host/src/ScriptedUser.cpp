@@ -313,7 +313,7 @@ void ViewScript::ClickOn(IControlView* v, PMPoint where, int32 clicks) {
 void ViewScript::Click(const WidgetID& id) {
     IControlView* v = Target("clicking", id);
     if (!v) return;
-    ClickOn(v, Centre(v), 1);
+    ClickOn(ClickTarget(v, Root()), Centre(v), 1);
     AfterAction();
 }
 
@@ -335,7 +335,7 @@ void ViewScript::ClickAt(const PMPoint& where) {
 void ViewScript::DoubleClick(const WidgetID& id) {
     IControlView* v = Target("double-clicking", id);
     if (!v) return;
-    ClickOn(v, Centre(v), 2);
+    ClickOn(ClickTarget(v, Root()), Centre(v), 2);
     AfterAction();
 }
 

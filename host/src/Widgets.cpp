@@ -1,4 +1,5 @@
 // The host's widget implementations and widget classes.
+#include "PanelView.h"
 #include "Widgets.h"
 
 #include <algorithm>
@@ -101,6 +102,7 @@ private:
     std::vector<PMRect> fRects;
 };
 HOST_IMPLEMENTATION(ControlViewImpl, kControlViewImpl);
+HOST_IMPLEMENTATION(PanelView, kPanelViewImpl);
 
 // A subject keeps raw pointers to its observers, so it watches the object of
 // each one: an observer whose object goes while still attached is detached
@@ -641,6 +643,11 @@ IfaceList With(IfaceList extra) {
 
 HostClassNode gPanelClass(kGenericPanelWidgetBoss, "kGenericPanelWidgetBoss", kInvalidClass,
                           With({{IID_IPANELCONTROLDATA, kPanelControlDataImpl}}));
+HostClassNode gPanelViewClass(kPanelViewWidgetBoss, "kPanelViewWidgetBoss", kInvalidClass,
+                              {{IID_ICONTROLVIEW, kPanelViewImpl},
+                               {IID_ISUBJECT, kSubjectImpl},
+                               {IID_IWIDGETPARENT, kWidgetParentImpl},
+                               {IID_IPANELCONTROLDATA, kPanelControlDataImpl}});
 HostClassNode gButtonClass(kButtonWidgetBoss, "kButtonWidgetBoss", kInvalidClass,
                            With({{IID_IBOOLEANCONTROLDATA, kBooleanControlDataImpl},
                                  {IID_ITRISTATECONTROLDATA, kTriStateControlDataImpl},

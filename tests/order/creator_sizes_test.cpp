@@ -410,6 +410,19 @@ namespace {
 
 class CreatorSizeGridTest : public CreatorSizeSession {};
 
+// The user's click on a cell reaches the grid, which chooses it.
+TEST_F(CreatorSizeGridTest, AClickOnACellChoosesItsSize) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        d.Click(WidgetID(kGridCellFirstWidgetID + 1));
+        EXPECT_TRUE(IsCellSelected(d, 1));
+        EXPECT_FALSE(IsCellSelected(d, 0));
+        const TemplateItem& second = *TheGlobalOrder().TemplateItems[1];
+        EXPECT_EQ(Text(d, kCreatorWidthWidgetID), second.Width.GetUTF8String());
+        EXPECT_EQ(Text(d, kCreatorHeightWidgetID), second.Height.GetUTF8String());
+        d.Cancel();
+    }));
+}
+
 TEST_F(CreatorSizeGridTest, TheSizeCellsCarryTheirItemsAndTheChosenOneFillsTheFields) {
     EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
         GlobalOrder& global = TheGlobalOrder();
