@@ -47,21 +47,14 @@
 //   signal SERVICE [none]            a document signal (0xE0B ... 0xE1A) about the front document or none
 //   command CLASS                    runs a bare command of the class on the front document
 //   page PLUGIN CREATOR              opens the selectable dialog on the page a plug-in's creator class names
-//   creator FIELD=VALUE ... | creator cancel
-//                                    the order plug-in's product creator answers its next run: the
-//                                    description it is given with the fields set (names as in
-//                                    DovaroMetaData: ProductCode, PaperWidth, DocumentPageNum ...;
-//                                    quote a field whose value has spaces), or cancelled
-//   category FIELD=VALUE ... | category cancel
-//                                    the template category selector answers its next run likewise
-//                                    (Category1-3, ProductCode, TemplateName)
 //   picture WIDGET FILE              saves a PNG picture of a widget of the dialog whose script runs
 //                                    (a line of a "dialog" answer; WIDGET 0: the whole dialog): the
 //                                    widget and what it holds as the host and the plug-ins' views
 //                                    draw them, 1 pixel a point
 //
 // ${OUT} in a line stands for the output folder (--out, default "out" in the
-// current folder); files are written there, folders made as needed. ${HERE}
+// current folder; made when a scenario starts); files are written there,
+// folders made as needed. ${HERE}
 // stands for the scenario file's own folder, so a scenario finds the files
 // shipped beside it wherever it is run from.
 //
@@ -69,6 +62,7 @@
 // (load errors, failures of the scripted user, objects alive at the end) and
 // every queued answer (dialog scripts, alert, folder, open-file and save-file answers) was used.
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -232,7 +226,8 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
         } else if (cmd == "alert" && w.size() >= 2) {
             ScriptedUser::QueueAlert(int16(std::atoi(w[1].c_str())));
         } else if (cmd == "folder" && w.size() >= 2) {
-            ScriptedUser::QueueFolder(w[1] == "none" ? std::string() : w[1]);
+            // A folder chooser answers with a whole path.
+            ScriptedUser::QueueFolder(w[1] == "none" ? std::string() : std::filesystem::absolute(w[1]).string());
         } else if (cmd == "openfile" && w.size() >= 2) {
             ScriptedUser::QueueOpenFile(w[1] == "none" ? std::string() : w[1]);
         } else if (cmd == "savefile" && w.size() >= 2) {
@@ -332,6 +327,10 @@ int main(int argc, char** argv) {
             std::cerr << "dovaro: cannot read " << scenario << '\n';
             return 2;
         }
+        // The output folder is there from the start, as a folder a user
+        // would choose in a chooser.
+        std::error_code ignored;
+        std::filesystem::create_directories(DriverSteps::OutputFolder(), ignored);
         const size_t slash = scenario.find_last_of('/');
         rc = Run(session, in, slash == std::string::npos ? std::string(".") : scenario.substr(0, slash ? slash : 1));
     }
