@@ -92,7 +92,7 @@ bool GridCellData::IsSelectedCell(int32 column, int32 row) const {
 
 IControlView* GridCellData::FindGridView() const {
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-    return panel ? panel->FindWidget(kGridViewWidgetID, 9999) : nil;
+    return panel ? panel->FindWidget(kCreatorGridWidgetID, 9999) : nil;
 }
 
 void GridCellData::RecomputeLayout() {

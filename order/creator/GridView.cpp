@@ -181,7 +181,7 @@ private:
     int32 GridRows = 0;
     int32 FirstColumn = 0;
     int32 FirstRow = 0;
-    WidgetID ScrollBarID = kGridScrollBarWidgetID;
+    WidgetID ScrollBarID = kCreatorGridScrollBarWidgetID;
     ICounterControlData* ScrollBar = nil;
 };
 
@@ -228,7 +228,7 @@ public:
     bool16 MouseWheel(IEvent* e) override {
         InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
         InterfacePtr<IWidgetUtils> utils(UtilsBoss::QueryUtils<IWidgetUtils>());
-        InterfacePtr<IControlView> bar(utils && view ? utils->QueryRelatedWidget(view, kGridScrollBarWidgetID) : nil);
+        InterfacePtr<IControlView> bar(utils && view ? utils->QueryRelatedWidget(view, kCreatorGridScrollBarWidgetID) : nil);
         if (!bar || !bar->IsEnabled() || !e) return kTrue;
         const int32 step = e->ModifierKeyDown() ? -15 : -3;
         const int32 steps = int32(e->GetWheelDelta().Y() / step);
@@ -296,9 +296,9 @@ private:
     }
 
     void SendCellChosen(IIntData* key) {
-        IControlView* grid = FindInParent(this, kGridViewWidgetID);
+        IControlView* grid = FindInParent(this, kCreatorGridWidgetID);
         InterfacePtr<ISubject> subject(grid, IID_ISUBJECT);
-        if (subject) subject->Change(kGridCellChosenMessage, IID_IGRIDCELLCHOSENPROTOCOL, key);
+        if (subject) subject->Change(kCreatorGridCellChosenMessage, IID_ICREATORGRIDPROTOCOL, key);
     }
 
     int32 GridColumns = 0;
@@ -315,7 +315,7 @@ public:
 
     void AutoAttach() override {
         InterfacePtr<IPanelControlData> panel(QueryParentPanel(this));
-        IControlView* bar = panel ? panel->FindWidget(kGridScrollBarWidgetID, 9999) : nil;
+        IControlView* bar = panel ? panel->FindWidget(kCreatorGridScrollBarWidgetID, 9999) : nil;
         InterfacePtr<ISubject> subject(bar, IID_ISUBJECT);
         if (!subject) return;
         subject->AttachObserver(this, IID_ICOUNTERCONTROLDATA, IID_IOBSERVER);
@@ -327,13 +327,13 @@ public:
     }
 
     void AutoDetach() override {
-        InterfacePtr<ISubject> subject(FindInParent(this, kGridScrollBarWidgetID), IID_ISUBJECT);
+        InterfacePtr<ISubject> subject(FindInParent(this, kCreatorGridScrollBarWidgetID), IID_ISUBJECT);
         if (subject) subject->DetachObserver(this, IID_ICOUNTERCONTROLDATA, IID_IOBSERVER);
     }
 
     void Update(const ClassID& change, ISubject*, const PMIID&, void*) override {
         if (change != kCounterChangedMessage) return;
-        InterfacePtr<ICounterControlData> bar(FindInParent(this, kGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
+        InterfacePtr<ICounterControlData> bar(FindInParent(this, kCreatorGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
         if (!bar) return;
         const int32 value = bar->GetValue();
         if (value == LastScrollValue) return;

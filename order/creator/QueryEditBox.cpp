@@ -27,16 +27,16 @@ class QueryEditBoxObserver : public CObserver {
 public:
     explicit QueryEditBoxObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
     ~QueryEditBoxObserver() override {}
-    void AutoAttach() override { AttachToWidget(kQueryEditBoxWidgetID, IID_ITEXTCONTROLDATA, kTrue); }
-    void AutoDetach() override { AttachToWidget(kQueryEditBoxWidgetID, IID_ITEXTCONTROLDATA, kFalse); }
+    void AutoAttach() override { AttachToWidget(kCreatorSearchBoxWidgetID, IID_ITEXTCONTROLDATA, kTrue); }
+    void AutoDetach() override { AttachToWidget(kCreatorSearchBoxWidgetID, IID_ITEXTCONTROLDATA, kFalse); }
 
     void Update(const ClassID&, ISubject* subject, const PMIID&, void*) override {
         InterfacePtr<IControlView> box(subject, IID_ICONTROLVIEW);
-        if (!box || box->GetWidgetID() != kQueryEditBoxWidgetID) return;
+        if (!box || box->GetWidgetID() != kCreatorSearchBoxWidgetID) return;
         InterfacePtr<IBoolData> enterPressed(box, IID_IBOOLDATA);
         if (!enterPressed || !enterPressed->Get()) return;
         InterfacePtr<IPanelControlData> panel(QueryParentPanel());
-        IControlView* button = panel ? panel->FindWidget(kQuerySearchButtonWidgetID, 9999) : nil;
+        IControlView* button = panel ? panel->FindWidget(kCreatorSearchButtonWidgetID, 9999) : nil;
         InterfacePtr<ISubject> pressed(button, IID_ISUBJECT);
         if (pressed) pressed->Change(kTrueStateMessage, IID_IBOOLEANCONTROLDATA, nil);
     }

@@ -345,17 +345,9 @@ constexpr ClassID kGridCellWidgetBoss{0xEC41B};
 constexpr ClassID kGridContainerWidgetBoss{0xEC690};
 constexpr ClassID kGridViewWidgetBoss{0xEC691};
 constexpr ClassID kQueryEditBoxWidgetBoss{0xEC692};
-constexpr WidgetID kGridViewWidgetID{0xEC55E};
-constexpr WidgetID kGridScrollBarWidgetID{0xEC55F};
-constexpr WidgetID kQueryEditBoxWidgetID{0xEC448};
-constexpr WidgetID kQuerySearchButtonWidgetID{0xEC449};
 // Cell widgets are numbered from here, above every widget ID of the
 // plug-in's resources, so that no lookup of a dialog widget finds a cell.
 constexpr uint32 kGridCellFirstWidgetID = 0xED000;
-// Sent by the grid view's subject when a cell is chosen; the changed-by is
-// the cell's integer data.
-constexpr ClassID kGridCellChosenMessage{0xEC401};
-constexpr PMIID IID_IGRIDCELLCHOSENPROTOCOL{0xEC412};
 // The template grid's cells: their view and tool tips, and the picture of a
 // print-size cell
 constexpr ImplementationID kGridCellViewImpl{0xEC43D};

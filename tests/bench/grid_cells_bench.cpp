@@ -103,7 +103,7 @@ int32 Rows(DialogScript& d) {
 
 void Draw(DialogScript& d) {
     // The window asks for the grid view's own area, as after a scroll.
-    IControlView* view = d.Widget(kGridViewWidgetID);
+    IControlView* view = d.Widget(kCreatorGridWidgetID);
     const HostRegion region(view->GetBBox());
     ViewPicture::RecordingViewPort port;
     HostDrawing::DrawView(view, &port, &region);
@@ -112,7 +112,7 @@ void Draw(DialogScript& d) {
 // The median cost of a draw at the row, after one draw that read the
 // visible thumbnails.
 double DrawCost(DialogScript& d, int32 row, int32 rounds) {
-    d.SetValue(kGridScrollBarWidgetID, row);
+    d.SetValue(kCreatorGridScrollBarWidgetID, row);
     Draw(d);
     std::vector<double> times;
     for (int32 r = 0; r < rounds; ++r) {
@@ -147,14 +147,14 @@ int main(int argc, char** argv) {
             top[k] = DrawCost(d, 0, rounds);
             scrolled[k] = DrawCost(d, rows / 2, rounds);
             if (k == 1) {
-                d.SetValue(kGridScrollBarWidgetID, 0);
+                d.SetValue(kCreatorGridScrollBarWidgetID, 0);
                 Draw(d);
                 before = ResidentKiB();
                 for (int32 row = 0; row < rows; ++row) {
-                    d.SetValue(kGridScrollBarWidgetID, row);
+                    d.SetValue(kCreatorGridScrollBarWidgetID, row);
                     Draw(d);
                 }
-                d.SetValue(kGridScrollBarWidgetID, 0);
+                d.SetValue(kCreatorGridScrollBarWidgetID, 0);
                 Draw(d);
                 after = ResidentKiB();
             }

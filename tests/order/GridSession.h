@@ -67,8 +67,8 @@ protected:
     static std::vector<void*> CellChosenMessages() {
         std::vector<void*> sent;
         for (const SubjectRecord& r : HostRecorder::Subjects())
-            if (r.kind == SubjectRecord::kBroadcast && r.change == kGridCellChosenMessage &&
-                r.protocol == IID_IGRIDCELLCHOSENPROTOCOL)
+            if (r.kind == SubjectRecord::kBroadcast && r.change == kCreatorGridCellChosenMessage &&
+                r.protocol == IID_ICREATORGRIDPROTOCOL)
                 sent.push_back(r.changedBy);
         return sent;
     }

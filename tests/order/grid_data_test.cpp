@@ -19,7 +19,7 @@ TEST_F(GridDataTest, LayoutsMakeOneCellWidgetPerItemInTheGridView) {
     Run([](DialogScript& d) {
         InterfacePtr<IGridCellData> data = Data(d);
         ASSERT_TRUE(data);
-        InterfacePtr<IPanelControlData> grid(d.Widget(kGridViewWidgetID), IID_IPANELCONTROLDATA);
+        InterfacePtr<IPanelControlData> grid(d.Widget(kCreatorGridWidgetID), IID_IPANELCONTROLDATA);
         data->SetItemCountSmallCells(7);
         EXPECT_EQ(3, data->GetGridColumns());
         EXPECT_EQ(3, data->GetGridRows());
@@ -47,12 +47,12 @@ TEST_F(GridDataTest, LayoutsMakeOneCellWidgetPerItemInTheGridView) {
         data->SetItemCountSmallCells(0);
         EXPECT_EQ(0, data->GetGridRows());
         EXPECT_EQ(0, grid->Length());
-        const int32 redraws = d.Widget(kGridViewWidgetID)->InvalidateCount();
+        const int32 redraws = d.Widget(kCreatorGridWidgetID)->InvalidateCount();
         const int32 dirtied = HostPersistence::PreDirtyCount(data);
         data->Relayout(kTrue);
         EXPECT_EQ(3, data->GetGridColumns());  // 560 is held at 600: 3 columns of 180
         EXPECT_EQ(1, data->GetGridRows());     // raised to one row
-        EXPECT_EQ(redraws + 1, d.Widget(kGridViewWidgetID)->InvalidateCount());
+        EXPECT_EQ(redraws + 1, d.Widget(kCreatorGridWidgetID)->InvalidateCount());
         EXPECT_EQ(dirtied + 1, HostPersistence::PreDirtyCount(data));
         d.OK();
     });

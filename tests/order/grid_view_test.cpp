@@ -17,11 +17,11 @@ class GridViewTest : public GridSession {
 protected:
     static void Draw(DialogScript& d, std::vector<PortOp>* ops = nullptr) {
         ViewPicture::RecordingViewPort port;
-        HostDrawing::DrawView(d.Widget(kGridViewWidgetID), &port);
+        HostDrawing::DrawView(d.Widget(kCreatorGridWidgetID), &port);
         if (ops) *ops = port.Port().Ops();
     }
     static InterfacePtr<ICounterControlData> ScrollBar(DialogScript& d) {
-        return InterfacePtr<ICounterControlData>(d.Widget(kGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
+        return InterfacePtr<ICounterControlData>(d.Widget(kCreatorGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
     }
     // Lays out count small cells keyed 100 + index.
     static void Fill(DialogScript& d, int32 count) {
@@ -42,9 +42,9 @@ TEST_F(GridViewTest, ScrollBarFollowsTheRowsAndCellsMoveWithTheScrollValue) {
         Draw(d);
         EXPECT_EQ(1, ScrollBar(d)->GetMaximum());
         EXPECT_EQ(1, ScrollBar(d)->GetPageStep());
-        EXPECT_TRUE(d.IsEnabled(kGridScrollBarWidgetID));
+        EXPECT_TRUE(d.IsEnabled(kCreatorGridScrollBarWidgetID));
 
-        d.SetValue(kGridScrollBarWidgetID, 1);
+        d.SetValue(kCreatorGridScrollBarWidgetID, 1);
         Draw(d);
         InterfacePtr<IGridCellData> data = Data(d);
         EXPECT_EQ(1, data->GetFirstRow());
@@ -56,7 +56,7 @@ TEST_F(GridViewTest, ScrollBarFollowsTheRowsAndCellsMoveWithTheScrollValue) {
         Draw(d);
         EXPECT_EQ(0, ScrollBar(d)->GetMaximum());
         EXPECT_EQ(0, ScrollBar(d)->GetValue());
-        EXPECT_FALSE(d.IsEnabled(kGridScrollBarWidgetID));
+        EXPECT_FALSE(d.IsEnabled(kCreatorGridScrollBarWidgetID));
         d.OK();
     });
 }
@@ -78,7 +78,7 @@ TEST_F(GridViewTest, AClickChoosesTheCellUnderItAndSendsItsKey) {
         EXPECT_TRUE(state->IsSelected());
 
         // Scrolled by a row, the same point is the cell below.
-        d.SetValue(kGridScrollBarWidgetID, 1);
+        d.SetValue(kCreatorGridScrollBarWidgetID, 1);
         Draw(d);
         d.ClickAt(At(20, 30));
         EXPECT_EQ(1, data->GetSelectedRow());
@@ -103,27 +103,27 @@ TEST_F(GridViewTest, WheelScrollsByWholeStepsWithinTheGridsRows) {
     Run([](DialogScript& d) {
         Fill(d, 15);  // 5 rows, 2 visible: first rows 0 to 3
         Draw(d);
-        const int32 redraws = d.Widget(kGridViewWidgetID)->InvalidateCount();
-        d.Wheel(kGridViewWidgetID, -3);
+        const int32 redraws = d.Widget(kCreatorGridWidgetID)->InvalidateCount();
+        d.Wheel(kCreatorGridWidgetID, -3);
         EXPECT_EQ(1, ScrollBar(d)->GetValue());
-        EXPECT_EQ(redraws + 1, d.Widget(kGridViewWidgetID)->InvalidateCount());
-        d.Wheel(kGridViewWidgetID, 3);
+        EXPECT_EQ(redraws + 1, d.Widget(kCreatorGridWidgetID)->InvalidateCount());
+        d.Wheel(kCreatorGridWidgetID, 3);
         EXPECT_EQ(0, ScrollBar(d)->GetValue());
 
         // Less than a step: no scrolling, the change is told anyway and the grid is not redrawn.
-        const int32 told = Broadcasts(kGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA);
-        const int32 before = d.Widget(kGridViewWidgetID)->InvalidateCount();
-        d.Wheel(kGridViewWidgetID, 2);
+        const int32 told = Broadcasts(kCreatorGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA);
+        const int32 before = d.Widget(kCreatorGridWidgetID)->InvalidateCount();
+        d.Wheel(kCreatorGridWidgetID, 2);
         EXPECT_EQ(0, ScrollBar(d)->GetValue());
-        EXPECT_LT(told, Broadcasts(kGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA));
-        EXPECT_EQ(before, d.Widget(kGridViewWidgetID)->InvalidateCount());
+        EXPECT_LT(told, Broadcasts(kCreatorGridScrollBarWidgetID, kCounterChangedMessage, IID_ICOUNTERCONTROLDATA));
+        EXPECT_EQ(before, d.Widget(kCreatorGridWidgetID)->InvalidateCount());
 
         // Held to the grid's rows: never above the first nor past the last first row.
-        d.Wheel(kGridViewWidgetID, 30);
+        d.Wheel(kCreatorGridWidgetID, 30);
         EXPECT_EQ(0, ScrollBar(d)->GetValue());
-        d.Wheel(kGridViewWidgetID, -30, true);  // with the modifier a row is 15
+        d.Wheel(kCreatorGridWidgetID, -30, true);  // with the modifier a row is 15
         EXPECT_EQ(2, ScrollBar(d)->GetValue());
-        d.Wheel(kGridViewWidgetID, -300);
+        d.Wheel(kCreatorGridWidgetID, -300);
         EXPECT_EQ(3, ScrollBar(d)->GetValue());
         d.OK();
     });
@@ -191,7 +191,7 @@ TEST_F(GridViewTest, PictureOfTheGridShowsItsCells) {
         InterfacePtr<IBooleanControlData> chosen(Data(d)->GetCell(4), IID_IBOOLEANCONTROLDATA);
         chosen->Select(kFalse, kFalse);
         Draw(d);
-        d.SetValue(kGridScrollBarWidgetID, 1);  // the first row above, the third shown
+        d.SetValue(kCreatorGridScrollBarWidgetID, 1);  // the first row above, the third shown
         std::string error;
         ASSERT_TRUE(ViewPicture::SavePNG(d.Widget(kGridTestContainerWidgetID), path, 1, &error)) << error;
         ViewPicture::Picture picture;

@@ -7,28 +7,28 @@ namespace {
 class SearchBoxTest : public GridSession {
 protected:
     static int32 Presses() {
-        return Broadcasts(kQuerySearchButtonWidgetID, kTrueStateMessage, IID_IBOOLEANCONTROLDATA);
+        return Broadcasts(kCreatorSearchButtonWidgetID, kTrueStateMessage, IID_IBOOLEANCONTROLDATA);
     }
 };
 
 TEST_F(SearchBoxTest, EnterPressesTheSearchButtonAndLettersDoNot) {
     Start();
     Run([](DialogScript& d) {
-        d.Key(kQueryEditBoxWidgetID, 'a');
-        d.Key(kQueryEditBoxWidgetID, 'b');
-        EXPECT_EQ("ab", d.Text(kQueryEditBoxWidgetID).GetUTF8String());
+        d.Key(kCreatorSearchBoxWidgetID, 'a');
+        d.Key(kCreatorSearchBoxWidgetID, 'b');
+        EXPECT_EQ("ab", d.Text(kCreatorSearchBoxWidgetID).GetUTF8String());
         EXPECT_EQ(0, Presses());
-        d.Key(kQueryEditBoxWidgetID, 13);
+        d.Key(kCreatorSearchBoxWidgetID, 13);
         EXPECT_EQ(1, Presses());
-        EXPECT_EQ("ab", d.Text(kQueryEditBoxWidgetID).GetUTF8String());
+        EXPECT_EQ("ab", d.Text(kCreatorSearchBoxWidgetID).GetUTF8String());
 
         // Still noted: a change made by code presses it as well; the next key clears it.
-        InterfacePtr<ITextControlData> text(d.Widget(kQueryEditBoxWidgetID), IID_ITEXTCONTROLDATA);
+        InterfacePtr<ITextControlData> text(d.Widget(kCreatorSearchBoxWidgetID), IID_ITEXTCONTROLDATA);
         text->SetString(PMString("abc"), kTrue, kTrue);
         EXPECT_EQ(2, Presses());
-        d.Key(kQueryEditBoxWidgetID, 10);
+        d.Key(kCreatorSearchBoxWidgetID, 10);
         EXPECT_EQ(3, Presses());
-        d.Key(kQueryEditBoxWidgetID, 'x');
+        d.Key(kCreatorSearchBoxWidgetID, 'x');
         text->SetString(PMString("y"), kTrue, kTrue);
         EXPECT_EQ(3, Presses());
         d.OK();
@@ -40,10 +40,10 @@ TEST_F(SearchBoxTest, WithoutTheButtonNothingIsPressed) {
     Start();
     Run([](DialogScript& d) {
         InterfacePtr<IPanelControlData> row(d.Widget(kGridTestSearchRowWidgetID), IID_IPANELCONTROLDATA);
-        IControlView* button = row->FindWidget(kQuerySearchButtonWidgetID, 9999);
+        IControlView* button = row->FindWidget(kCreatorSearchButtonWidgetID, 9999);
         ASSERT_TRUE(button);
         button->SetWidgetID(WidgetID(0xEC44A));
-        d.Key(kQueryEditBoxWidgetID, 13);
+        d.Key(kCreatorSearchBoxWidgetID, 13);
         EXPECT_EQ(0, Presses());
         EXPECT_EQ(0, Broadcasts(WidgetID(0xEC44A), kTrueStateMessage, IID_IBOOLEANCONTROLDATA));
         d.OK();
