@@ -228,7 +228,8 @@ public:
     bool16 MouseWheel(IEvent* e) override {
         InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
         InterfacePtr<IWidgetUtils> utils(UtilsBoss::QueryUtils<IWidgetUtils>());
-        InterfacePtr<IControlView> bar(utils && view ? utils->QueryRelatedWidget(view, kCreatorGridScrollBarWidgetID) : nil);
+        InterfacePtr<IControlView> bar(utils && view ? utils->QueryRelatedWidget(view, kCreatorGridScrollBarWidgetID)
+                                                     : nil);
         if (!bar || !bar->IsEnabled() || !e) return kTrue;
         const int32 step = e->ModifierKeyDown() ? -15 : -3;
         const int32 steps = int32(e->GetWheelDelta().Y() / step);
@@ -333,7 +334,8 @@ public:
 
     void Update(const ClassID& change, ISubject*, const PMIID&, void*) override {
         if (change != kCounterChangedMessage) return;
-        InterfacePtr<ICounterControlData> bar(FindInParent(this, kCreatorGridScrollBarWidgetID), IID_ICOUNTERCONTROLDATA);
+        InterfacePtr<ICounterControlData> bar(FindInParent(this, kCreatorGridScrollBarWidgetID),
+                                              IID_ICOUNTERCONTROLDATA);
         if (!bar) return;
         const int32 value = bar->GetValue();
         if (value == LastScrollValue) return;
