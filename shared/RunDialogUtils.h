@@ -148,6 +148,62 @@ private:
     Record fRecord;
 };
 
+// The order plug-in's dialogs name their data interface's operations
+// otherwise: SetData, GetData (the held record itself), SetCancelled,
+// IsCancelled (the flag itself) and SetDialogFlag. This is such a data
+// interface's implementation, with the flags of type Flag.
+template <class IData, class Record, class Flag = bool16>
+class RecordDialogData : public CPMUnknown<IData> {
+public:
+    explicit RecordDialogData(IPMUnknown* boss) : CPMUnknown<IData>(boss) {}
+    void SetData(const Record& record) override { fRecord = record; }
+    Record& GetData() override { return fRecord; }
+    void SetCancelled(Flag cancelled) override { fCancelled = cancelled; }
+    Flag& IsCancelled() override { return fCancelled; }
+    void SetDialogFlag(Flag flag) override { fDialogFlag = flag; }
+
+private:
+    Flag fDialogFlag = 1;
+    Flag fCancelled = 0;
+    Record fRecord;
+};
+
+// The run utility of such a dialog. A dialog that cannot be made, or that
+// has no panel or no data interface, counts as cancelled, so the caller
+// changes nothing; a disabled utility runs nothing and is not cancelled.
+// Either way the held record stays as it was.
+template <class IUtils, class IData, class Record, uint32 kPlugin, RsrcID kResource>
+class RecordRunDialogUtils : public RunDialogUtilsBase<IUtils, kPlugin, kResource> {
+public:
+    explicit RecordRunDialogUtils(IPMUnknown* boss) : RunDialogUtilsBase<IUtils, kPlugin, kResource>(boss) {}
+
+    void SetInfo(const Record& record) override { fRecord = record; }
+    Record GetInfo() override { return fRecord; }
+
+    void RunDialog() override {
+        this->SetCancelled(kFalse);
+        if (!this->IsEnabled()) return;
+        IDialog* dialog = this->CreateDialog();
+        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
+        InterfacePtr<IData> data(panel, IData::kDefaultIID);
+        if (!data) {
+            this->SetCancelled(kTrue);
+            return;
+        }
+        data->SetDialogFlag(this->GetDialogFlag());
+        data->SetData(fRecord);
+        dialog->Open();
+        dialog->WaitForDialog();
+        this->SetCancelled(data->IsCancelled() != 0);
+        if (this->IsCancelled()) return;
+        const Record edited = data->GetData();
+        SetInfo(edited);
+    }
+
+private:
+    Record fRecord;
+};
+
 // Base of the run dialogs' controllers: a cancel marks the data cancelled.
 template <class IData>
 class RunDialogController : public CDialogController {

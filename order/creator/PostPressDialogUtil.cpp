@@ -1,5 +1,7 @@
 // The post-press dialog's run utility: it hands one post-press choice to the
-// dialog and takes the edited choice back when the user confirms.
+// dialog and takes the edited choice back when the user confirms. A dialog
+// that cannot be shown counts as cancelled: the creator must not store a
+// choice nobody made.
 #include "DovaroOrderID.h"
 #include "IPostPressDialogData.h"
 #include "IPostPressDialogUtil.h"
@@ -7,40 +9,10 @@
 
 namespace {
 
-class PostPressDialogUtil : public RunDialogUtilsBase<IPostPressDialogUtil, 0xEC400, kPostPressDialogRsrcID> {
+class PostPressDialogUtil : public RecordRunDialogUtils<IPostPressDialogUtil, IPostPressDialogData, PostPressInfo,
+                                                        0xEC400, kPostPressDialogRsrcID> {
 public:
-    explicit PostPressDialogUtil(IPMUnknown* boss)
-        : RunDialogUtilsBase<IPostPressDialogUtil, 0xEC400, kPostPressDialogRsrcID>(boss) {}
-
-    void SetInfo(const PostPressInfo& info) override { fInfo = info; }
-    PostPressInfo GetInfo() override { return fInfo; }
-
-    // A dialog that cannot be shown (no dialog, panel or data) counts as
-    // cancelled: the creator must not store a choice nobody made. A
-    // disabled utility shows nothing and leaves the flag clear.
-    void RunDialog() override {
-        SetCancelled(kFalse);
-        if (!IsEnabled()) return;
-        IDialog* dialog = CreateDialog();
-        IControlView* panel = dialog ? dialog->GetDialogPanel() : nil;
-        InterfacePtr<IPostPressDialogData> data(panel, IID_IPOSTPRESSDIALOGDATA);
-        if (!data) {
-            SetCancelled(kTrue);
-            return;
-        }
-        data->SetDialogFlag(GetDialogFlag());
-        data->SetData(fInfo);
-        dialog->Open();
-        dialog->WaitForDialog();
-        SetCancelled(data->IsCancelled());
-        if (!IsCancelled()) {
-            const PostPressInfo edited = data->GetData();
-            SetInfo(edited);
-        }
-    }
-
-private:
-    PostPressInfo fInfo;
+    using RecordRunDialogUtils::RecordRunDialogUtils;
 };
 
 }  // namespace
