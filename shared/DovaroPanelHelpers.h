@@ -4,6 +4,9 @@
 #pragma once
 
 #include "HostTypes.h"
+#include "ISubject.h"
+#include "InterfacePtr.h"
+#include "TreeViews.h"
 
 class IBooleanControlData;
 class IControlView;
@@ -23,3 +26,19 @@ void NotifyPictureToggled(int32 state);
 // new state (when it has one) and tells the base plug-in the state it had
 // before the click.
 void FlipPictureToggle(IBooleanControlData* state, IPictureControlData* pictures, IControlView* view);
+
+// An observer of its own tree view's row selection: it attaches to the tree
+// view's subject for the tree-view controller's changes while the tree is
+// shown. Derived classes act on the changes in Update.
+class TreeSelectionObserver : public CObserver {
+public:
+    explicit TreeSelectionObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
+    void AutoAttach() override {
+        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+        if (subject) subject->AttachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
+    }
+    void AutoDetach() override {
+        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+        if (subject) subject->DetachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
+    }
+};

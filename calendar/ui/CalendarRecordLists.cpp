@@ -1,4 +1,5 @@
 #include "CalendarRecordLists.h"
+#include "DovaroPanelHelpers.h"
 
 #include "DovaroCalendarID.h"
 #include "EventHandler.h"
@@ -121,18 +122,9 @@ public:
 // Copies the selected row into the dialog's edit fields; with several rows
 // selected the last one's values stay, with none nothing changes.
 template <class List>
-class RecordListObserver : public CObserver {
+class RecordListObserver : public TreeSelectionObserver {
 public:
-    explicit RecordListObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
-
-    void AutoAttach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->AttachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
-    void AutoDetach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->DetachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
+    explicit RecordListObserver(IPMUnknown* boss) : TreeSelectionObserver(boss) {}
 
     void Update(const ClassID& theChange, ISubject*, const PMIID& protocol, void*) override {
         if (protocol != IID_ITREEVIEWCONTROLLER || theChange != kListSelectionChangedMessage) return;

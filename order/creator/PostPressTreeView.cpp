@@ -1,6 +1,7 @@
 // The creator's list of post-press choices (a tree view of rows 5820): one
 // row per choice of the current product, in key order, with its name and
 // its two options.
+#include "DovaroPanelHelpers.h"
 #include "CreatorChoiceRecords.h"
 #include "CreatorPrintWidgets.h"
 #include "DovaroOrderID.h"
@@ -40,17 +41,9 @@ public:
 };
 
 // A row's selection means nothing: the list only shows the choices.
-class PostPressTreeViewObserver : public CObserver {
+class PostPressTreeViewObserver : public TreeSelectionObserver {
 public:
-    explicit PostPressTreeViewObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
-    void AutoAttach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->AttachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
-    void AutoDetach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->DetachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
+    explicit PostPressTreeViewObserver(IPMUnknown* boss) : TreeSelectionObserver(boss) {}
     void Update(const ClassID&, ISubject*, const PMIID&, void*) override {}
 };
 

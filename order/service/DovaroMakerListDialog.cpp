@@ -1,4 +1,5 @@
 #include "DovaroMakerListDialog.h"
+#include "DovaroPanelHelpers.h"
 
 #include <cmath>
 
@@ -258,17 +259,9 @@ public:
 };
 
 // Highlighting a row changes nothing until the select button is pressed.
-class DovaroMakerListTreeViewObserver : public CObserver {
+class DovaroMakerListTreeViewObserver : public TreeSelectionObserver {
 public:
-    explicit DovaroMakerListTreeViewObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
-    void AutoAttach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->AttachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
-    void AutoDetach() override {
-        InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-        if (subject) subject->DetachObserver(this, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
-    }
+    explicit DovaroMakerListTreeViewObserver(IPMUnknown* boss) : TreeSelectionObserver(boss) {}
 };
 
 // The two logo views: a row's logo, and the applied maker's in a bevelled frame.
