@@ -303,26 +303,46 @@ void DrawView(IControlView* view, IViewPort* viewPort, SysRgn updateRgn) {
     if (view && view->IsVisible()) view->Draw(viewPort, updateRgn);
 }
 
-// The visible children of a panel that meet the region, drawn in list order.
-int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRgn) {
+// The visible children of a panel that meet the region, drawn in list order:
+// all of them, or those of the list when one is given.
+int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRgn,
+                   const std::vector<IControlView*>* only) {
     auto panel = HostQuery<IPanelControlData>(panelView);
     if (!panel) return 0;
+    // A child's window box is its frame moved by the origin its frames count
+    // from (see WindowBBox): the panel view's own top-left when its children's
+    // frames are local, else the origin the panel's own frame counts from. It
+    // is found once for the panel, not by a walk up the parents per child.
+    const PMRect box = panelView->GetBBox(), frame = panelView->GetFrame();
+    const bool local = panelView->HasLocalChildFrames();
+    const PMReal dx = local ? box.Left() : box.Left() - frame.Left();
+    const PMReal dy = local ? box.Top() : box.Top() - frame.Top();
+    const int32 count = only ? int32(only->size()) : panel->Length();
     int32 drawn = 0;
-    for (int32 i = 0; i < panel->Length(); ++i) {
-        IControlView* child = panel->GetWidget(i);
+    for (int32 i = 0; i < count; ++i) {
+        IControlView* child = only ? (*only)[size_t(i)] : panel->GetWidget(i);
         if (!child || !child->IsVisible()) continue;
-        if (updateRgn && !updateRgn->Meets(child->GetBBox())) continue;
+        if (updateRgn) {
+            const PMRect f = child->GetFrame();
+            if (!updateRgn->Meets(PMRect(f.Left() + dx, f.Top() + dy, f.Right() + dx, f.Bottom() + dy))) continue;
+        }
         child->Draw(viewPort, updateRgn);
         ++drawn;
     }
     return drawn;
 }
 
+int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRgn) {
+    return DrawChildren(panelView, viewPort, updateRgn, nullptr);
+}
+
 }  // namespace HostDrawing
 
 void PanelView::Draw(IViewPort* viewPort, SysRgn updateRgn) {
     AGMGraphicsContext context(viewPort, this, updateRgn);  // the children draw within the view
-    fDrawn = HostDrawing::DrawChildren(this, viewPort, updateRgn);
+    std::vector<IControlView*> named;
+    const bool16 some = GetChildrenToDraw(named);
+    fDrawn = HostDrawing::DrawChildren(this, viewPort, updateRgn, some ? &named : nullptr);
 }
 
 // --- persistence -------------------------------------------------------------------

@@ -108,6 +108,7 @@ void GridCellData::RecomputeLayout() {
     columns = sized ? std::max(columns, 1) : 0;
     rows = sized ? std::max(rows, 1) : 0;
     if (rows == GridRows && columns == GridColumns) return;
+    ++LayoutSerial;
     PreDirty(kInvalidImpl, kTrue);
     GridRows = RowCount = rows;
     GridColumns = ColumnCount = columns;
@@ -117,6 +118,7 @@ void GridCellData::Relayout(bool16 force) {
     const int32 columns = GridColumns, rows = GridRows;
     RecomputeLayout();
     if (!force && columns == GridColumns && rows == GridRows) return;
+    ++LayoutSerial;
     if (IControlView* view = FindGridView()) view->Invalidate();
 }
 
@@ -132,6 +134,7 @@ PMPoint GridCellData::SnapToCells(const PMPoint& size) const {
 }
 
 void GridCellData::LayOutCells(int32 count, int32 width, int32 height) {
+    ++LayoutSerial;
     ItemCount = count;
     ColumnCount = 3, RowCount = 2, GridColumns = 3, GridRows = 2;
     FirstColumn = 0, FirstRow = 0;
@@ -181,6 +184,7 @@ IControlView* GridCellData::CreateCellWidget(IControlView* parent, ClassID cls, 
 }
 
 void GridCellData::ClearCells() {
+    ++LayoutSerial;
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     IControlView* view = FindGridView();
     if (panel && view && ItemCount > 0) {
@@ -270,6 +274,7 @@ void GridCellData::ReadWrite(IPMStream* s, ImplementationID) {
     s->XferInt32(GridColumns);
     // The two pairs of counts stay equal.
     if (s->IsReading()) {
+        ++LayoutSerial;
         ColumnCount = GridColumns;
         RowCount = GridRows;
     }

@@ -58,7 +58,10 @@ public:
     bool16 IsLocked() const override { return Locked; }
     void Relayout(bool16 force) override;
     PMPoint SnapToCells(const PMPoint& size) const override;
-    void SetItemCount(int32 count) override { ItemCount = count; }
+    void SetItemCount(int32 count) override {
+        ItemCount = count;
+        ++LayoutSerial;
+    }
     int32 GetItemCount() const override { return ItemCount; }
     void SetItemCountSmallCells(int32 count) override { LayOutCells(count, 180, 180); }
     void SetItemCountLargeCells(int32 count) override { LayOutCells(count, 270, 270); }
@@ -74,6 +77,7 @@ public:
     bool SetSelectedCellText(const WideString& text) override;
     bool SetCellText(const WideString& text, int32 column, int32 row) override;
     bool SetCellTextAt(const WideString& text, int32 linearIndex) override;
+    uint32 GetLayoutSerial() const override { return LayoutSerial; }
 
     // The host's persistence: the cell size and the grid's rows and columns.
     virtual void ReadWrite(IPMStream* s, ImplementationID prop);
@@ -101,6 +105,7 @@ private:
     int32 SelectedRow = -1;
     int32 ItemCount = 0;
     int32 SelectedItemIndex = -1;
+    uint32 LayoutSerial = 0;
 };
 
 namespace GridLayout {

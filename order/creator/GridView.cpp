@@ -3,6 +3,8 @@
 // scroll position at every draw; a click chooses a cell and tells the
 // dialog; the wheel and the scroll bar scroll.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "Commands.h"
 #include "Dialogs.h"
@@ -145,34 +147,92 @@ private:
         StringUtils::PMDrawStringRGB(text, rect, 6, font, HostDrawing::InterfaceColor(17), 0, 1, 0);
     }
 
-    void PositionCells(IGridCellData* data, const PMRect&) {
-        if (data->GetItemCount() <= 0) return;
+    // Where the scroll row puts each cell: the rows above the view above it,
+    // the rest from its top down. A complete placing (the first after a
+    // layout) walks every cell; later ones place only the cells of the rows
+    // in the view and those the placing before put inside it, which move out
+    // (and give back their thumbnails). Every other cell is already outside
+    // the view, where moving it would change nothing anyone sees.
+    void PositionCells(IGridCellData* data, const PMRect& rect) {
+        if (data->GetItemCount() <= 0) {
+            ShownCells.clear();
+            Placed = false;
+            return;
+        }
         if (ScrollBar) {
             FirstRow = ScrollBar->GetValue();
             data->SetFirstRow(FirstRow);
         }
-        int32 i = 0;
-        for (int32 r = 0; r < FirstRow; ++r)
-            for (int32 c = FirstColumn; c < FirstColumn + GridColumns; ++c, ++i) {
-                const PMReal x = (c - FirstColumn) * CellWidth, y = -(FirstRow - r) * CellHeight;
-                if (IControlView* cell = data->GetCell(i)) cell->SetFrame(Inset(x, y, CellWidth, CellHeight), kTrue);
-            }
-        i = GridColumns * FirstRow;
-        for (int32 r = FirstRow; r < FirstRow + GridRows; ++r)
-            for (int32 c = FirstColumn; c < FirstColumn + GridColumns; ++c) {
-                if (i > data->GetItemCount() - 1) continue;
-                const PMReal x = (c - FirstColumn) * CellWidth, y = (r - FirstRow) * CellHeight;
-                if (IControlView* cell = data->GetCell(i)) {
-                    cell->SetFrame(Inset(x, y, CellWidth, CellHeight), kTrue);
-                    InterfacePtr<IBooleanControlData> state(cell, IID_IBOOLEANCONTROLDATA);
-                    if (state && state->IsSelected()) {
-                        data->SetSelectedRow(r - FirstRow);
-                        data->SetSelectedColumn(c - FirstColumn);
-                        data->SetSelectedItemIndex(i);
-                    }
+        const bool complete = !Placed || PlacedLayout != data->GetLayoutSerial() || CellHeight <= 0 ||
+                              GridColumns <= 0 || !(PlacedArea == rect);
+        std::vector<int32> previous;
+        previous.swap(ShownCells);
+        if (complete) {
+            int32 i = 0;
+            for (int32 r = 0; r < FirstRow; ++r)
+                for (int32 c = FirstColumn; c < FirstColumn + GridColumns; ++c, ++i)
+                    PlaceCell(data, i, r, c, rect, false);
+            i = GridColumns * FirstRow;
+            for (int32 r = FirstRow; r < FirstRow + GridRows; ++r)
+                for (int32 c = FirstColumn; c < FirstColumn + GridColumns; ++c) {
+                    if (i > data->GetItemCount() - 1) continue;
+                    PlaceCell(data, i, r, c, rect, true);
+                    ++i;
                 }
-                ++i;
+        } else {
+            // The rows that can reach into the view, then the cells shown
+            // before, in item order as a complete placing visits them.
+            const int32 rowsInView = int32(std::ceil(double(rect.Height()) / CellHeight));
+            const int32 endRow = std::min(FirstRow + GridRows, FirstRow + std::max(0, rowsInView));
+            const int32 first = GridColumns * FirstRow;
+            const int32 end = std::min(GridColumns * std::max(endRow, FirstRow), data->GetItemCount());
+            std::vector<int32> cells;
+            for (int32 i : previous)
+                if (i < first || i >= end) cells.push_back(i);
+            for (int32 i = first; i < end; ++i)
+                cells.push_back(i);
+            std::sort(cells.begin(), cells.end());
+            for (int32 i : cells) {
+                const int32 r = i / GridColumns, c = FirstColumn + i % GridColumns;
+                PlaceCell(data, i, r, c, rect, r >= FirstRow);
             }
+        }
+        Placed = true;
+        PlacedLayout = data->GetLayoutSerial();
+        PlacedArea = rect;
+    }
+
+    // Sets the frame of cell i of row r and column c for the scroll row; a
+    // cell from the first visible row on records the selection when it is
+    // the chosen one. Notes the cell when its frame lies in the view.
+    void PlaceCell(IGridCellData* data, int32 i, int32 r, int32 c, const PMRect& rect, bool recordSelection) {
+        IControlView* cell = data->GetCell(i);
+        if (!cell) return;
+        const PMReal x = (c - FirstColumn) * CellWidth, y = (r - FirstRow) * CellHeight;
+        const PMRect frame = Inset(x, y, CellWidth, CellHeight);
+        cell->SetFrame(frame, kTrue);
+        if (frame.Left() < rect.Right() && frame.Right() > rect.Left() && frame.Top() < rect.Bottom() &&
+            frame.Bottom() > rect.Top())
+            ShownCells.push_back(i);
+        if (!recordSelection) return;
+        InterfacePtr<IBooleanControlData> state(cell, IID_IBOOLEANCONTROLDATA);
+        if (state && state->IsSelected()) {
+            data->SetSelectedRow(r - FirstRow);
+            data->SetSelectedColumn(c - FirstColumn);
+            data->SetSelectedItemIndex(i);
+        }
+    }
+
+    // After a placing, only the cells it put inside the view can be seen (the
+    // view's panel holds the grid's cells and nothing else).
+    bool16 GetChildrenToDraw(std::vector<IControlView*>& children) const override {
+        if (!Placed) return kFalse;
+        InterfacePtr<IGridCellData> data(QueryGridData(this));
+        if (!data || data->GetLayoutSerial() != PlacedLayout) return kFalse;
+        children.clear();
+        for (int32 i : ShownCells)
+            if (IControlView* cell = data->GetCell(i)) children.push_back(cell);
+        return kTrue;
     }
 
     double CellWidth = 0;
@@ -183,6 +243,12 @@ private:
     int32 FirstRow = 0;
     WidgetID ScrollBarID = kCreatorGridScrollBarWidgetID;
     ICounterControlData* ScrollBar = nil;
+    // The last placing: its layout, the view's area, and the item indices
+    // of the cells it put inside the view, in item order.
+    bool Placed = false;
+    uint32 PlacedLayout = 0;
+    PMRect PlacedArea;
+    std::vector<int32> ShownCells;
 };
 
 class GridEventHandler : public CEventHandler {

@@ -68,4 +68,8 @@ public:
     virtual bool SetSelectedCellText(const WideString& text) = 0;
     virtual bool SetCellText(const WideString& text, int32 column, int32 row) = 0;
     virtual bool SetCellTextAt(const WideString& text, int32 linearIndex) = 0;
+    // Changes with every layout, relayout, clearing or new item count, so a
+    // view that remembers where it put the cells knows when to place them
+    // all again.
+    virtual uint32 GetLayoutSerial() const = 0;
 };

@@ -149,6 +149,24 @@ TEST_F(DrawingTest, PanelViewDrawsOnlyTheChildrenMeetingTheUpdateRegion) {
         EXPECT_EQ(1, gCellDraws);
         d.Widget(kGrid)->Draw(&viewPort, nil);
         EXPECT_EQ(4, gCellDraws);
+
+        // A plain panel in the panel view: its children's frames count from
+        // the panel view's corner too, and only the one met is drawn.
+        InterfacePtr<IControlView> inner(
+            static_cast<IControlView*>(CreateObject(nil, kGenericPanelWidgetBoss, IID_ICONTROLVIEW)));
+        inner->Init(WidgetID(0x7E3310), PMRect(250, 120, 370, 220), 0);
+        InterfacePtr<IPanelControlData>(d.Widget(kGrid), IID_IPANELCONTROLDATA)->AddWidget(inner, -1, kFalse);
+        for (int32 i = 0; i < 2; ++i) {
+            InterfacePtr<IControlView> cell(
+                static_cast<IControlView*>(CreateObject(nil, kCellClass, IID_ICONTROLVIEW)));
+            cell->Init(WidgetID(0x7E3311 + uint32(i)), PMRect(260 + 50 * i, 130, 300 + 50 * i, 170), 0);
+            InterfacePtr<IPanelControlData>(inner, IID_IPANELCONTROLDATA)->AddWidget(cell, -1, kFalse);
+        }
+        gCellDraws = 0;
+        const HostRegion nested(PMRect(330, 180, 335, 185));  // window coordinates, inside the second nested cell
+        d.Widget(kGrid)->Draw(&viewPort, &nested);
+        EXPECT_EQ(1, gCellDraws);
+        gCellDraws = 0;
         d.Widget(kGrid)->Hide();  // hidden views are not drawn with the dialog
         gCellDraws = 0;
         HostDrawing::DrawView(d.Panel(), &viewPort);

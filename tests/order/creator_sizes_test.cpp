@@ -381,6 +381,7 @@ public:
     bool SetSelectedCellText(const WideString&) override { return false; }
     bool SetCellText(const WideString&, int32, int32) override { return false; }
     bool SetCellTextAt(const WideString&, int32) override { return false; }
+    uint32 GetLayoutSerial() const override { return 0; }
     std::vector<std::string> calls;
 
 private:

@@ -7,8 +7,12 @@
 #include <set>
 
 #include "DocHarness.h"
+#include "GridCellView.h"
 #include "GridSession.h"
 #include "HostUtilities.h"
+#include "PanelView.h"
+#include "SysFileData.h"
+#include "TinyPNG.h"
 #include "ViewPicture.h"
 
 namespace {
@@ -155,6 +159,61 @@ TEST_F(GridViewTest, DrawsTheGroundTheEmptyMessageAndOnlyLaidOutCells) {
         Draw(d, &ops);
         for (const PortOp& op : ops)
             EXPECT_NE(PortOp::kText, op.kind);
+        d.OK();
+    });
+}
+
+// Scrolling far down and back: the cells of the rows in view stand at their
+// places with their thumbnails, and no other cell is left in the view, so
+// the cells shown before are outside it with their rasters given back; the
+// view draws only the cells in it. A new layout at a scrolled row places
+// every cell again.
+TEST_F(GridViewTest, ScrollingAwayAndBackLeavesOnlyTheRowsInViewInsideIt) {
+    Start();
+    const std::string png = TinyPNG::Plain(6, 4, 200, 40, 40);
+    Run([&](DialogScript& d) {
+        TheGlobalOrder().GridSource = 1;
+        TheGlobalOrder().CurrentProduct = std::make_unique<ProductItemQX>();
+        auto fill = [&](int32 count) {
+            Fill(d, count);  // 3 columns of 180 x 180; rows 0 and 1 whole in view, row 2 in part
+            for (int32 i = 0; i < count; ++i) {
+                auto t = std::make_unique<ProductTemplateItem>();
+                t->Number = PMString(std::to_string(100 + i));
+                t->ThumbnailFile = IDFile(fResources.Path() + std::to_string(i) + ".png");
+                std::ofstream(t->ThumbnailFile.GetPath(), std::ios::binary) << png;
+                InterfacePtr<ISysFileData>(Data(d)->GetCell(i), IID_ISYSFILEDATA)->Set(t->ThumbnailFile);
+                TheGlobalOrder().CurrentProduct->Templates[t->Number] = std::move(t);
+            }
+        };
+        auto scrollAndCheck = [&](int32 row, int32 count) {
+            SCOPED_TRACE(row);
+            d.SetValue(kGridScrollBarWidgetID, row);
+            Draw(d);
+            InterfacePtr<IGridCellData> data = Data(d);
+            int32 inView = 0;
+            for (int32 i = 0; i < count; ++i) {
+                const PMRect f = data->GetCell(i)->GetFrame();
+                const bool inside = f.Top() < 400 && f.Bottom() > 0;
+                const int32 r = i / 3, c = i % 3;
+                const bool rowInView = r >= row && r < row + 3;
+                EXPECT_EQ(rowInView, inside) << i;
+                if (rowInView) {
+                    EXPECT_EQ(PMRect(c * 180 + 10, (r - row) * 180 + 10, c * 180 + 170, (r - row) * 180 + 170), f) << i;
+                }
+                EXPECT_EQ(rowInView, static_cast<GridCellView*>(data->GetCell(i))->HasThumbnail()) << i;
+                inView += inside;
+            }
+            EXPECT_EQ(inView, static_cast<PanelView*>(d.Widget(kGridViewWidgetID))->LastDrawnChildren());
+        };
+        fill(60);  // 20 rows
+        for (int32 row : {0, 1, 9, 17, 0, 4})
+            scrollAndCheck(row, 60);
+        d.SetValue(kGridScrollBarWidgetID, 6);
+        fill(45);  // laid out again at row 6: the new cells stand at their layout places until drawn
+        scrollAndCheck(6, 45);
+        scrollAndCheck(0, 45);
+        TheGlobalOrder().CurrentProduct.reset();
+        TheGlobalOrder().GridSource = 0;
         d.OK();
     });
 }
