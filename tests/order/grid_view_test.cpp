@@ -187,7 +187,7 @@ TEST_F(GridViewTest, ScrollingAwayAndBackLeavesOnlyTheRowsInViewInsideIt) {
         };
         auto scrollAndCheck = [&](int32 row, int32 count) {
             SCOPED_TRACE(row);
-            d.SetValue(kGridScrollBarWidgetID, row);
+            d.SetValue(kCreatorGridScrollBarWidgetID, row);
             Draw(d);
             InterfacePtr<IGridCellData> data = Data(d);
             int32 inView = 0;
@@ -203,12 +203,12 @@ TEST_F(GridViewTest, ScrollingAwayAndBackLeavesOnlyTheRowsInViewInsideIt) {
                 EXPECT_EQ(rowInView, static_cast<GridCellView*>(data->GetCell(i))->HasThumbnail()) << i;
                 inView += inside;
             }
-            EXPECT_EQ(inView, static_cast<PanelView*>(d.Widget(kGridViewWidgetID))->LastDrawnChildren());
+            EXPECT_EQ(inView, static_cast<PanelView*>(d.Widget(kCreatorGridWidgetID))->LastDrawnChildren());
         };
         fill(60);  // 20 rows
         for (int32 row : {0, 1, 9, 17, 0, 4})
             scrollAndCheck(row, 60);
-        d.SetValue(kGridScrollBarWidgetID, 6);
+        d.SetValue(kCreatorGridScrollBarWidgetID, 6);
         fill(45);  // laid out again at row 6: the new cells stand at their layout places until drawn
         scrollAndCheck(6, 45);
         scrollAndCheck(0, 45);
