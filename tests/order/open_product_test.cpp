@@ -1,178 +1,45 @@
 // Opening a product against the fake print service and the base plug-in,
-// with a scripted product creator standing in for the creator dialog: what
-// the creator is given, what document is made or set up from its answer,
-// and that nothing of the run outlives it.
-#include <sys/stat.h>
+// with the product creator answered by the scripted user as a person would
+// answer it: what the creator is given, what document is made or set up
+// from its answer, and that nothing of the run outlives it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 
+#include "DialogScript.h"
 #include "DocHarness.h"
 #include "DocModel.h"
 #include "Documents.h"
 #include "DovaroMaker.h"
 #include "DovaroOrderID.h"
 #include "DovaroSwatchQXList.h"
-#include "FileUtils.h"
 #include "GlobalOrder.h"
-#include "HostRecorder.h"
-#include "HostSession.h"
 #include "IDovaroCIP4MetaData.h"
+#include "IDovaroCreatorData.h"
 #include "IDovaroCreatorUtil.h"
 #include "IDovaroUtils.h"
-#include "ObjectModel.h"
 #include "OpenProduct.h"
-#include "PlugIn.h"
+#include "OrderSession.h"
 #include "PostPressText.h"
 #include "ProductItemQX.h"
 #include "ProductTemplateItem.h"
-#include "TempFolder.h"
 #include "ScriptedUser.h"
-#include "DialogScript.h"
-#include "TestHost.h"
 
 namespace {
 
-// The scripted creator: it records the description it is given and answers
-// with the test's script (false = the user cancelled).
-struct CreatorScript {
-    std::function<bool(DovaroMetaData&)> answer;
-    std::vector<DovaroMetaData> given;
-};
-CreatorScript& Script() {
-    static CreatorScript script;
-    return script;
-}
+const WidgetID kFirstCell{kGridCellFirstWidgetID};
 
-class ScriptedCreator : public CPMUnknown<IDovaroCreatorUtil> {
-public:
-    explicit ScriptedCreator(IPMUnknown* boss) : CPMUnknown<IDovaroCreatorUtil>(boss) {}
-    void SetInfo(const DovaroMetaData& d) override { fRecord = d; }
-    DovaroMetaData GetInfo() override { return fRecord; }
-    void RunDialog() override {
-        Script().given.push_back(fRecord);
-        DovaroMetaData edited = fRecord;
-        fCancelled = !(Script().answer && Script().answer(edited));
-        if (!fCancelled) fRecord = edited;
-    }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() override { return kTrue; }
-    void SetDialogFlag(bool16) override {}
-    bool16 GetDialogFlag() override { return kTrue; }
-    IDialog* CreateDialog() override { return nil; }
-    void SetCancelled(bool16 c) override { fCancelled = c; }
-
-private:
-    DovaroMetaData fRecord;
-    bool16 fCancelled = kFalse;
-};
-
-constexpr ImplementationID kScriptedCreatorImpl{0xEC61F};
-
-// Registers only the scripted creator; the test's copy of the order
-// plug-in's resources puts it on the utilities object.
-class CreatorTestPlugIn : public IPlugIn {
-public:
-    PluginID GetPluginID() const override { return PluginID(0xEC610); }
-    const char* GetPluginName() const override { return "OrderCreatorTest"; }
-    const char* GetResourceFolder() const override { return "ordercreatortest"; }
-    void RegisterImplementations(IImplementationRegistry* registry) override {
-        registry->RegisterImplementation(
-            kScriptedCreatorImpl, IID_IDOVAROCREATORUTIL, &FactoryFunctions<ScriptedCreator>::Create,
-            &FactoryFunctions<ScriptedCreator>::Destroy, &FactoryFunctions<ScriptedCreator>::Size);
-    }
-};
-
-// A maker's product as the creator leaves it: two post-press choices and
-// two NCR sheets.
-std::unique_ptr<ProductItemQX> ChosenProduct() {
-    auto product = std::make_unique<ProductItemQX>();
-    for (const char* code : {"P2", "P1"}) {
-        auto c = std::make_unique<PostPressInfo>();
-        c->Code = code;
-        c->Name = code == std::string("P1") ? "gold" : "Nothing";
-        c->Option1 = "opt1";
-        c->Option2 = "opt2";
-        c->CornerMask = 5;
-        c->Number1 = "n1";
-        c->Number2 = "n2";
-        product->PostPressChoices[PMString(code)] = std::move(c);
-    }
-    product->PostPressChoices[PMString("P3")] = nullptr;
-    for (const char* sheet : {"Upper", "Lower"}) {
-        auto s = std::make_unique<NCRPaperQX>();
-        s->Use = "Y";
-        s->Sheet = sheet;
-        s->Paper = "Bond";
-        s->PrintingSpotCode = "K";
-        product->NCRSheets[PMString(sheet)] = std::move(s);
-    }
-    return product;
-}
-
-// The creator's answer for a 90 x 50 mm card of two pages.
-void Card(DovaroMetaData& d) {
-    d.ProductName = "Card";
-    d.PaperWidth = "90";
-    d.PaperHeight = "50";
-    d.BleedTop = d.BleedBottom = d.BleedInside = d.BleedOutside = "2";
-    d.DocumentPageNum = "2";
-    TheGlobalOrder().CurrentProduct = ChosenProduct();
-}
-
-class OpenProductTest : public ::testing::Test {
+class OpenProductTest : public OrderSession {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-        std::ofstream(fHome.Path() + "settings.json")
-            << R"({"serviceFixtureFolder": ")" << DOVARO_SOURCE_DIR << R"(/tests/fixtures/service"})";
-        // The plug-in's resources, with the creator on the utilities object
-        // replaced by the one the test names.
-        const std::string resources = fHome.Path() + "resources/";
-        ::mkdir(resources.c_str(), 0755);
-        ::mkdir((resources + "ordercreatortest").c_str(), 0755);
-        ASSERT_EQ(::symlink(DOVARO_SOURCE_DIR "/resources/base", (resources + "base").c_str()), 0);
-        ::mkdir((resources + "order").c_str(), 0755);
-        K2Vector<PMString> names;
-        FileUtils::GetFolderEntries(IDFile(DOVARO_SOURCE_DIR "/resources/order"), names);
-        for (const PMString& name : names) {
-            const std::string file = name.GetUTF8String();
-            if (file == "." || file == "..") continue;
-            // Folders (the pictures) are shared as they are.
-            const std::string source = DOVARO_SOURCE_DIR "/resources/order/" + file;
-            struct stat st;
-            if (::stat(source.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                ASSERT_EQ(::symlink(source.c_str(), (resources + "order/" + file).c_str()), 0);
-                continue;
-            }
-            std::ifstream in(source);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const size_t at = text.find("\"0xEC412\"");
-            if (file == "classes.json" && at != std::string::npos)
-                text.replace(at, 9, std::string("\"") + CreatorImpl() + "\"");
-            const size_t view = text.find("\"id\": 5700,");
-            if (file == "views.json" && !CreatorViewShipped() && view != std::string::npos)
-                text.replace(view, 12, "\"id\": 5699,");
-            std::ofstream(resources + "order/" + file) << text;
-        }
-        std::ofstream(resources + "ordercreatortest/classes.json") << R"({"classes": [], "addins": []})";
-        HostOptions o;
-        o.pluginFiles.push_back(DOVARO_PLUGIN_DIR "/DovaroBase.so");
-        o.inProcessPlugins.push_back(OrderPlugIn());
-        o.inProcessPlugins.push_back(&fCreatorPlugIn);
-        o.resourceFolder = resources;
-        fHost = std::make_unique<TestHost>(o);
-        for (const std::string& error : fHost->Session().LoadErrors())
-            ADD_FAILURE() << "load error: " << error;
-        Script() = CreatorScript();
+        OrderSession::SetUp();
+        StartWith(
+            OrderPlugIn(),
+            R"("serviceFixtureFolder": ")" + FixtureFolder() + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
+            Resources());
         // The steps other parts fill are the test's to answer.
         fSavedSteps = OpenProductHandlers();
         OpenProductHandlers() = OpenProductSteps();
@@ -180,20 +47,13 @@ protected:
         TheGlobalOrder().SelectedMaker->SetId("M01");
     }
     void TearDown() override {
-        TheGlobalOrder().SelectedMaker.reset();
+        EXPECT_EQ(ScriptedUser::Unused(), std::vector<std::string>());
+        ScriptedUser::Clear();
+        TheGlobalOrder().ClearTemplateItems();
         OpenProductHandlers() = fSavedSteps;
-        fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        OrderSession::TearDown();
     }
-    // The creator the utilities object gives: the scripted one.
-    virtual const char* CreatorImpl() const { return "0xEC61F"; }
-    // Without the creator's view, the real creator cannot be shown.
-    virtual bool CreatorViewShipped() const { return true; }
-    static IPlugIn* OrderPlugIn() {
-        static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");
-        return &plugIn;
-    }
+    virtual std::string Resources() { return DOVARO_SOURCE_DIR "/resources"; }
     static void ExpectNothingLeft() {
         const GlobalOrder& order = TheGlobalOrder();
         EXPECT_FALSE(order.ProductRegistry);
@@ -201,17 +61,48 @@ protected:
         EXPECT_FALSE(order.CurrentProduct);
         EXPECT_FALSE(order.CurrentProductTemplate);
     }
-    static DovaroMetaData StoredDescription(IDocument* doc) {
+    static UIDRef Root(IDocument* doc) {
         IDataBase* db = DocHarness::DataBase(doc);
+        return UIDRef(db, db->GetRootUID());
+    }
+    static DovaroMetaData StoredDescription(IDocument* doc) {
         DovaroMetaData d;
-        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
-        EXPECT_EQ(utils->GetDocMetaData(UIDRef(db, db->GetRootUID()), d), 0);
+        EXPECT_EQ(Utils<IDovaroUtils>()->GetDocMetaData(Root(doc), d), 0);
         return d;
     }
-    TempFolder fHome;
+    // The description the open creator holds.
+    static DovaroMetaData Held(DialogScript& d) {
+        InterfacePtr<IDovaroCreatorData> data = d.Query<IDovaroCreatorData>();
+        EXPECT_TRUE(data);
+        return data ? data->GetData() : DovaroMetaData();
+    }
+    // The user's next creator run; the creator opens on the first product,
+    // the business card.
+    static void Creator(ScriptedUser::DialogAction script) { Queue(kDovaroCreatorDialogRsrcID, std::move(script)); }
+    // The card as a user describes it: its title and its first size, 90 x 50
+    // mm with 2 mm bleeds.
+    static void Card(DialogScript& d, const char* title = "Card") {
+        d.Type(kCreatorDocumentTitleWidgetID, PMString(title));
+        d.Click(kFirstCell);
+        ASSERT_EQ(d.Text(kCreatorWidthWidgetID).GetUTF8String(), "90mm");
+    }
+    // Ticks the card's two post-press boxes, foil (silver on the back) and
+    // round corners (6 mm), each answered in its post-press dialog.
+    static void TwoFinishes(DialogScript& d) {
+        Queue(kPostPressDialogRsrcID, [](DialogScript& p) {
+            EXPECT_EQ(p.Text(kPostPressNameWidgetID), PMString("Foil"));
+            p.Pick(kPostPressOption1WidgetID, 1);
+            p.Pick(kPostPressOption2WidgetID, 1);
+            p.OK();
+        });
+        d.Check(kCreatorFirstPostPressBoxWidgetID, true);
+        Queue(kPostPressDialogRsrcID, [](DialogScript& p) {
+            p.Pick(kPostPressOption1WidgetID, 1);
+            p.OK();
+        });
+        d.Check(WidgetID(kCreatorFirstPostPressBoxWidgetID.Get() + 1), true);
+    }
     OpenProductSteps fSavedSteps;
-    CreatorTestPlugIn fCreatorPlugIn;
-    std::unique_ptr<TestHost> fHost;
 };
 
 TEST_F(OpenProductTest, ConfirmedCreatorMakesTheProductDocument) {
@@ -222,109 +113,180 @@ TEST_F(OpenProductTest, ConfirmedCreatorMakesTheProductDocument) {
     DocHarness::MakeDocument(spec);
     int refreshed = 0;
     OpenProductHandlers().BuildDocumentMetaDataTree = [&] { ++refreshed; };
-    Script().answer = [](DovaroMetaData& d) {
+    Creator([](DialogScript& d) {
+        const DovaroMetaData given = Held(d);
+        EXPECT_EQ(given.ProductName, PMString("Untitled product-3"));
+        EXPECT_EQ(given.IsModifyMode, kFalse);
+        EXPECT_EQ(d.Text(kCreatorProductCodeWidgetID), PMString("BC01"));
         Card(d);
-        d.NCRPaperDifferOption = "Y";
-        return true;
-    };
+        TwoFinishes(d);
+        d.OK();
+        EXPECT_FALSE(d.IsOpen());
+    });
     OpenProduct(0, UIDRef::gNull);
 
-    ASSERT_EQ(Script().given.size(), 1u);
-    EXPECT_EQ(Script().given[0].ProductName, PMString("Untitled product-3"));
-    EXPECT_EQ(Script().given[0].IsModifyMode, kFalse);
     ASSERT_EQ(DocHarness::DocumentCount(), 3);
     IDocument* doc = DocHarness::FrontDocument();
     hostdoc::Document* model = DocHarness::Model(doc);
     EXPECT_NEAR(model->pageWidth, 90 * 72 / 25.4, 1e-6);
-    EXPECT_EQ(model->PagesInOrder().size(), 2u);
+    EXPECT_EQ(model->PagesInOrder().size(), 1u);
     EXPECT_NEAR(model->bleed.Top(), 2 * 72 / 25.4, 1e-6);
     EXPECT_EQ(refreshed, 1);
 
     const DovaroMetaData stored = StoredDescription(doc);
     EXPECT_EQ(stored.ProductName, PMString("Card"));
-    // Post-press choices in key order, the null one left out; "gold" names
-    // the fixture's spot swatch "Gold".
+    EXPECT_EQ(stored.ProductCode, PMString("BC01"));
+    EXPECT_EQ(stored.Category1, PMString("명함"));
+    EXPECT_EQ(stored.ProductDescription, PMString("N/A"));
+    // The post-press choices in code order; the colour text from the swatch
+    // the option (or the group) names.
     ASSERT_EQ(stored.PostPressList.size(), 2u);
-    const PostPressMetaData& p1 = stored.PostPressList[0];
-    EXPECT_EQ(p1.PostPressKey, PMString("P1"));
-    EXPECT_EQ(p1.PostPressColumn1, PMString("gold"));
-    EXPECT_EQ(p1.PostPressColumn2, PMString("opt1"));
-    EXPECT_EQ(p1.PostPressColumn3, PMString("opt2"));
-    EXPECT_EQ(p1.PostPressNumber, 5);
-    EXPECT_EQ(p1.PostPressText5, PMString("n1"));
-    EXPECT_EQ(p1.PostPressText6, PMString("n2"));
-    EXPECT_EQ(p1.PostPressColorText.GetUTF8String(), "Spot colour, CMYK [ 10, 26, 100, 0 ]");
-    EXPECT_TRUE(stored.PostPressList[1].PostPressColorText.IsEmpty());
-    ASSERT_EQ(stored.NCRPaperList.size(), 2u);
-    EXPECT_EQ(stored.NCRPaperList[0].Sheet, PMString("Lower"));
-    EXPECT_EQ(stored.NCRPaperList[0].Use, PMString("Y"));
-    EXPECT_EQ(stored.NCRPaperList[1].PrintingSpotCode, PMString("K"));
+    const PostPressMetaData& foil = stored.PostPressList[0];
+    EXPECT_EQ(foil.PostPressKey, PMString("F"));
+    EXPECT_EQ(foil.PostPressColumn1, PMString("Foil"));
+    EXPECT_EQ(foil.PostPressColumn2, PMString("Silver"));
+    EXPECT_EQ(foil.PostPressColumn3, PMString("Back"));
+    EXPECT_EQ(foil.PostPressColorText.GetUTF8String(), "Spot colour, CMYK [ 0, 0, 0, 30 ]");
+    const PostPressMetaData& corners = stored.PostPressList[1];
+    EXPECT_EQ(corners.PostPressKey, PMString("R"));
+    EXPECT_EQ(corners.PostPressColumn2, PMString("6 mm"));
+    EXPECT_EQ(corners.PostPressColorText.GetUTF8String(), ", CMYK");
+    EXPECT_TRUE(stored.NCRPaperList.empty());
+    ExpectNothingLeft();
+}
+
+// The NCR form: its sheets, chosen in the NCR dialog, become the
+// description's sheet list and its pages.
+TEST_F(OpenProductTest, AnNCRFormKeepsTheSheetsOfTheNCRDialog) {
+    Creator([](DialogScript& d) {
+        d.Pick(kCreatorCategory1WidgetID, 2);  // Forms: the NCR form
+        EXPECT_EQ(d.Text(kCreatorProductCodeWidgetID), PMString("G20102"));
+        d.Type(kCreatorDocumentTitleWidgetID, PMString("Delivery note"));
+        Queue(kDovaroNCRDialogRsrcID, [](DialogScript& n) { n.OK(); });
+        d.Press(kCreatorNCRButtonWidgetID);
+        d.OK();
+    });
+    OpenProduct(0, UIDRef::gNull);
+    ASSERT_EQ(DocHarness::DocumentCount(), 1);
+    IDocument* doc = DocHarness::FrontDocument();
+    const DovaroMetaData stored = StoredDescription(doc);
+    EXPECT_EQ(stored.NCRPaperDifferOption, PMString("Y"));
+    // Every sheet in key order, the unused middle ones marked so.
+    std::vector<std::string> sheets;
+    for (const NCRPaperMetaData& s : stored.NCRPaperList)
+        sheets.push_back(s.Use.GetUTF8String() + " " + s.Sheet.GetUTF8String() + " " + s.Paper.GetUTF8String());
+    EXPECT_EQ(sheets, (std::vector<std::string>{"Y Lower NCR Lower", "N Middle1 No paper", "N Middle2 No paper",
+                                                "N Middle3 No paper", "Y Upper NCR Upper"}));
+    EXPECT_EQ(stored.DocumentPageNum, PMString("2"));
+    EXPECT_EQ(DocHarness::Model(doc)->PagesInOrder().size(), 2u);
     InterfacePtr<IDovaroCIP4MetaData> cip4(doc, IID_IDOVAROCIP4METADATA);
     ASSERT_TRUE(cip4);
     EXPECT_EQ(cip4->GetMetaData()[WideString("kDoc_Paper NCR Used")].GetUTF8String(), "Y");
     ExpectNothingLeft();
 }
 
+// A description whose gate is not exactly "Y" keeps the sheet list it
+// brings; the user modifies a document holding such a description.
 TEST_F(OpenProductTest, OnlyAnExactYRebuildsTheSheets) {
     for (const char* gate : {"y", "1=N"}) {
-        Script().answer = [gate](DovaroMetaData& d) {
-            Card(d);
-            d.NCRPaperDifferOption = gate;
-            NCRPaperMetaData own;
-            own.Sheet = "Creator's";
-            d.NCRPaperList.push_back(own);
-            return true;
-        };
-        OpenProduct(0, UIDRef::gNull);
-        const DovaroMetaData stored = StoredDescription(DocHarness::FrontDocument());
+        DocHarness::DocumentSpec spec;
+        spec.name = "form";
+        IDocument* doc = DocHarness::MakeDocument(spec);
+        DovaroMetaData own;
+        own.ProductName = "Form";
+        own.Category1 = "명함";
+        own.Category2 = "Business cards";
+        own.Category3 = "Standard business card";
+        own.ProductCode = "BC01";
+        own.PaperWidth = "90";
+        own.PaperHeight = "50";
+        own.NCRPaperDifferOption = gate;
+        NCRPaperMetaData sheet;
+        sheet.Sheet = "Creator's";
+        own.NCRPaperList.push_back(sheet);
+        ASSERT_EQ(Utils<IDovaroUtils>()->PutDocMetaData(Root(doc), own), 0);
+        Creator([](DialogScript& d) { d.OK(); });  // the stored card as it is
+        OpenProduct(1, Root(doc));
+        const DovaroMetaData stored = StoredDescription(doc);
+        EXPECT_EQ(stored.ProductName, PMString("Form")) << gate;
         ASSERT_EQ(stored.NCRPaperList.size(), 1u) << gate;
         EXPECT_EQ(stored.NCRPaperList[0].Sheet, PMString("Creator's"));
     }
 }
 
 TEST_F(OpenProductTest, CancelledCreatorChangesNothing) {
-    Script().answer = [](DovaroMetaData& d) {
+    Creator([](DialogScript& d) {
         Card(d);
-        return false;
-    };
+        TwoFinishes(d);
+        d.Cancel();
+    });
     OpenProduct(0, UIDRef::gNull);
-    EXPECT_EQ(Script().given.size(), 1u);
     EXPECT_EQ(DocHarness::DocumentCount(), 0);
     ExpectNothingLeft();
 
     // Without a maker the flow ends before the creator.
     TheGlobalOrder().SelectedMaker.reset();
+    bool opened = false;
+    Creator([&](DialogScript& d) {
+        opened = true;
+        d.Cancel();
+    });
     OpenProduct(0, UIDRef::gNull);
-    EXPECT_EQ(Script().given.size(), 1u);
+    EXPECT_FALSE(opened);
+    ScriptedUser::Clear();
 }
 
 TEST_F(OpenProductTest, ADocumentWithADescriptionOpensTheCreatorToModifyIt) {
-    Script().answer = [](DovaroMetaData& d) {
+    Creator([](DialogScript& d) {
         Card(d);
-        return true;
-    };
+        d.OK();
+    });
     OpenProduct(0, UIDRef::gNull);
     IDocument* doc = DocHarness::FrontDocument();
-    IDataBase* db = DocHarness::DataBase(doc);
-    const UIDRef ref(db, db->GetRootUID());
+    const UIDRef ref = Root(doc);
+    // A stored finish with the numbers and corners only some groups' dialogs
+    // set: the modified description keeps them.
+    DovaroMetaData own = StoredDescription(doc);
+    PostPressMetaData foil;
+    foil.PostPressKey = "F";
+    foil.PostPressColumn1 = "Foil";
+    foil.PostPressColumn2 = "Gold";
+    foil.PostPressColumn3 = "Front";
+    foil.PostPressNumber = 5;
+    foil.PostPressText5 = "n1";
+    foil.PostPressText6 = "n2";
+    own.PostPressList.push_back(foil);
+    ASSERT_EQ(Utils<IDovaroUtils>()->PutDocMetaData(ref, own), 0);
 
     // Bleeds equal to the document's own: the description keeps its texts.
     std::vector<PMRect> written;
     OpenProductHandlers().SetMetaDataBleeds = [&](PMRect b, DovaroMetaData*) { written.push_back(b); };
-    Script().answer = [](DovaroMetaData& d) {
-        d.ProductDescription = "changed";
-        return true;
-    };
+    Creator([](DialogScript& d) {
+        const DovaroMetaData given = Held(d);
+        EXPECT_EQ(given.IsModifyMode, kTrue);
+        EXPECT_EQ(given.ProductName, PMString("Card"));
+        EXPECT_EQ(d.Text(kCreatorDocumentTitleWidgetID), PMString("Card"));
+        EXPECT_TRUE(d.IsChecked(kCreatorFirstPostPressBoxWidgetID));
+        d.Type(kCreatorDescriptionWidgetID, PMString("changed"));
+        d.OK();
+    });
     OpenProduct(1, ref);
-    ASSERT_EQ(Script().given.size(), 2u);
-    EXPECT_EQ(Script().given[1].IsModifyMode, kTrue);
-    EXPECT_EQ(Script().given[1].ProductName, PMString("Card"));
     EXPECT_TRUE(written.empty());
     EXPECT_EQ(DocHarness::DocumentCount(), 1);
-    EXPECT_EQ(StoredDescription(doc).ProductDescription, PMString("changed"));
+    const DovaroMetaData stored = StoredDescription(doc);
+    EXPECT_EQ(stored.ProductDescription, PMString("changed"));
+    ASSERT_EQ(stored.PostPressList.size(), 1u);
+    const PostPressMetaData& kept = stored.PostPressList[0];
+    EXPECT_EQ(kept.PostPressColumn2, PMString("Gold"));
+    EXPECT_EQ(kept.PostPressColumn3, PMString("Front"));
+    EXPECT_EQ(kept.PostPressNumber, 5);
+    EXPECT_EQ(kept.PostPressText5, PMString("n1"));
+    EXPECT_EQ(kept.PostPressText6, PMString("n2"));
+    EXPECT_EQ(kept.PostPressColorText.GetUTF8String(), "Spot colour, CMYK [ 10, 26, 100, 0 ]");
 
     // Bleeds that differ from the document's: the document's are written.
     DocHarness::Model(doc)->bleed = PMRect(1, 2, 3, 4);
+    Creator([](DialogScript& d) { d.Cancel(); });
     OpenProduct(1, ref);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_TRUE(written[0] == PMRect(1, 2, 3, 4));
@@ -336,80 +298,86 @@ TEST_F(OpenProductTest, ADocumentWithoutOneGivesItsNameAndPageSetup) {
     spec.name = "C:\\work\\flyer.indd";
     IDocument* doc = DocHarness::MakeDocument(spec);
     DocHarness::Model(doc)->setupNumber = 9;
-    IDataBase* db = DocHarness::DataBase(doc);
     int sizes = 0;
     OpenProductHandlers().SetMetaDataPageSize = [&](PMPageSize, DovaroMetaData*) { ++sizes; };
-    Script().answer = [](DovaroMetaData&) { return false; };
-    OpenProduct(1, UIDRef(db, db->GetRootUID()));
-    ASSERT_EQ(Script().given.size(), 1u);
-    EXPECT_EQ(Script().given[0].ProductName, PMString("flyer"));
-    EXPECT_EQ(Script().given[0].ReservedNumber1, 9);
-    EXPECT_FALSE(Script().given[0].DocumentModifiedDate.IsEmpty());
+    Creator([](DialogScript& d) {
+        const DovaroMetaData given = Held(d);
+        EXPECT_EQ(given.ProductName, PMString("flyer"));
+        EXPECT_EQ(given.ReservedNumber1, 9);
+        EXPECT_FALSE(given.DocumentModifiedDate.IsEmpty());
+        EXPECT_EQ(d.Text(kCreatorDocumentTitleWidgetID), PMString("flyer"));
+        d.Cancel();
+    });
+    OpenProduct(1, Root(doc));
     EXPECT_EQ(sizes, 1);
 
     // A null reference goes to the creator with the default description.
+    Creator([](DialogScript& d) {
+        EXPECT_TRUE(Held(d).ProductName.IsEmpty());
+        d.Cancel();
+    });
     OpenProduct(1, UIDRef::gNull);
-    ASSERT_EQ(Script().given.size(), 2u);
-    EXPECT_TRUE(Script().given[1].ProductName.IsEmpty());
 }
 
+// The user chooses a template in the template tab: it is downloaded and the
+// document it opens as is set up.
 TEST_F(OpenProductTest, AChosenTemplateIsDownloadedAndSetUp) {
-    ProductTemplateItem chosen;
-    std::vector<ProductTemplateItem*> downloads;
+    std::vector<PMString> downloads;
     int downloadResult = 1;
     OpenProductHandlers().DownloadAndOpenTemplate = [&](ProductTemplateItem* t) {
-        downloads.push_back(t);
+        downloads.push_back(t->Name);
         if (downloadResult == 0) DocHarness::MakeDocument();
         return downloadResult;
     };
-    Script().answer = [&](DovaroMetaData& d) {
-        Card(d);
-        TheGlobalOrder().CurrentProductTemplate = &chosen;
-        return true;
+    const auto chooseTemplate = [](DialogScript& d) {
+        d.Type(kCreatorDocumentTitleWidgetID, PMString("Card"));
+        d.Click(kCreatorSecondTabTitleWidgetID);
+        d.Click(kFirstCell);
+        ASSERT_TRUE(TheGlobalOrder().CurrentProductTemplate);
+        EXPECT_EQ(d.Text(kCreatorBleedTopWidgetID).GetUTF8String(), "1mm");
+        d.OK();
     };
+    Creator(chooseTemplate);
     OpenProduct(0, UIDRef::gNull);  // the download fails: nothing is made
     EXPECT_EQ(DocHarness::DocumentCount(), 0);
     downloadResult = 0;
+    Creator(chooseTemplate);
     OpenProduct(0, UIDRef::gNull);
     ASSERT_EQ(downloads.size(), 2u);
-    EXPECT_EQ(downloads[1], &chosen);
+    EXPECT_EQ(downloads[1], PMString("Card"));
     ASSERT_EQ(DocHarness::DocumentCount(), 1);
-    EXPECT_EQ(StoredDescription(DocHarness::FrontDocument()).ProductName, PMString("Card"));
+    const DovaroMetaData stored = StoredDescription(DocHarness::FrontDocument());
+    EXPECT_EQ(stored.ProductName, PMString("Card"));
+    EXPECT_EQ(stored.BleedTop, PMString("1"));
     ExpectNothingLeft();
 }
 
-// The plug-in's own run utility, while the creator dialog cannot be made.
-class CreatorUtilTest : public OpenProductTest {
+// The plug-in's own run utility, while the creator dialog cannot be made
+// (its view is missing from the resources).
+class CreatorWithoutViewTest : public OpenProductTest {
 protected:
-    const char* CreatorImpl() const override { return "0xEC412"; }
+    std::string Resources() override {
+        namespace fs = std::filesystem;
+        const fs::path source(DOVARO_SOURCE_DIR "/resources");
+        const fs::path copy(fHome.Path() + "resources");
+        fs::create_directories(copy);
+        fs::create_directory_symlink(source / "base", copy / "base");
+        fs::create_directory(copy / "order");
+        for (const fs::directory_entry& e : fs::directory_iterator(source / "order")) {
+            const fs::path to = copy / "order" / e.path().filename();
+            if (e.path().filename() != "views.json") {
+                fs::create_symlink(e.path(), to);
+                continue;
+            }
+            std::ifstream in(e.path());
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const size_t view = text.find("\"id\": 5700,");
+            if (view != std::string::npos) text.replace(view, 12, "\"id\": 5699,");
+            std::ofstream(to) << text;
+        }
+        return copy.string();
+    }
 };
-class CreatorWithoutViewTest : public CreatorUtilTest {
-protected:
-    bool CreatorViewShipped() const override { return false; }
-};
-
-// The real creator, answered by the scripted user: the first product of the
-// taxonomy is chosen when it opens, the user gives its size and confirms.
-TEST_F(CreatorUtilTest, TheCreatorDialogDescribesTheNewDocument) {
-    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroCreatorDialogRsrcID, [](DialogScript& d) {
-        EXPECT_EQ(d.Text(kCreatorProductCodeWidgetID), PMString("BC01"));
-        d.Type(kCreatorDocumentTitleWidgetID, PMString("Cards"));
-        d.Type(kCreatorWidthWidgetID, PMString("90"));
-        d.Type(kCreatorHeightWidgetID, PMString("50"));
-        d.OK();
-        EXPECT_FALSE(d.IsOpen());
-    });
-    OpenProduct(0, UIDRef::gNull);
-    ASSERT_EQ(DocHarness::DocumentCount(), 1);
-    IDocument* doc = DocHarness::FrontDocument();
-    EXPECT_NEAR(DocHarness::Model(doc)->pageWidth, 90 * 72 / 25.4, 1e-6);
-    const DovaroMetaData stored = StoredDescription(doc);
-    EXPECT_EQ(stored.ProductName, PMString("Cards"));
-    EXPECT_EQ(stored.ProductCode, PMString("BC01"));
-    EXPECT_EQ(stored.Category1, PMString("명함"));
-    EXPECT_EQ(stored.ProductDescription, PMString("N/A"));
-    ExpectNothingLeft();
-}
 
 TEST_F(CreatorWithoutViewTest, ACreatorThatCannotBeShownCountsAsCancelled) {
     InterfacePtr<IDovaroCreatorUtil> creator(UtilsBoss::QueryUtils<IDovaroCreatorUtil>());
