@@ -29,6 +29,10 @@ protected:
         global.SelectedMaker.reset();
         global.SwatchList.reset();
         global.ProductRegistry.reset();
+        // The creator's tab and grid layout as the plug-in starts with them.
+        global.GridSource = 0;
+        global.GridCellLayout = 1;
+        global.TabTitleCount = 4;
     }
     static void Queue(RsrcID dialog, ScriptedUser::DialogAction script) {
         ScriptedUser::QueueDialog(kDovaroOrderPluginID, dialog, std::move(script));
