@@ -1,5 +1,6 @@
 // The menu-board label dialog: its run utility and data, the controller (name,
 // position, size, colours) and the observer (content, kind and parent).
+#include "DovaroPanelHelpers.h"
 #include "MenuPanLabelDialog.h"
 
 #include <map>
@@ -22,12 +23,6 @@ PMString Untranslatable(const PMString& text) {
 }
 
 void ShowOKAlert(const char* key) { CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1); }
-
-template <class I>
-InterfacePtr<I> QueryWidget(IPanelControlData* panel, const WidgetID& id) {
-    IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
-    return InterfacePtr<I>(view, I::kDefaultIID);
-}
 
 IControlView* FindWidget(IPanelControlData* panel, const WidgetID& id) {
     return panel ? panel->FindWidget(id, 9999) : nil;

@@ -6,7 +6,9 @@
 #include "HostTypes.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
+#include "PMString.h"
 #include "TreeViews.h"
+#include "Widgets.h"
 
 class IBooleanControlData;
 class IControlView;
@@ -26,6 +28,20 @@ void NotifyPictureToggled(int32 state);
 // new state (when it has one) and tells the base plug-in the state it had
 // before the click.
 void FlipPictureToggle(IBooleanControlData* state, IPictureControlData* pictures, IControlView* view);
+
+// A text shown as it stands: never looked up as a string key.
+inline PMString Untranslated(PMString text) {
+    text.SetTranslatable(kFalse);
+    return text;
+}
+
+// An interface of the widget found in the panel at any depth; nil when the
+// panel, the widget or the interface is missing.
+template <class I>
+InterfacePtr<I> QueryWidget(IPanelControlData* panel, const WidgetID& id) {
+    IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
+    return InterfacePtr<I>(view, I::kDefaultIID);
+}
 
 // An observer of its own tree view's row selection: it attaches to the tree
 // view's subject for the tree-view controller's changes while the tree is

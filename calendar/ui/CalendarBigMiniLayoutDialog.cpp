@@ -1,3 +1,4 @@
+#include "DovaroPanelHelpers.h"
 #include "CalendarBigMiniLayoutDialog.h"
 
 #include "PlugIn.h"
@@ -14,11 +15,6 @@ bool IsGap(const PMString& text) {
     int32 error = 0;
     const PMReal gap = text.GetAsDouble(&error);
     return !error && gap >= 0;
-}
-
-PMString Untranslated(PMString text) {
-    text.SetTranslatable(kFalse);
-    return text;
 }
 
 }  // namespace

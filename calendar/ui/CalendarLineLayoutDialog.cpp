@@ -1,3 +1,4 @@
+#include "DovaroPanelHelpers.h"
 #include "CalendarLineLayoutDialog.h"
 
 #include "GlobalCalendar.h"
@@ -10,11 +11,6 @@ const char* const kPositionKeys[kLineLayoutPositionCount] = {
     "0x1bf500kkCalendarLineLayoutPositionTopKey",    "0x1bf500kkCalendarLineLayoutPositionLeftKey",
     "0x1bf500kkCalendarLineLayoutPositionCenterKey", "0x1bf500kkCalendarLineLayoutPositionRightKey",
 };
-
-PMString Untranslated(PMString text) {
-    text.SetTranslatable(kFalse);
-    return text;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The template registration dialog's controller: it checks the name, the
 // chosen thumbnails and the required texts on OK, and writes the lists'
 // choices and the texts into the record.
+#include "DovaroPanelHelpers.h"
 #include "DovaroCategorySelectorDialogController.h"
 
 #include "CAlert.h"
@@ -20,12 +21,6 @@ bool HasForbiddenTemplateNameCharacter(const PMString& name) {
 }
 
 namespace {
-
-PMString Untranslated(const PMString& text) {
-    PMString t(text);
-    t.SetTranslatable(kFalse);
-    return t;
-}
 
 class DovaroCategorySelectorDialogController : public CDialogController {
 public:

@@ -3,6 +3,7 @@
 // keeps the record's product code on the chosen product, fetches a newly
 // chosen product, and lets the user pick the two JPEG thumbnails once their
 // boxes are ticked.
+#include "DovaroPanelHelpers.h"
 #include "Dialogs.h"
 #include "DovaroOrderID.h"
 #include "FileUtils.h"
@@ -20,18 +21,6 @@ namespace {
 
 // The host's file type of JPEG images.
 constexpr uint32 kJPEGFileType = 0x11A;
-
-PMString Untranslated(const PMString& text) {
-    PMString t(text);
-    t.SetTranslatable(kFalse);
-    return t;
-}
-
-template <class I>
-InterfacePtr<I> QueryWidget(IPanelControlData* panel, const WidgetID& id) {
-    IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
-    return InterfacePtr<I>(view, I::kDefaultIID);
-}
 
 // The list widget's data and controller, both or neither.
 struct ListWidget {

@@ -1,3 +1,4 @@
+#include "DovaroPanelHelpers.h"
 #include "PostPressDialogObserver.h"
 
 #include "DovaroOrderID.h"
@@ -44,12 +45,6 @@ void SetText(IPanelControlData* panel, const WidgetID& id, const PMString& text,
 PMString GetText(IPanelControlData* panel, const WidgetID& id) {
     InterfacePtr<ITextControlData> data(panel->FindWidget(id, 9999), IID_ITEXTCONTROLDATA);
     return data ? data->GetString() : PMString();
-}
-
-PMString Untranslated(const PMString& text) {
-    PMString copy(text);
-    copy.SetTranslatable(kFalse);
-    return copy;
 }
 
 std::set<WidgetID> WidgetRange(const WidgetID& first, const WidgetID& last) {

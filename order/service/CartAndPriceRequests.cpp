@@ -1,3 +1,4 @@
+#include "DovaroPanelHelpers.h"
 #include "CartAndPriceRequests.h"
 
 #include <cctype>
@@ -34,12 +35,6 @@ bool ReadHex4(const std::string& raw, size_t at, uint32& value) {
         value = value * 16 + uint32(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
     }
     return true;
-}
-
-PMString Untranslated(const PMString& text) {
-    PMString t(text);
-    t.SetTranslatable(kFalse);
-    return t;
 }
 
 PMString Translated(const char* key) {

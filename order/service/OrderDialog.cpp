@@ -1,6 +1,7 @@
 // The order dialog: its run utility and data, the controller (checks and
 // takes over the fields) and the observer (fills the dialog, follows the
 // maker, preset and unit choices, and runs the price check).
+#include "DovaroPanelHelpers.h"
 #include "OrderDialog.h"
 
 #include "CartAndPriceRequests.h"
@@ -16,18 +17,6 @@ const char* const kSheets = "장";
 const char* const kBooks = "권";
 const char* const kWon = "원";
 const char* const kBookHint = "권당 100장입니다.";
-
-PMString Untranslated(const PMString& text) {
-    PMString t(text);
-    t.SetTranslatable(kFalse);
-    return t;
-}
-
-template <class I>
-InterfacePtr<I> QueryWidget(IPanelControlData* panel, const WidgetID& id) {
-    IControlView* view = panel ? panel->FindWidget(id, 9999) : nil;
-    return InterfacePtr<I>(view, I::kDefaultIID);
-}
 
 void SetText(IPanelControlData* panel, const WidgetID& id, const PMString& text) {
     if (InterfacePtr<ITextControlData> data = QueryWidget<ITextControlData>(panel, id))
