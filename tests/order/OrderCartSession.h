@@ -21,40 +21,25 @@
 #include "PlugIn.h"
 #include "ScriptedUser.h"
 #include "TempFolder.h"
+#include "PlugInSession.h"
 #include "TestHost.h"
 
-class OrderCartSession : public ::testing::Test {
+class OrderCartSession : public PlugInSession {
 protected:
     static IPlugIn* OrderPlugIn() {
         static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");
         return &plugIn;
     }
-    void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-    }
     void TearDown() override {
         TheGlobalOrder().MakerList.reset();
-        fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        PlugInSession::TearDown();
     }
     // The base plug-in reads its settings (the members of one JSON object)
     // when the session starts.
-    void Start(const std::string& settings) {
-        std::ofstream(fHome.Path() + "settings.json") << "{" << settings << "}";
-        HostOptions o;
-        o.pluginFiles.push_back(DOVARO_PLUGIN_DIR "/DovaroBase.so");
-        o.inProcessPlugins.push_back(OrderPlugIn());
-        o.resourceFolder = DOVARO_SOURCE_DIR "/resources";
-        fHost = std::make_unique<TestHost>(o);
-        for (const std::string& error : fHost->Session().LoadErrors())
-            ADD_FAILURE() << "load error: " << error;
-    }
+    void Start(const std::string& settings) { StartWith(OrderPlugIn(), settings); }
     static std::string Setting(const char* name, const std::string& value) {
         return std::string("\"") + name + "\": \"" + value + "\"";
     }
-    static std::string ShippedFixtures() { return DOVARO_SOURCE_DIR "/tests/fixtures/service"; }
     // The makers of the shipped maker list, by code: DVP has an address
     // without a scheme, PLN a plain http one.
     static void UseMakers() {
@@ -73,24 +58,4 @@ protected:
         }
         TheGlobalOrder().MakerList = std::move(list);
     }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
-    static std::vector<std::string> Lines(const std::string& prefix) {
-        std::vector<std::string> lines;
-        for (const std::string& line : HostRecorder::Transcript())
-            if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-        return lines;
-    }
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            texts.push_back(a.shown.GetUTF8String());
-        return texts;
-    }
-    TempFolder fHome;
-    std::unique_ptr<TestHost> fHost;
 };

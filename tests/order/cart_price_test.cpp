@@ -86,7 +86,7 @@ protected:
         Prepare();
     }
     void StartShipped() {
-        Start(Setting("serviceFixtureFolder", ShippedFixtures()) + ", " + Setting("workFolder", fWork()));
+        Start(Setting("serviceFixtureFolder", FixtureFolder()) + ", " + Setting("workFolder", fWork()));
         Prepare();
     }
     void Prepare() {
@@ -252,7 +252,7 @@ TEST_F(CartAndPriceTest, PriceIsStoredOnlyAfterSuccess) {
 }
 
 TEST_F(CartAndPriceTest, WithoutAWorkFolderNothingIsSentAndTheCartFails) {
-    Start(Setting("serviceFixtureFolder", ShippedFixtures()) + ", " + Setting("workFolder", ""));
+    Start(Setting("serviceFixtureFolder", FixtureFolder()) + ", " + Setting("workFolder", ""));
     Prepare();
     DovaroOrderRegInfo order = Order("DVP");
     EXPECT_EQ(RequestOrderService(order, kTrue), PMString());

@@ -26,7 +26,7 @@ class OrderDialogTest : public OrderCartSession {
 protected:
     void SetUp() override {
         OrderCartSession::SetUp();
-        Start(Setting("serviceFixtureFolder", ShippedFixtures()) + ", " + Setting("workFolder", fHome.Path() + "work"));
+        Start(Setting("serviceFixtureFolder", FixtureFolder()) + ", " + Setting("workFolder", fHome.Path() + "work"));
         UseMakers();
         DocHarness::MakeDocument();
         // The document's order description is the base plug-in's; here it is
