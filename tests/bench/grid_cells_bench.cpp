@@ -1,7 +1,7 @@
 // The creator's template grid drawn with its thumbnails already on disk and
 // its cells laid out: one draw of the grid view (which places the cells for
 // the scroll row and draws those that meet it) at the top and at a scrolled
-// row, for 10,000 templates against 100, compared by medians. The goal is at
+// row, for 10,000 templates against 100, compared by the best of three medians of each. The goal is at
 // most 1.5 times the cost. Then the grid is scrolled through all 10,000
 // templates, drawn at each row, and the resident memory after it is compared
 // with the memory at the top: the goal is within 50 MB, since cells that
@@ -11,6 +11,7 @@
 //   dovaro-grid-bench [ROUNDS]
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,10 +111,15 @@ void Draw(DialogScript& d) {
 }
 
 // The median cost of a draw at the row, after one draw that read the
-// visible thumbnails.
+// visible thumbnails and a short spell of draws, so that both sizes are
+// timed on a processor that is already busy (a draw takes tens of
+// microseconds, and a cold start shows as a slower first size).
 double DrawCost(DialogScript& d, int32 row, int32 rounds) {
     d.SetValue(kCreatorGridScrollBarWidgetID, row);
     Draw(d);
+    const auto warm = std::chrono::steady_clock::now();
+    while (Seconds(std::chrono::steady_clock::now() - warm) < 0.2)
+        Draw(d);
     std::vector<double> times;
     for (int32 r = 0; r < rounds; ++r) {
         const auto start = std::chrono::steady_clock::now();
@@ -137,16 +143,20 @@ int main(int argc, char** argv) {
     options.resourceFolder = Resources(folder);
     HostSession session(options);
 
-    double top[2] = {0, 0}, scrolled[2] = {0, 0};
+    // The two sizes are timed in turn, three times over, and each keeps its
+    // best median: a draw is short enough that the processor's moods (a
+    // slower core, a frequency change) would otherwise decide the ratio.
+    double top[2] = {1e9, 1e9}, scrolled[2] = {1e9, 1e9};
     long before = 0, after = 0;
     const int32 counts[2] = {100, 10000};
-    for (int k = 0; k < 2; ++k) {
+    for (int pass = 0; pass < 6; ++pass) {
+        const int k = pass % 2;
         ScriptedUser::QueueDialog(kDovaroOrderPluginID, kBenchDialogRsrcID, [&](DialogScript& d) {
             Fill(d, counts[k], folder);
             const int32 rows = Rows(d);
-            top[k] = DrawCost(d, 0, rounds);
-            scrolled[k] = DrawCost(d, rows / 2, rounds);
-            if (k == 1) {
+            top[k] = std::min(top[k], DrawCost(d, 0, rounds));
+            scrolled[k] = std::min(scrolled[k], DrawCost(d, rows / 2, rounds));
+            if (pass == 1) {
                 d.SetValue(kCreatorGridScrollBarWidgetID, 0);
                 Draw(d);
                 before = ResidentKiB();
