@@ -1,12 +1,13 @@
 // The creator's template grid drawn with its thumbnails already on disk and
 // its cells laid out: one draw of the grid view (which places the cells for
 // the scroll row and draws those that meet it) at the top and at a scrolled
-// row, for 10,000 templates against 100, compared by the best of three medians of each. The goal is at
-// most 1.5 times the cost. Then the grid is scrolled through all 10,000
-// templates, drawn at each row, and the resident memory after it is compared
-// with the memory at the top: the goal is within 50 MB, since cells that
-// leave the view give their thumbnail rasters back. The grid runs in a small
-// dialog of its own (the grid view 560 x 400, cells 270 x 180).
+// row, for 10,000 templates against 100, compared by the best of three
+// medians of each. The goal is at most 1.5 times the cost. Then the grid is
+// scrolled through all 10,000 templates, drawn at each row, and the resident
+// memory after it is compared with the memory at the top: the goal is within
+// 50 MB, since cells that leave the view give their thumbnail rasters back.
+// The grid runs in a small dialog of its own (the grid view 560 x 400, cells
+// 270 x 180).
 //
 //   dovaro-grid-bench [ROUNDS]
 #include <unistd.h>
