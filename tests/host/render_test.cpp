@@ -11,6 +11,7 @@
 #include "DocRender.h"
 #include "DocSample.h"
 #include "FileSwitches.h"
+#include "ImageDecode.h"
 #include "TempFolder.h"
 #include "Shell.h"
 
@@ -310,6 +311,46 @@ TEST_F(RenderTest, PngAndSvgFilesOnePerPage) {
     ASSERT_EQ(RenderSVG(fSample.doc, fTemp.Path() + "s-", {}, &files, &error), kSuccess) << error;
     ASSERT_EQ(files.size(), 2u);
     EXPECT_NE(ReadBytes(IDFile(files[1])).find("<svg"), std::string::npos);
+}
+
+// PNG pages are opaque: each pixel is the page's raster laid over white,
+// edges included (the sample's 200 pt at 150 dpi end a third of the way into
+// the last column of pixels), and the files are the same bytes each time.
+TEST_F(RenderTest, PngPagesAreTheRasterOverWhite) {
+    std::vector<std::string> files;
+    std::string error;
+    ASSERT_EQ(RenderPNG(fSample.doc, fTemp.Path() + "w-", {}, &files, &error), kSuccess) << error;
+    ASSERT_EQ(files.size(), 2u);
+    for (int32 page = 0; page < 2; ++page) {
+        const std::string png = ReadBytes(IDFile(files[size_t(page)]));
+        ASSERT_GT(png.size(), 26u);
+        EXPECT_EQ(int(uchar(png[24])), 8) << "8 bits a channel";
+        EXPECT_EQ(int(uchar(png[25])), 2) << "RGB, no alpha";
+        PageImage img;
+        ASSERT_EQ(RenderPageImage(fSample.doc, page, img), kSuccess);
+        std::vector<uchar> decoded(size_t(img.width) * size_t(img.height) * 3);
+        ASSERT_TRUE(ImageDecode::DecodeInto(reinterpret_cast<const uchar*>(png.data()), png.size(), decoded.data(),
+                                            img.width, img.height));
+        int worst = 0, edge = 0;
+        for (int32 y = 0; y < img.height; ++y)
+            for (int32 x = 0; x < img.width; ++x) {
+                // The premultiplied pixel over white.
+                const uint32_t p = img.At(x, y);
+                const int a = int(p >> 24);
+                edge += a > 0 && a < 255;
+                for (int c = 0; c < 3; ++c) {
+                    const int over = int((p >> (16 - 8 * c)) & 0xFF) + 255 - a;
+                    const int got = decoded[(size_t(y) * size_t(img.width) + size_t(x)) * 3 + size_t(c)];
+                    worst = std::max(worst, std::abs(got - over));
+                }
+            }
+        EXPECT_GT(edge, 0) << "the page has partly covered edge pixels";
+        EXPECT_LE(worst, 1) << "page " << page;
+    }
+    std::vector<std::string> again;
+    ASSERT_EQ(RenderPNG(fSample.doc, fTemp.Path() + "again-", {}, &again, &error), kSuccess) << error;
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(ReadBytes(IDFile(files[i])), ReadBytes(IDFile(again[i]))) << files[i];
 }
 
 TEST_F(RenderTest, RefusedRequestsWriteNothing) {

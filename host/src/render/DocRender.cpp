@@ -2,10 +2,16 @@
 // Every output is made in memory first and written with WriteFileAtomically,
 // so a failed rendering never leaves a partial file behind.
 #include <algorithm>
+#include <csetjmp>
+#include <future>
 #include <memory>
+#include <new>
+#include <thread>
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <png.h>
+#include <zlib.h>
 #include <cmath>
 #include <cstdio>
 
@@ -62,8 +68,11 @@ ErrorCode DrawingFailed(cairo_t* cr, std::string* error) {
     return Report(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr)), error);
 }
 
-// The page as an image surface at the options' resolution.
-ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options, SurfacePtr& out, std::string* error) {
+// The page as an image surface at the options' resolution: ARGB32, clear
+// where the page does not reach (its last column and row of pixels may be
+// partly covered), or RGB24 painted white first.
+ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options, cairo_format_t format,
+                    SurfacePtr& out, std::string* error) {
     if (CheckDPI(options, error) != kSuccess) return kFailure;
     double w, h;
     PageSize(doc, page, w, h);
@@ -73,10 +82,14 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
         return Report(
             "page " + std::to_string(page) + " is too large to render at " + std::to_string(options.dpi) + " dpi",
             error);
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(pw), int(ph)));
+    SurfacePtr surface(cairo_image_surface_create(format, int(pw), int(ph)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return Report("cannot make an image of page " + std::to_string(page), error);
     ContextPtr cr(cairo_create(surface.get()));
+    if (format == CAIRO_FORMAT_RGB24) {
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        cairo_paint(cr.get());
+    }
     cairo_scale(cr.get(), scale, scale);
     if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
     cairo_surface_flush(surface.get());
@@ -201,14 +214,193 @@ ErrorCode RenderPageFiles(const Document& doc, const std::string& prefix, const 
 
 }  // namespace
 
+namespace {
+
+// PNG pages: 8-bit RGB rows, each with the "Up" filter (a page is mostly
+// rows like the one above), compressed at a zlib level that keeps the files
+// small without making the compression the cost of the step.
+constexpr int kPNGLevel = 3;
+// A page's rows are compressed in this many bands at once, each band its own
+// run of the compressor ended by a flush to a byte boundary, the runs joined
+// into the one zlib stream of the image (what each band can refer back to
+// starts at the band). The band count is fixed, so the bytes are the same on
+// every machine; the bands run on at most as many threads as there are cores.
+constexpr int kPNGBands = 4;
+constexpr size_t kIDATChunk = 256 * 1024;
+constexpr uint8_t kFilterUp = 2;
+
+void PixelRow(const unsigned char* data, int stride, int y, int w, uint8_t* rgb) {
+    const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = 0; x < w; ++x) {
+        const uint32_t p = pixels[x];
+        rgb[3 * x] = uint8_t(p >> 16);
+        rgb[3 * x + 1] = uint8_t(p >> 8);
+        rgb[3 * x + 2] = uint8_t(p);
+    }
+}
+
+// One band of rows [y0, y1) of an RGB24 surface, filtered and compressed
+// (raw deflate); the last band ends the stream.
+struct PNGBand {
+    int y0 = 0, y1 = 0;
+    bool last = false;
+    std::string out;
+    uLong adler = 0;
+    uLong length = 0;
+};
+
+bool CompressBand(cairo_surface_t* surface, PNGBand& band) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const size_t rowBytes = size_t(w) * 3;
+    try {
+        std::vector<uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
+        z_stream z{};
+        if (deflateInit2(&z, kPNGLevel, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return false;
+        std::unique_ptr<z_stream, int (*)(z_stream*)> end(&z, deflateEnd);
+        band.adler = adler32(0, nullptr, 0);
+        band.length = 0;
+        if (band.y0 > 0) PixelRow(data, stride, band.y0 - 1, w, previous.data());
+        std::vector<uint8_t> buffer(64 * 1024);
+        auto pump = [&](int flush) {
+            do {
+                z.next_out = buffer.data();
+                z.avail_out = uInt(buffer.size());
+                const int rc = deflate(&z, flush);
+                if (rc == Z_STREAM_ERROR) return false;
+                band.out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - z.avail_out);
+            } while (z.avail_out == 0);
+            return true;
+        };
+        for (int y = band.y0; y < band.y1; ++y) {
+            PixelRow(data, stride, y, w, current.data());
+            filtered[0] = kFilterUp;
+            for (size_t i = 0; i < rowBytes; ++i)
+                filtered[i + 1] = uint8_t(current[i] - previous[i]);
+            band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
+            band.length += uLong(filtered.size());
+            z.next_in = filtered.data();
+            z.avail_in = uInt(filtered.size());
+            if (!pump(Z_NO_FLUSH)) return false;
+            current.swap(previous);
+        }
+        return pump(band.last ? Z_FINISH : Z_SYNC_FLUSH);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+// The zlib stream of the image: its header, the bands in order and the
+// checksum of all the filtered rows.
+bool CompressImage(cairo_surface_t* surface, std::string& stream) {
+    const int h = cairo_image_surface_get_height(surface);
+    const int bands = std::max(1, std::min(kPNGBands, h));
+    std::vector<PNGBand> parts(static_cast<size_t>(bands));
+    for (int b = 0; b < bands; ++b) {
+        parts[size_t(b)].y0 = int(int64(h) * b / bands);
+        parts[size_t(b)].y1 = int(int64(h) * (b + 1) / bands);
+        parts[size_t(b)].last = b == bands - 1;
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const int threads = int(std::min<unsigned>(cores, unsigned(bands)));
+    // Thread t compresses bands t, t + threads, ...; this thread does the first.
+    auto work = [&](int t) {
+        bool ok = true;
+        for (int b = t; b < bands; b += threads)
+            ok = CompressBand(surface, parts[size_t(b)]) && ok;
+        return ok;
+    };
+    std::vector<std::future<bool>> helpers;
+    bool ok = true;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.push_back(std::async(std::launch::async, work, t));
+        } catch (const std::system_error&) {
+            // No thread to be had: this thread does those bands too.
+            for (int b = t; b < bands; b += threads)
+                ok = CompressBand(surface, parts[size_t(b)]) && ok;
+        }
+    }
+    ok = work(0) && ok;
+    for (auto& helper : helpers)
+        ok = helper.get() && ok;
+    if (!ok) return false;
+    uLong adler = parts[0].adler;
+    size_t size = 6;
+    for (size_t b = 1; b < parts.size(); ++b)
+        adler = adler32_combine(adler, parts[b].adler, z_off_t(parts[b].length));
+    for (const PNGBand& part : parts)
+        size += part.out.size();
+    try {
+        stream.clear();
+        stream.reserve(size);
+        // Deflate with a 32 KiB window, at a "fast" level; the header's
+        // check bits make it a multiple of 31.
+        stream += char(0x78);
+        stream += char(0x5E);
+        for (const PNGBand& part : parts)
+            stream += part.out;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            stream += char((adler >> shift) & 0xFF);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void PNGAppend(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+    try {
+        bytes->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");
+    }
+}
+void PNGFlush(png_structp) {}
+void PNGWarning(png_structp, png_const_charp) {}
+
+// The PNG file around the compressed rows, written by libpng: signature,
+// header, the image data in chunks, end. Nothing the error jump returns to
+// changes after setjmp.
+bool FramePNG(int w, int h, const std::string* stream, std::string* bytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, PNGWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, bytes, PNGAppend, PNGFlush);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    static const png_byte kIDAT[5] = "IDAT", kIEND[5] = "IEND";
+    for (size_t at = 0; at < stream->size(); at += kIDATChunk)
+        png_write_chunk(png, kIDAT, reinterpret_cast<png_const_bytep>(stream->data()) + at,
+                        std::min(kIDATChunk, stream->size() - at));
+    png_write_chunk(png, kIEND, nullptr, 0);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// An opaque page raster (RGB24) as the bytes of a PNG file.
+ErrorCode EncodePNG(cairo_surface_t* surface, UID page, std::string& bytes, std::string* error) {
+    std::string stream;
+    if (!CompressImage(surface, stream) ||
+        !FramePNG(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), &stream, &bytes))
+        return Report("cannot encode page " + std::to_string(page) + " as PNG", error);
+    return kSuccess;
+}
+
+}  // namespace
+
 ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
                     std::vector<std::string>* files, std::string* error) {
     return RenderPageFiles(doc, prefix, ".png", options, files, error, [&](UID page, std::string& bytes) -> ErrorCode {
         SurfacePtr surface;
-        if (DrawImage(doc, page, options, surface, error) != kSuccess) return kFailure;
-        if (cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes) != CAIRO_STATUS_SUCCESS)
-            return Report("cannot encode page " + std::to_string(page) + " as PNG", error);
-        return kSuccess;
+        if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, surface, error) != kSuccess) return kFailure;
+        return EncodePNG(surface.get(), page, bytes, error);
     });
 }
 
@@ -236,7 +428,7 @@ ErrorCode RenderPageImage(const Document& doc, int32 pageIndex, PageImage& image
     std::vector<UID> pages;
     if (SelectPages(doc, one, pages, error) != kSuccess) return kFailure;
     SurfacePtr surface;
-    if (DrawImage(doc, pages.front(), options, surface, error) != kSuccess) return kFailure;
+    if (DrawImage(doc, pages.front(), options, CAIRO_FORMAT_ARGB32, surface, error) != kSuccess) return kFailure;
     const int w = cairo_image_surface_get_width(surface.get());
     const int h = cairo_image_surface_get_height(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
