@@ -45,9 +45,15 @@ public:
     void Abandon();
 
 private:
+    bool Flush();
+    bool WriteOut(const char* data, size_t size);
+
     int fFd = -1;
     std::string fPath, fTemporary, fFailure;
+    // Bytes taken by Write; small pieces wait in the buffer and go to the
+    // file together.
     uint64_t fWritten = 0;
+    std::string fBuffer;
 };
 
 // Writes contents to path through a unique temporary file in the same folder

@@ -23,6 +23,9 @@ ErrorCode Report(const std::string& message, std::string* error) {
 
 std::string Reason() { return std::strerror(errno); }
 
+// Pieces written are gathered up to this size before they go to the file.
+constexpr size_t kWriteBuffer = 64 * 1024;
+
 }  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
@@ -48,36 +51,58 @@ ErrorCode AtomicFileWriter::Open(const std::string& path, std::string* error) {
     fTemporary = temporary;
     fWritten = 0;
     fFailure.clear();
+    fBuffer.clear();
     return kSuccess;
 }
 
 bool AtomicFileWriter::Write(const char* data, size_t size) {
     if (fFd < 0 || !fFailure.empty()) return false;
     const int64 failAfter = FileSwitches().failAfterBytes;
+    size_t take = size;
+    bool refused = false;
+    if (failAfter >= 0 && fWritten + size > uint64_t(failAfter)) {
+        take = size_t(uint64_t(failAfter) - std::min<uint64_t>(fWritten, uint64_t(failAfter)));
+        refused = true;
+    }
+    if (fBuffer.size() + take > kWriteBuffer && !Flush()) return false;
+    if (take >= kWriteBuffer) {
+        if (!WriteOut(data, take)) return false;
+    } else {
+        if (fBuffer.capacity() < kWriteBuffer) fBuffer.reserve(kWriteBuffer);
+        fBuffer.append(data, take);
+    }
+    fWritten += take;
+    if (refused) {
+        Flush();
+        if (fFailure.empty()) fFailure = "write failed (switch)";
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFileWriter::Flush() {
+    const bool ok = WriteOut(fBuffer.data(), fBuffer.size());
+    fBuffer.clear();
+    return ok;
+}
+
+bool AtomicFileWriter::WriteOut(const char* data, size_t size) {
     size_t done = 0;
     while (done < size) {
-        size_t chunk = size - done;
-        if (failAfter >= 0) {
-            if (fWritten >= uint64_t(failAfter)) {
-                fFailure = "write failed (switch)";
-                return false;
-            }
-            chunk = std::min<size_t>(chunk, size_t(uint64_t(failAfter) - fWritten));
-        }
-        const ssize_t n = ::write(fFd, data + done, chunk);
+        const ssize_t n = ::write(fFd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fFailure = "write failed: " + Reason();
             return false;
         }
         done += size_t(n);
-        fWritten += uint64_t(n);
     }
     return true;
 }
 
 ErrorCode AtomicFileWriter::Commit(std::string* error) {
     if (fFd < 0) return Report("no file is open", error);
+    if (fFailure.empty()) Flush();
     std::string failure = fFailure;
     if (failure.empty() && fsync(fFd) != 0) failure = "write failed: " + Reason();
     if (::close(fFd) != 0 && failure.empty()) failure = "write failed: " + Reason();
@@ -95,6 +120,8 @@ ErrorCode AtomicFileWriter::Commit(std::string* error) {
 }
 
 void AtomicFileWriter::Abandon() {
+    fBuffer.clear();
+    fBuffer.shrink_to_fit();
     if (fFd >= 0) ::close(fFd);
     fFd = -1;
     if (!fTemporary.empty()) ::unlink(fTemporary.c_str());
