@@ -3,7 +3,10 @@
 #   cmake -DDRIVER=... -DSCENARIO=... -DEXPECT_EXIT=N -DEXPECT_OUTPUT=REGEX -P run_scenario.cmake
 # With -DFRESH_HOME=DIR the run starts from an empty home folder DIR. With
 # -DPDF_FILE=FILE -DPDF_PAGE=N -DPDF_TEXT=REGEX page N of the PDF the run
-# rendered (its text laid out as on the page) must match REGEX.
+# rendered (its text laid out as on the page) must match REGEX. With
+# -DQR_PDF=FILE -DQR_CODES=TEXT;TEXT;... every page of the PDF, drawn at
+# 150 dpi, must hold exactly one QR code, and zbarimg must read the pages'
+# codes as the list, page by page.
 if(DEFINED FRESH_HOME)
   file(REMOVE_RECURSE ${FRESH_HOME})
   file(MAKE_DIRECTORY ${FRESH_HOME})
@@ -30,4 +33,37 @@ if(DEFINED PDF_FILE)
   if(NOT "${text}" MATCHES "${PDF_TEXT}")
     message(FATAL_ERROR "page ${PDF_PAGE} of ${PDF_FILE} does not show ${PDF_TEXT}:\n${text}")
   endif()
+endif()
+if(DEFINED QR_PDF)
+  find_program(PDFTOPPM pdftoppm REQUIRED)
+  find_program(ZBARIMG zbarimg REQUIRED)
+  get_filename_component(qr_dir ${QR_PDF} DIRECTORY)
+  set(qr_dir ${qr_dir}/qr-pages)
+  file(REMOVE_RECURSE ${qr_dir})
+  file(MAKE_DIRECTORY ${qr_dir})
+  execute_process(COMMAND ${PDFTOPPM} -r 150 -png ${QR_PDF} ${qr_dir}/page RESULT_VARIABLE ppm_rc ERROR_VARIABLE ppm_err)
+  if(NOT ppm_rc EQUAL 0)
+    message(FATAL_ERROR "${QR_PDF} was not drawn at 150 dpi: ${ppm_err}")
+  endif()
+  file(GLOB pages ${qr_dir}/page-*.png)
+  list(SORT pages)
+  list(LENGTH pages page_count)
+  list(LENGTH QR_CODES code_count)
+  if(NOT page_count EQUAL code_count)
+    message(FATAL_ERROR "${QR_PDF} has ${page_count} pages, expected ${code_count}")
+  endif()
+  set(read "")
+  foreach(page ${pages})
+    execute_process(COMMAND ${ZBARIMG} --quiet --raw -Sdisable -Sqrcode.enable ${page}
+                    RESULT_VARIABLE z_rc OUTPUT_VARIABLE code ERROR_VARIABLE z_err)
+    string(REGEX REPLACE "\n$" "" code "${code}")
+    if(NOT z_rc EQUAL 0 OR code MATCHES "\n")
+      message(FATAL_ERROR "${page}: not exactly one QR code read (${z_rc}): ${code}${z_err}")
+    endif()
+    list(APPEND read "${code}")
+  endforeach()
+  if(NOT "${read}" STREQUAL "${QR_CODES}")
+    message(FATAL_ERROR "the QR codes of ${QR_PDF} read\n  ${read}\nexpected\n  ${QR_CODES}")
+  endif()
+  message("read the ${code_count} QR codes of ${QR_PDF}")
 endif()

@@ -215,7 +215,10 @@ private:
     }
 
     // A QR code: black modules on a white square with the quiet zone around
-    // them, the largest square that fits the frame, centred.
+    // them, the largest square that fits the frame, centred. The square is
+    // one image of one pixel a module, scaled without smoothing, so every
+    // output keeps the modules' sharp edges and a PDF holds one small image
+    // in place of a path of many rectangles.
     void QRCode(const PageItem& item) {
         QRModules modules;
         if (!EncodeQRCode(item.qrCode, modules)) return;
@@ -223,27 +226,27 @@ private:
         Box(item, x, y, w, h);
         const double side = std::min(w, h);
         if (side <= 0) return;
-        const double module = side / (modules.width + 2 * kQRQuietZone);
-        const double left = x + (w - side) / 2, top = y + (h - side) / 2;
-        cairo_save(fCr);
-        cairo_set_source_rgb(fCr, 1, 1, 1);
-        cairo_rectangle(fCr, left, top, side, side);
-        cairo_fill(fCr);
-        cairo_set_source_rgb(fCr, 0, 0, 0);
-        // Each row's runs of dark modules as one rectangle.
-        for (int32 r = 0; r < modules.width; ++r)
-            for (int32 c = 0; c < modules.width;) {
-                if (!modules.At(c, r)) {
-                    ++c;
-                    continue;
-                }
-                int32 end = c;
-                while (end < modules.width && modules.At(end, r))
-                    ++end;
-                cairo_rectangle(fCr, left + (c + kQRQuietZone) * module, top + (r + kQRQuietZone) * module,
-                                (end - c) * module, module);
-                c = end;
+        const int32 n = modules.width + 2 * kQRQuietZone;
+        std::unique_ptr<cairo_surface_t, SurfaceUnref> image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, n, n));
+        if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+        cairo_surface_flush(image.get());
+        unsigned char* data = cairo_image_surface_get_data(image.get());
+        const int stride = cairo_image_surface_get_stride(image.get());
+        for (int32 r = 0; r < n; ++r) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(r) * size_t(stride));
+            for (int32 c = 0; c < n; ++c) {
+                const int32 mr = r - kQRQuietZone, mc = c - kQRQuietZone;
+                const bool dark = mr >= 0 && mc >= 0 && mr < modules.width && mc < modules.width && modules.At(mc, mr);
+                row[c] = dark ? 0x000000 : 0xFFFFFF;
             }
+        }
+        cairo_surface_mark_dirty(image.get());
+        cairo_save(fCr);
+        cairo_translate(fCr, x + (w - side) / 2, y + (h - side) / 2);
+        cairo_scale(fCr, side / n, side / n);
+        cairo_set_source_surface(fCr, image.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(fCr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(fCr, 0, 0, n, n);
         cairo_fill(fCr);
         cairo_restore(fCr);
     }
@@ -635,6 +638,14 @@ bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* erro
     };
     if (text.empty()) return fail("a QR code needs some text");
     if (text.size() > size_t(INT32_MAX)) return fail("the text is too long for a QR code");
+    // A code is often asked for twice in a row (a merge checks a record's
+    // text, then the page is drawn): the thread keeps the last one it made.
+    thread_local std::string lastText;
+    thread_local QRModules lastModules;
+    if (lastModules.width > 0 && lastText == text) {
+        modules = lastModules;
+        return true;
+    }
     QRcode* code =
         QRcode_encodeData(int(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M);
     if (!code) return fail("the text is too long for a QR code");
@@ -643,6 +654,8 @@ bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* erro
     for (size_t i = 0; i < modules.dark.size(); ++i)
         modules.dark[i] = (code->data[i] & 1) != 0;
     QRcode_free(code);
+    lastText = text;
+    lastModules = modules;
     return true;
 }
 
