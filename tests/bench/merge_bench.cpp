@@ -1,13 +1,20 @@
 // The base stand-in's merge into one PDF: merging 1,000 records into a
-// one-page badge template (three text frames and a QR code) against
-// rendering the same 1,000 pages already merged, in interleaved rounds
-// compared by their medians; and the peak memory of merging 10,000 records
-// against 100, each merge in a process of its own.
+// one-page badge template (three text frames and a QR code), from the merge
+// call to the closed file, against a plain cairo program drawing the same
+// 1,000 pages (the same fonts and text runs, the QR codes as images of one
+// pixel a module), in interleaved rounds compared by the median of the
+// per-round ratios; rendering the same pages merged beforehand is shown
+// beside them. And the peak memory of merging 10,000 records against 100,
+// each merge in a process of its own.
 //
 //   dovaro-merge-bench [ROUNDS]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+#include <qrencode.h>
 
 #include <chrono>
 #include <cstdio>
@@ -139,6 +146,88 @@ long MergePeakKiB(const Document& doc, int count, const std::string& pdf) {
     return usage.ru_maxrss;
 }
 
+const std::string& Field(const BaseMerge::Record& record, const char* column) {
+    for (const auto& field : record)
+        if (field.first == column) return field.second;
+    std::fprintf(stderr, "merge bench: no column %s\n", column);
+    std::exit(2);
+}
+
+// The baseline: the badges drawn straight with cairo and Pango into a PDF
+// file, each text run laid out as the renderer lays out a frame's paragraph
+// (NanumGothic 14 pt, black, wrapped to the frame's width), each QR code
+// one image of one pixel a module (quiet zone included) scaled with
+// nearest-neighbour filtering into its square.
+void PlainCairo(const std::vector<BaseMerge::Record>& records, const std::string& pdf) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 252, 144);
+    cairo_t* cr = cairo_create(surface);
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(context, 72);
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, fo);
+    cairo_font_options_destroy(fo);
+    PangoFontDescription* font = pango_font_description_from_string("NanumGothic");
+    pango_font_description_set_absolute_size(font, 14 * PANGO_SCALE);
+    const struct {
+        const char* column;
+        double x, y, w;
+    } frames[] = {{"Name", 12, 12, 158}, {"Company", 12, 50, 158}, {"Title", 12, 84, 158}};
+    for (const BaseMerge::Record& record : records) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        for (const auto& f : frames) {
+            const std::string& text = Field(record, f.column);
+            PangoLayout* layout = pango_layout_new(context);
+            pango_layout_set_font_description(layout, font);
+            pango_layout_set_text(layout, text.c_str(), int(text.size()));
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_width(layout, int(f.w * PANGO_SCALE));
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_move_to(cr, f.x, f.y);
+            pango_cairo_show_layout(cr, layout);
+            g_object_unref(layout);
+        }
+        const std::string& qr = Field(record, "QR");
+        QRcode* code = QRcode_encodeData(int(qr.size()), reinterpret_cast<const unsigned char*>(qr.data()), 0,
+                                         QR_ECLEVEL_M);
+        if (code) {
+            const int side = code->width + 8;
+            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+            unsigned char* data = cairo_image_surface_get_data(image);
+            const int stride = cairo_image_surface_get_stride(image);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const bool inside = x >= 4 && y >= 4 && x < side - 4 && y < side - 4;
+                    const bool dark = inside && (code->data[(y - 4) * code->width + (x - 4)] & 1);
+                    reinterpret_cast<uint32_t*>(data + y * stride)[x] = dark ? 0 : 0xFFFFFF;
+                }
+            cairo_surface_mark_dirty(image);
+            QRcode_free(code);
+            cairo_save(cr);
+            cairo_translate(cr, 176, 56);
+            cairo_scale(cr, 68.0 / side, 68.0 / side);
+            cairo_set_source_surface(cr, image, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(image);
+        }
+        cairo_show_page(cr);
+    }
+    pango_font_description_free(font);
+    g_object_unref(context);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "merge bench: the plain cairo PDF failed: %s\n", cairo_status_to_string(status));
+        std::exit(2);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,20 +249,26 @@ int main(int argc, char** argv) {
     for (int32 i = 1; i <= 1000; ++i)
         copies.pages.push_back(i);
 
-    std::vector<double> merge, render;
+    const std::string plainPdf = folder + "plain.pdf";
+    std::vector<double> merge, render, plain, ratios;
     for (int r = 0; r < rounds; ++r) {
         auto start = std::chrono::steady_clock::now();
         BaseMerge::Report round;
         Check(BaseMerge::MergeToPDF(doc, 1, Source(records), pdf, Settings(), round, &error), error);
         merge.push_back(Seconds(std::chrono::steady_clock::now() - start));
         start = std::chrono::steady_clock::now();
+        PlainCairo(records, plainPdf);
+        plain.push_back(Seconds(std::chrono::steady_clock::now() - start));
+        ratios.push_back(merge.back() / plain.back());
+        start = std::chrono::steady_clock::now();
         Check(RenderPDF(merged, pdf, copies, &error), error);
         render.push_back(Seconds(std::chrono::steady_clock::now() - start));
     }
-    const double ratio = Median(merge) / Median(render);
-    std::printf("merge of 1,000 records into one PDF: %.3f s; rendering the merged pages: %.3f s\n", Median(merge),
-                Median(render));
-    std::printf("%-52s %6.2fx  (goal: within 1.5x) %s\n", "merge against rendering merged pages", ratio,
+    const double ratio = Median(ratios);
+    std::printf("merge of 1,000 records into one PDF: %.3f s; plain cairo program: %.3f s; "
+                "rendering the merged pages: %.3f s\n",
+                Median(merge), Median(plain), Median(render));
+    std::printf("%-52s %6.2fx  (goal: within 1.5x) %s\n", "merge against a plain cairo program", ratio,
                 ratio <= 1.5 ? "met" : "NOT MET");
 
     const long small = MergePeakKiB(doc, 100, pdf), large = MergePeakKiB(doc, 10000, pdf);
@@ -182,6 +277,7 @@ int main(int argc, char** argv) {
     std::printf("%-52s %6.1f MB (goal: within 100 MB) %s\n", "merge of 10,000 records against 100", difference,
                 difference <= 100 ? "met" : "NOT MET");
     std::remove(pdf.c_str());
+    std::remove(plainPdf.c_str());
     rmdir(folder.c_str());
     return 0;
 }
