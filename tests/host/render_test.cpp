@@ -351,6 +351,14 @@ TEST_F(RenderTest, PngPagesAreTheRasterOverWhite) {
     ASSERT_EQ(RenderPNG(fSample.doc, fTemp.Path() + "again-", {}, &again, &error), kSuccess) << error;
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(ReadBytes(IDFile(files[i])), ReadBytes(IDFile(again[i]))) << files[i];
+
+    // Files that cannot be put in place fail the rendering and leave nothing.
+    FileSwitches().failReplace = true;
+    EXPECT_EQ(RenderPNG(fSample.doc, fTemp.Path() + "gone-", {}, &again, &error), kFailure);
+    EXPECT_NE(error.find("gone-01.png"), std::string::npos) << error;
+    EXPECT_TRUE(again.empty());
+    EXPECT_FALSE(std::ifstream(fTemp.Path() + "gone-01.png").good());
+    EXPECT_FALSE(std::ifstream(fTemp.Path() + "gone-02.png").good());
 }
 
 TEST_F(RenderTest, RefusedRequestsWriteNothing) {

@@ -3,6 +3,7 @@
 // so a failed rendering never leaves a partial file behind.
 #include <algorithm>
 #include <csetjmp>
+#include <deque>
 #include <future>
 #include <memory>
 #include <new>
@@ -217,9 +218,11 @@ ErrorCode RenderPageFiles(const Document& doc, const std::string& prefix, const 
 namespace {
 
 // PNG pages: 8-bit RGB rows, each with the "Up" filter (a page is mostly
-// rows like the one above), compressed at a zlib level that keeps the files
-// small without making the compression the cost of the step.
+// rows like the one above, so its filtered rows are mostly runs of zeros),
+// compressed as runs: as fast as zlib's fastest levels on such rows, and
+// about as small as trying every filter on every row at the default level.
 constexpr int kPNGLevel = 3;
+constexpr int kPNGStrategy = Z_RLE;
 // A page's rows are compressed in this many bands at once, each band its own
 // run of the compressor ended by a flush to a byte boundary, the runs joined
 // into the one zlib stream of the image (what each band can refer back to
@@ -227,15 +230,30 @@ constexpr int kPNGLevel = 3;
 // every machine; the bands run on at most as many threads as there are cores.
 constexpr int kPNGBands = 4;
 constexpr size_t kIDATChunk = 256 * 1024;
+// Page files being written at once (each holds only its encoded bytes).
+constexpr size_t kMaxPagesInFlight = 4;
 constexpr uint8_t kFilterUp = 2;
 
-void PixelRow(const unsigned char* data, int stride, int y, int w, uint8_t* rgb) {
-    const uint32_t* pixels = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < w; ++x) {
-        const uint32_t p = pixels[x];
-        rgb[3 * x] = uint8_t(p >> 16);
-        rgb[3 * x + 1] = uint8_t(p >> 8);
-        rgb[3 * x + 2] = uint8_t(p);
+// A row of an RGB24 surface as PNG filters it with "Up": the filter's byte,
+// then each byte of the row's RGB less the byte above it (none above the
+// first row).
+void FilterRowUp(const uint32_t* row, const uint32_t* above, int w, uint8_t* out) {
+    out[0] = kFilterUp;
+    ++out;
+    if (!above) {
+        for (int x = 0; x < w; ++x, out += 3) {
+            const uint32_t p = row[x];
+            out[0] = uint8_t(p >> 16);
+            out[1] = uint8_t(p >> 8);
+            out[2] = uint8_t(p);
+        }
+        return;
+    }
+    for (int x = 0; x < w; ++x, out += 3) {
+        const uint32_t p = row[x], q = above[x];
+        out[0] = uint8_t((p >> 16) - (q >> 16));
+        out[1] = uint8_t((p >> 8) - (q >> 8));
+        out[2] = uint8_t(p - q);
     }
 }
 
@@ -253,15 +271,14 @@ bool CompressBand(cairo_surface_t* surface, PNGBand& band) {
     const int w = cairo_image_surface_get_width(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    const size_t rowBytes = size_t(w) * 3;
+    auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride)); };
     try {
-        std::vector<uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
+        std::vector<uint8_t> filtered(size_t(w) * 3 + 1);
         z_stream z{};
-        if (deflateInit2(&z, kPNGLevel, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return false;
+        if (deflateInit2(&z, kPNGLevel, Z_DEFLATED, -15, 8, kPNGStrategy) != Z_OK) return false;
         std::unique_ptr<z_stream, int (*)(z_stream*)> end(&z, deflateEnd);
         band.adler = adler32(0, nullptr, 0);
         band.length = 0;
-        if (band.y0 > 0) PixelRow(data, stride, band.y0 - 1, w, previous.data());
         std::vector<uint8_t> buffer(64 * 1024);
         auto pump = [&](int flush) {
             do {
@@ -274,16 +291,12 @@ bool CompressBand(cairo_surface_t* surface, PNGBand& band) {
             return true;
         };
         for (int y = band.y0; y < band.y1; ++y) {
-            PixelRow(data, stride, y, w, current.data());
-            filtered[0] = kFilterUp;
-            for (size_t i = 0; i < rowBytes; ++i)
-                filtered[i + 1] = uint8_t(current[i] - previous[i]);
+            FilterRowUp(row(y), y > 0 ? row(y - 1) : nullptr, w, filtered.data());
             band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
             band.length += uLong(filtered.size());
             z.next_in = filtered.data();
             z.avail_in = uInt(filtered.size());
             if (!pump(Z_NO_FLUSH)) return false;
-            current.swap(previous);
         }
         return pump(band.last ? Z_FINISH : Z_SYNC_FLUSH);
     } catch (const std::bad_alloc&) {
@@ -397,11 +410,60 @@ ErrorCode EncodePNG(cairo_surface_t* surface, UID page, std::string& bytes, std:
 
 ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
                     std::vector<std::string>* files, std::string* error) {
-    return RenderPageFiles(doc, prefix, ".png", options, files, error, [&](UID page, std::string& bytes) -> ErrorCode {
-        SurfacePtr surface;
-        if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, surface, error) != kSuccess) return kFailure;
-        return EncodePNG(surface.get(), page, bytes, error);
-    });
+    std::vector<UID> pages;
+    if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
+    if (files) files->clear();
+    const std::vector<UID> order = doc.PagesInOrder();
+    // Each page is drawn here (the fonts stay with this thread), one raster
+    // at a time, and compressed in bands beside it; its file is written and
+    // made durable on a thread of its own while the next page is drawn, a
+    // few pages at a time.
+    const size_t limit = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxPagesInFlight);
+    struct Pending {
+        std::string path;
+        std::future<ErrorCode> written;
+        std::string error;
+    };
+    std::deque<Pending> inFlight;
+    std::string failure;
+    auto finishOldest = [&]() {
+        Pending& oldest = inFlight.front();
+        if (oldest.written.get() != kSuccess) {
+            if (failure.empty()) failure = oldest.error;
+        } else if (files && failure.empty()) {
+            files->push_back(oldest.path);
+        }
+        inFlight.pop_front();
+    };
+    for (UID page : pages) {
+        while (!inFlight.empty() && (inFlight.size() >= limit || !failure.empty()))
+            finishOldest();
+        if (!failure.empty()) break;
+        std::string bytes;
+        {
+            SurfacePtr surface;
+            if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, surface, &failure) != kSuccess) break;
+            if (EncodePNG(surface.get(), page, bytes, &failure) != kSuccess) break;
+        }
+        const size_t position = size_t(std::find(order.begin(), order.end(), page) - order.begin()) + 1;
+        inFlight.push_back({FileName(prefix, position, ".png"), {}, {}});
+        Pending& job = inFlight.back();
+        auto contents = std::make_shared<const std::string>(std::move(bytes));
+        try {
+            job.written = std::async(std::launch::async, [&job, contents]() {
+                return WriteFileAtomically(job.path, *contents, &job.error);
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the file is written here.
+            std::promise<ErrorCode> result;
+            result.set_value(WriteFileAtomically(job.path, *contents, &job.error));
+            job.written = result.get_future();
+        }
+    }
+    while (!inFlight.empty())
+        finishOldest();
+    if (!failure.empty()) return Report(failure, error);
+    return kSuccess;
 }
 
 ErrorCode RenderSVG(const Document& doc, const std::string& prefix, const RenderOptions& options,
