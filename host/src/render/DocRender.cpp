@@ -15,6 +15,7 @@
 #include <zlib.h>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "../docio/Utf16.h"
 #include "DocIO.h"
@@ -236,25 +237,34 @@ constexpr uint8_t kFilterUp = 2;
 
 // A row of an RGB24 surface as PNG filters it with "Up": the filter's byte,
 // then each byte of the row's RGB less the byte above it (none above the
-// first row).
+// first row). out holds one byte more than the filtered row.
 void FilterRowUp(const uint32_t* row, const uint32_t* above, int w, uint8_t* out) {
     out[0] = kFilterUp;
     ++out;
-    if (!above) {
-        for (int x = 0; x < w; ++x, out += 3) {
-            const uint32_t p = row[x];
-            out[0] = uint8_t(p >> 16);
-            out[1] = uint8_t(p >> 8);
-            out[2] = uint8_t(p);
-        }
-        return;
-    }
     for (int x = 0; x < w; ++x, out += 3) {
-        const uint32_t p = row[x], q = above[x];
-        out[0] = uint8_t((p >> 16) - (q >> 16));
-        out[1] = uint8_t((p >> 8) - (q >> 8));
-        out[2] = uint8_t(p - q);
+        const uint32_t p = row[x], q = above ? above[x] : 0;
+        // The four bytes' differences at once, each modulo 256.
+        const uint32_t d = ((p | 0x80808080u) - (q & 0x7F7F7F7Fu)) ^ ((p ^ ~q) & 0x80808080u);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Red, green, blue in memory order, and a byte the next pixel covers.
+        const uint32_t rgb = __builtin_bswap32(d) >> 8;
+        std::memcpy(out, &rgb, 4);
+#else
+        out[0] = uint8_t(d >> 16);
+        out[1] = uint8_t(d >> 8);
+        out[2] = uint8_t(d);
+#endif
     }
+}
+
+// The Adler-32 checksum after the filter's byte and n zero bytes.
+uLong AdlerOfZeroRow(uLong adler, size_t n) {
+    constexpr uLong kBase = 65521;
+    uLong a = adler & 0xFFFF, b = adler >> 16;
+    a = (a + kFilterUp) % kBase;
+    b = (b + a) % kBase;
+    b = (b + uLong(n % kBase) * a) % kBase;
+    return (b << 16) | a;
 }
 
 // One band of rows [y0, y1) of an RGB24 surface, filtered and compressed
@@ -273,7 +283,9 @@ bool CompressBand(cairo_surface_t* surface, PNGBand& band) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride)); };
     try {
-        std::vector<uint8_t> filtered(size_t(w) * 3 + 1);
+        const size_t rowBytes = size_t(w) * 3;
+        std::vector<uint8_t> filtered(rowBytes + 2), zeros(rowBytes + 1, 0);
+        zeros[0] = kFilterUp;
         z_stream z{};
         if (deflateInit2(&z, kPNGLevel, Z_DEFLATED, -15, 8, kPNGStrategy) != Z_OK) return false;
         std::unique_ptr<z_stream, int (*)(z_stream*)> end(&z, deflateEnd);
@@ -291,11 +303,18 @@ bool CompressBand(cairo_surface_t* surface, PNGBand& band) {
             return true;
         };
         for (int y = band.y0; y < band.y1; ++y) {
-            FilterRowUp(row(y), y > 0 ? row(y - 1) : nullptr, w, filtered.data());
-            band.adler = adler32(band.adler, filtered.data(), uInt(filtered.size()));
-            band.length += uLong(filtered.size());
-            z.next_in = filtered.data();
-            z.avail_in = uInt(filtered.size());
+            // Most rows of a page are the row above again: all zeros.
+            const uint8_t* in = zeros.data();
+            if (y > 0 && std::memcmp(row(y), row(y - 1), size_t(w) * 4) == 0) {
+                band.adler = AdlerOfZeroRow(band.adler, rowBytes);
+            } else {
+                FilterRowUp(row(y), y > 0 ? row(y - 1) : nullptr, w, filtered.data());
+                band.adler = adler32(band.adler, filtered.data(), uInt(rowBytes + 1));
+                in = filtered.data();
+            }
+            band.length += uLong(rowBytes + 1);
+            z.next_in = const_cast<Bytef*>(in);
+            z.avail_in = uInt(rowBytes + 1);
             if (!pump(Z_NO_FLUSH)) return false;
         }
         return pump(band.last ? Z_FINISH : Z_SYNC_FLUSH);
