@@ -2,6 +2,9 @@
 // pixels of PNG pages, layers, table cell placement and the output files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -377,6 +380,30 @@ TEST_F(RenderTest, RefusedRequestsWriteNothing) {
     FileSwitches().failAfterBytes = 100;
     EXPECT_EQ(RenderPDF(fSample.doc, pdf, {}, &error), kFailure);
     EXPECT_FALSE(std::ifstream(pdf).good()) << "a failed write leaves no file";
+}
+
+// The PDF goes to its file in pieces gathered in memory: a write the file
+// system refuses (here the process's limit on file sizes) fails the PDF even
+// when only the last piece, written as the file is finished, is refused, and
+// the old file stays as it was.
+TEST_F(RenderTest, PdfWritesRefusedByTheFileSystemFailTheRendering) {
+    const std::string pdf = fTemp.Path() + "limited.pdf";
+    WriteBytes(IDFile(pdf), "OLD");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    const ErrorCode rendered = RenderPDF(fSample.doc, pdf, {}, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(rendered, kFailure);
+    EXPECT_NE(error.find("write failed"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(IDFile(pdf)), "OLD");
+    ASSERT_EQ(RenderPDF(fSample.doc, pdf, {}, &error), kSuccess) << error;
+    EXPECT_EQ(ReadBytes(IDFile(pdf)).substr(0, 5), "%PDF-");
 }
 
 TEST(CMYKToRGBTest, NaiveConversion) {
