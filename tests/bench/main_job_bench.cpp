@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::vector<double> mainWall, pdfCpu, pngCpu, pcalWall, pcalCpu, gsCpu;
+    std::vector<double> mainWall, pdfCpu, pngCpu, pngWall, pcalWall, pcalCpu, gsCpu;
     std::vector<double> mainRatio, pdfRatio, pngRatio;
     for (int r = 0; r < rounds; ++r) {
         Cost c = Run(mainJob);
@@ -183,11 +183,13 @@ int main(int argc, char** argv) {
 
         rusage before{}, after{};
         getrusage(RUSAGE_SELF, &before);
+        const auto pngStart = std::chrono::steady_clock::now();
         if (hostdoc::RenderPNG(doc, out + "step-", {}, nullptr, &error) != kSuccess) {
             std::fprintf(stderr, "main job bench: %s\n", error.c_str());
             return 2;
         }
         getrusage(RUSAGE_SELF, &after);
+        pngWall.push_back(Seconds(std::chrono::steady_clock::now() - pngStart));
         pngCpu.push_back(CpuSeconds(after) - CpuSeconds(before));
 
         if (havePcal) {
@@ -215,7 +217,7 @@ int main(int argc, char** argv) {
     std::printf("Medians of %d interleaved rounds:\n", rounds);
     std::printf("  main job (JSON, PDF, 12 PNG pages), wall       %8.3f s\n", Median(mainWall));
     std::printf("  PDF-only job, cpu                              %8.3f s\n", Median(pdfCpu));
-    std::printf("  PNG step of the 12 pages, cpu                  %8.3f s\n", Median(pngCpu));
+    std::printf("  PNG step of the 12 pages, cpu %.3f s, wall %.3f s\n", Median(pngCpu), Median(pngWall));
     if (havePcal)
         std::printf("  pcal + ps2pdf, 12 months: wall %.3f s, cpu %.3f s\n", Median(pcalWall), Median(pcalCpu));
     if (haveGs) std::printf("  ghostscript, 12 pages to PNG at 150 dpi, cpu   %8.3f s\n", Median(gsCpu));
