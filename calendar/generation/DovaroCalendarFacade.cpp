@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CAlert.h"
 #include "CalendarDocUtils.h"
@@ -44,6 +46,38 @@ const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount] = {
     {&CalendarWizardDataInfo::addTextLayer, "0x1bf500kDovaroAddTextLayerStringKey", "TextLayer"},
 };
 const char* const kCalendarBoardLayerKey = "0x1bf500kDovaroCalendarBoardLayerStringKey";
+
+PMString LayerOptionsText(const PMString& layer, const CalendarWizardDataInfo& info) {
+    PMString text;
+    text.SetTranslatable(kFalse);
+    if (layer == PMString("LunarLayer")) {
+        text.AppendNumber(info.lunarIntervalIndex);
+        text.Append(",");
+        text.AppendNumber(info.lunarIntervalByLunarDay);
+        text.Append(",");
+        text.AppendNumber(info.lunarDisplayIndex);
+    } else if (layer == PMString("SolarTermLayer")) {
+        text.AppendNumber(info.solarTermNameIndex);
+    }
+    return text;
+}
+
+void ReadLayerOptions(const PMString& layer, const PMString& options, CalendarWizardDataInfo& info) {
+    // Whole numbers 0..9 separated by commas, as LayerOptionsText writes them.
+    std::vector<int32> numbers;
+    const std::string text = options.GetUTF8String();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        if (text[i] < '0' || text[i] > '9' || (i + 1 < text.size() && text[i + 1] != ',')) return;
+        numbers.push_back(int32(text[i] - '0'));
+    }
+    if (layer == PMString("LunarLayer") && numbers.size() == 3 && numbers[1] <= 1) {
+        info.lunarIntervalIndex = numbers[0];
+        info.lunarIntervalByLunarDay = int16(numbers[1]);
+        info.lunarDisplayIndex = numbers[2];
+    } else if (layer == PMString("SolarTermLayer") && numbers.size() == 1) {
+        info.solarTermNameIndex = numbers[0];
+    }
+}
 
 namespace {
 
@@ -313,7 +347,10 @@ void BuildPageFrameSet(const BuildContext& ctx, int32 year, int32 month, const U
         const UIDRef frame = MakeLayerFrame(ctx, slot, spread, full, year, month, false);
         if (!IsValidRef(frame)) continue;
         SetCalendarLabel(frame, kTrue);
-        SetLayerLabel(frame, PMString(kCalendarLayerKinds[slot].layerLabel));
+        const PMString layer(kCalendarLayerKinds[slot].layerLabel);
+        SetLayerLabel(frame, layer);
+        const PMString options = LayerOptionsText(layer, *ctx.info);
+        if (!options.IsEmpty()) SetLayerOptionsLabel(frame, options);
         SetYearLabel(frame, yearText);
         SetMonthLabel(frame, monthText);
     }

@@ -21,16 +21,23 @@ namespace {
 
 constexpr int32 kBigMiniKind = 1, kLineKind = 2, kTemplateKind = 3;
 
+// The file of the font style set at index in the set table; false when there
+// is no such set.
+bool FontStyleSetFile(int32 index, IDFile& file) {
+    const CalendarFontStyleSetTable& sets = gGlobalCalendar.GetFontStyleSetTable();
+    if (index < 0 || size_t(index) >= sets.size()) return false;
+    auto entry = sets.begin();
+    std::advance(entry, index);
+    file = FileUtils::PMStringToSysFile(ConcatPMStrings(gGlobalCalendar.GetFontStyleFolder(), entry->second));
+    return true;
+}
+
 // The big/mini and line calendars have font style sets of their own. The set
 // remembered for them is selected for the wizard without touching the main
 // set, so "calendar.pref" keeps the user's choice for month calendars.
 void SelectKindFontStyleSet(int32 kind, int32 index) {
-    const CalendarFontStyleSetTable& sets = gGlobalCalendar.GetFontStyleSetTable();
-    if (index < 0 || size_t(index) >= sets.size()) return;
-    auto entry = sets.begin();
-    std::advance(entry, index);
-    const IDFile file =
-        FileUtils::PMStringToSysFile(ConcatPMStrings(gGlobalCalendar.GetFontStyleFolder(), entry->second));
+    IDFile file;
+    if (!FontStyleSetFile(index, file)) return;
     if (kind == kBigMiniKind)
         gGlobalCalendar.SetSelectedBigMiniFontStyleFile(file);
     else
@@ -195,6 +202,15 @@ void DovaroCalendarPanelObserver::BuildFromAnnotations() {
 
     CalendarWizardDataInfo info = TemplateDescription(year, 1);
     info.templateYear = year;
+    // The layer frames of a calendar are written with the month calendars'
+    // font style set, the one "calendar.pref" remembers.
+    IDFile mainSet;
+    const int32 mainIndex = gGlobalCalendar.GetPref().GetMainSetIndex();
+    if (FontStyleSetFile(mainIndex < 0 ? 0 : mainIndex, mainSet)) {
+        CalendarFontObject fonts;
+        if (!ReadFontSet(mainSet, fonts)) return;
+        SetMainFontObject(info, fonts);
+    }
     LoadWizardHolidays(info);
     // A template's pages also show the last days of the month before and the
     // first of the month after, so the lunar dates of the neighbour years
