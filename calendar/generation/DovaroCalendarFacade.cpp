@@ -90,6 +90,7 @@ const char* const kMainTypeKey = "0x1bf500kCalendarTypeMainStaticTextKey";
 const char* const kBigMiniTypeKey = "0x1bf500kCalendarTypeBigMiniStaticTextKey";
 const char* const kLineTypeKey = "0x1bf500kCalendarTypeLineStaticTextKey";
 const char* const kNeedTextFrameKey = "0x1bf500kDovaroCalendarNeedTextFrameKey";
+const char* const kGridDoesNotFitKey = "0x1bf500kCalendarGridDoesNotFitKey";
 const char* const kCalendarLayerLabel = "CalendarLayer";
 
 // The progress bar of a call: opened once its range is known, closed when
@@ -607,7 +608,10 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
     const BigMiniGrid grid =
         ComputeBigMiniGrid(info.bigMiniColumns, info.bigMiniRows, bounds.Width(), bounds.Height(),
                            unit->UnitsToPoints(info.bigMiniRowGap), unit->UnitsToPoints(info.bigMiniColumnGap));
-    if (!grid.valid) return kFailure;
+    if (!grid.valid) {
+        ShowMessageAlert(PMString(kGridDoesNotFitKey));
+        return kFailure;
+    }
     const PMReal gapX = unit->UnitsToPoints(info.bigMiniRowGap), gapY = unit->UnitsToPoints(info.bigMiniColumnGap);
 
     SequenceScope sequence;
@@ -618,9 +622,12 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
     const UIDRef spread = SpreadOfItem(frame);
     SDKLayoutHelper helper;
     const UIDRef parent = IsValidRef(spread) ? helper.GetActiveSpreadLayerRef(spread) : UIDRef::gNull;
+    // A frame on no spread (an inline frame) has no layer to take the grid.
+    if (!IsValidRef(parent)) return kFailure;
 
     Progress progress;
     progress.Open(grid.rows * grid.columns);
+    int32 cellFrames = 0;
     const PMString typeName = TranslatedKey(kBigMiniTypeKey);
     int32 made = 0;
     PMReal y = bounds.Top();
@@ -639,15 +646,19 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
                 if (generator.GetHeaderRow() == 1) SetEqualRowHeights(db, t, cellBounds.Height());
                 if (generator.GetTitleRow() >= 0) generator.FillBigMiniMonthTitle(db, t, info, year, month);
             }
-            if (IsValidRef(cell.frame))
+            if (IsValidRef(cell.frame)) {
+                ++cellFrames;
                 WriteFrameLabels(cell.frame, kCalendarLayerLabel, generator.GetBigMiniMonthTitleType(),
                                  generator.GetBigMiniWeekHeaderType(), year, month, 1, typeName);
+            }
             NextMonth(year, month, year, month);
             x = x + grid.cellWidth + gapX;
             progress.SetPosition(made++);
         }
         y = y + grid.cellHeight + gapY;
     }
+    // The selected frame gives way only to a grid that was made.
+    if (cellFrames == 0) return kFailure;
 
     InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kDeleteCmdBoss));
     if (!remove) return kFailure;
