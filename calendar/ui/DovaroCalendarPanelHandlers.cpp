@@ -21,23 +21,12 @@ namespace {
 
 constexpr int32 kBigMiniKind = 1, kLineKind = 2, kTemplateKind = 3;
 
-// The file of the font style set at index in the set table; false when there
-// is no such set.
-bool FontStyleSetFile(int32 index, IDFile& file) {
-    const CalendarFontStyleSetTable& sets = gGlobalCalendar.GetFontStyleSetTable();
-    if (index < 0 || size_t(index) >= sets.size()) return false;
-    auto entry = sets.begin();
-    std::advance(entry, index);
-    file = FileUtils::PMStringToSysFile(ConcatPMStrings(gGlobalCalendar.GetFontStyleFolder(), entry->second));
-    return true;
-}
-
 // The big/mini and line calendars have font style sets of their own. The set
 // remembered for them is selected for the wizard without touching the main
 // set, so "calendar.pref" keeps the user's choice for month calendars.
 void SelectKindFontStyleSet(int32 kind, int32 index) {
     IDFile file;
-    if (!FontStyleSetFile(index, file)) return;
+    if (!gGlobalCalendar.FontStyleSetFile(index, file)) return;
     if (kind == kBigMiniKind)
         gGlobalCalendar.SetSelectedBigMiniFontStyleFile(file);
     else
@@ -206,7 +195,7 @@ void DovaroCalendarPanelObserver::BuildFromAnnotations() {
     // font style set, the one "calendar.pref" remembers.
     IDFile mainSet;
     const int32 mainIndex = gGlobalCalendar.GetPref().GetMainSetIndex();
-    if (FontStyleSetFile(mainIndex < 0 ? 0 : mainIndex, mainSet)) {
+    if (gGlobalCalendar.FontStyleSetFile(mainIndex < 0 ? 0 : mainIndex, mainSet)) {
         CalendarFontObject fonts;
         if (!ReadFontSet(mainSet, fonts)) return;
         SetMainFontObject(info, fonts);
