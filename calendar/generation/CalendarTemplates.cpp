@@ -352,18 +352,45 @@ void RefillLayerTable(const UIDRef& table, const FrameLabels& layer, const Frame
                 termName = info.solarTermNameIndex;
     const int16 byLunarDay = info.lunarIntervalByLunarDay;
     CalendarFacade::ReadLayerOptions(layer.layer, layer.options, info);
-    if (layer.layer == PMString("TextLayer"))
+    // The cells' insets as the builder gives them, then the layer's texts.
+    if (layer.layer == PMString("TextLayer")) {
         gen.FillTextLayerTable(db, t, info, year, month);
-    else if (layer.layer == PMString("HolidayLayer"))
+    } else if (layer.layer == PMString("HolidayLayer")) {
+        gen.ApplyHolidayCellInsets(db, t, info);
         gen.FillHolidayLayerTable(db, t, info, year, month);
-    else if (layer.layer == PMString("LunarLayer"))
+    } else if (layer.layer == PMString("LunarLayer")) {
+        gen.ApplyLunarCellInsets(db, t, info);
         gen.FillLunarLayerTable(db, t, info, year, month);
-    else if (layer.layer == PMString("SolarTermLayer"))
+    } else if (layer.layer == PMString("SolarTermLayer")) {
+        gen.ApplySolarTermCellInsets(db, t, info);
         gen.FillSolarTermLayerTable(db, t, info, year, month);
+    }
     info.lunarIntervalIndex = interval;
     info.lunarIntervalByLunarDay = byLunarDay;
     info.lunarDisplayIndex = display;
     info.solarTermNameIndex = termName;
+}
+
+// A month frame the builder made (the calendar board's month table, its
+// annotation type 0): it is refilled by the month filler, as the builder
+// filled it, so that every day cell gets the day-date style and the colour of
+// its day, also cells that were empty in the frame's old month.
+bool IsBuiltMonthFrame(const FrameLabels& labels, int32 rows, int32 columns) {
+    return labels.layer == PMString("CalendarLayer") && !labels.type.IsEmpty() && labels.type.GetAsNumber() == 0 &&
+           rows > 2 && columns > 1;
+}
+void RefillMonthTable(const UIDRef& table, CalendarWizardDataInfo& info, int32 year, int32 month) {
+    info.kind = 0;
+    CalendarVeliModel gen;
+    SetupGridAround(gen, info, year, month);
+    IDataBase* db = table.GetDataBase();
+    const UID t = table.GetUID();
+    // The day rows lose every text of the old month, one-digit day numbers
+    // too, before the new month is written.
+    ClearDayRows(db, t, gen.GetFirstDayRow());
+    gen.ApplyDayCellInsets(db, t, info);
+    gen.FillMonthTable(db, t, info, year, month, 1);
+    if (gen.GetTitleRow() >= 0) gen.FillMonthTitleRow(db, t, info, year, month);
 }
 
 // The calendar frames of a document, in the document's frame order, that
@@ -583,6 +610,8 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
             const UIDRef table = GetFrameFirstTableSize(db, frame.GetUID(), rows, columns);
             if (IsValidRef(table) && layer == LayerKind::kFilled) {
                 RefillLayerTable(table, frameLabels, *under, info, year, month);
+            } else if (IsValidRef(table) && IsBuiltMonthFrame(frameLabels, rows, columns)) {
+                RefillMonthTable(table, info, year, month);
             } else if (IsValidRef(table)) {
                 RefillTemplateTable(db, frame, table, rows, columns, info, annotationType,
                                     frameLabels.year.GetAsNumber(), year, month);

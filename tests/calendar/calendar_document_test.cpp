@@ -215,9 +215,8 @@ std::string Fill(const hostdoc::Document& doc, const hostdoc::Table& table, int3
 // Page p of a main-job calendar shows (year, month) as the real calendar has
 // it: the title, the weekday row in its colours, and in every cell of the six
 // week rows the day that falls there (one a cell) with its colour, holiday,
-// lunar date and solar term, or nothing. Without colours the day numbers'
-// colours are not checked.
-void ExpectMonthPage(const hostdoc::Document& document, int32 p, int year, int monthNumber, bool colours = true) {
+// lunar date and solar term, or nothing.
+void ExpectMonthPage(const hostdoc::Document& document, int32 p, int year, int monthNumber) {
     const hostdoc::Document* doc = &document;
     const struct {
         int year, month, days;
@@ -272,9 +271,7 @@ void ExpectMonthPage(const hostdoc::Document& document, int32 p, int year, int m
 
             auto holiday = holidays.find(c.month * 100 + d);
             const int kind = holiday != holidays.end() ? holiday->second.colour : col == 0 ? 1 : col == 6 ? 2 : 0;
-            if (colours) {
-                EXPECT_EQ(Fill(*doc, *month, row, col), kColours[kind]) << "day " << d;
-            }
+            EXPECT_EQ(Fill(*doc, *month, row, col), kColours[kind]) << "day " << d;
             EXPECT_EQ(Text(*doc, *holidayTable, row, col), holiday == holidays.end() ? "" : holiday->second.name);
             if (holiday != holidays.end()) {
                 EXPECT_EQ(Fill(*doc, *holidayTable, row, col), kColours[kind]);
@@ -395,7 +392,7 @@ TEST_F(CalendarDocumentTest, MainJobRebuiltThroughThePanelShowsTheNewYear) {
     ASSERT_EQ(doc->PagesInOrder().size(), 12u);
     for (int32 p = 0; p < 12; ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        ExpectMonthPage(*doc, p, 2028, p + 1, false);
+        ExpectMonthPage(*doc, p, 2028, p + 1);
         for (const char* layer : {"TextLayer", "HolidayLayer", "LunarLayer", "SolarTermLayer"}) {
             const hostdoc::PageItem* frame = CalendarFrame(*doc, p, layer);
             ASSERT_NE(frame, nullptr) << layer;
@@ -407,6 +404,22 @@ TEST_F(CalendarDocumentTest, MainJobRebuiltThroughThePanelShowsTheNewYear) {
         for (int32 row = 0; row < text->rows; ++row)
             for (int32 col = 0; col < text->cols; ++col)
                 EXPECT_EQ(Text(*doc, *text, row, col), "");
+    }
+
+    // Every page looks as the same month of a calendar made for 2028: the
+    // cells that were empty in 2027 have the day cells' styles too.
+    hostdoc::RenderOptions options;
+    options.dpi = 36;
+    std::vector<hostdoc::PageImage> rebuilt(12);
+    std::string error;
+    for (int32 p = 0; p < 12; ++p)
+        ASSERT_EQ(hostdoc::RenderPageImage(*doc, p, rebuilt[size_t(p)], options, &error), kSuccess) << error;
+    const hostdoc::Document* made = Make(2028, 1, 2028, 12);
+    ASSERT_NE(made, nullptr);
+    for (int32 p = 0; p < 12; ++p) {
+        hostdoc::PageImage image;
+        ASSERT_EQ(hostdoc::RenderPageImage(*made, p, image, options, &error), kSuccess) << error;
+        EXPECT_TRUE(image.pixels == rebuilt[size_t(p)].pixels) << "page " << p + 1;
     }
 }
 
