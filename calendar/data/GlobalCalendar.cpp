@@ -424,11 +424,16 @@ void GlobalCalendar::ClearSolarTerms() { ClearOwnedTable(fSolarTerms); }
 
 // ---------------------------------------------------------------------------
 
-void GlobalCalendar::SelectFontStyleSet(int32 index) {
-    if (index < 0 || size_t(index) >= fFontStyleSets.size()) return;
+bool GlobalCalendar::FontStyleSetFile(int32 position, IDFile& file) const {
+    if (position < 0 || size_t(position) >= fFontStyleSets.size()) return false;
     auto entry = fFontStyleSets.begin();
-    std::advance(entry, index);
-    fSelectedSetFile = FileUtils::PMStringToSysFile(ConcatPMStrings(fFontStyleFolder, entry->second));
+    std::advance(entry, position);
+    file = FileUtils::PMStringToSysFile(ConcatPMStrings(fFontStyleFolder, entry->second));
+    return true;
+}
+
+void GlobalCalendar::SelectFontStyleSet(int32 index) {
+    if (!FontStyleSetFile(index, fSelectedSetFile)) return;
     fPref.SetMainSetIndex(index);
 }
 

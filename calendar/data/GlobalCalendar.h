@@ -86,6 +86,9 @@ public:
     // Makes the index-th set (0-based, in name order) the main set; an index
     // outside the table changes nothing. "calendar.pref" is not written.
     void SelectFontStyleSet(int32 index);
+    // The file of the font style set at a position of the set table; false
+    // when there is none.
+    bool FontStyleSetFile(int32 position, IDFile& file) const;
     // Read a font style set file into a configuration record or a font
     // object: 0, or the CSV read error with the record unchanged.
     ErrorCode ReadConfigFile(const IDFile& file, DovaroCalendarConfigSet& set);

@@ -18,6 +18,7 @@ const char* const kYearPropertyLabelKey = "DovaroCalendarLabel_YearProperty";
 const char* const kMonthLabelKey = "DovaroCalendarLabel_Month";
 const char* const kMonthTitlePropertyLabelKey = "DovaroCalendarLabel_MonthTitleProperty";
 const char* const kAnnotationPositionLabelKey = "DovaroCalendar_AnnotationPosition";
+const char* const kLayerOptionsLabelKey = "DovaroCalendarLabel_LayerOptions";
 
 const char* AnnotationKindNameKey(int32 kind) {
     static const char* const kKeys[] = {
@@ -111,6 +112,8 @@ bool16 IsCalendarFrame(const UIDRef& item) {
     return ReadValue(item, kCalendarLabelKey, value) && value.Contains("true");
 }
 
+void GetLayerLabel(const UIDRef& item, PMString& layer) { ReadValue(item, kCalendarLayerLabelKey, layer); }
+void GetLayerOptionsLabel(const UIDRef& item, PMString& options) { ReadValue(item, kLayerOptionsLabelKey, options); }
 int32 GetMonthTitleTypeLabel(const UIDRef& item) { return ReadNumber(item, kMonthTitleTypeLabelKey, 0); }
 int32 GetWeekHeaderTypeLabel(const UIDRef& item) { return ReadNumber(item, kWeekHeaderTypeLabelKey, 0); }
 void GetAnnotationTypeLabel(const UIDRef& item, PMString& type) { ReadValue(item, kAnnotationTypeLabelKey, type); }
@@ -129,6 +132,9 @@ void SetCalendarLabel(const UIDRef& item, bool16 isCalendar) {
 }
 
 void SetLayerLabel(const UIDRef& item, const PMString& layer) { WriteText(item, kCalendarLayerLabelKey, layer); }
+void SetLayerOptionsLabel(const UIDRef& item, const PMString& options) {
+    WriteText(item, kLayerOptionsLabelKey, options);
+}
 void SetMonthTitleTypeLabel(const UIDRef& item, int32 type) { WriteNumber(item, kMonthTitleTypeLabelKey, type, 0); }
 void SetWeekHeaderTypeLabel(const UIDRef& item, int32 type) { WriteNumber(item, kWeekHeaderTypeLabelKey, type, 0); }
 void SetAnnotationTypeLabel(const UIDRef& item, const PMString& type) {

@@ -21,12 +21,18 @@ extern const char* const kYearPropertyLabelKey;        // "DovaroCalendarLabel_Y
 extern const char* const kMonthLabelKey;               // "DovaroCalendarLabel_Month"
 extern const char* const kMonthTitlePropertyLabelKey;  // "DovaroCalendarLabel_MonthTitleProperty"
 extern const char* const kAnnotationPositionLabelKey;  // "DovaroCalendar_AnnotationPosition"
+// The options a layer frame was filled with, so that a rebuild for another
+// year writes its texts in the same form ("DovaroCalendarLabel_LayerOptions").
+extern const char* const kLayerOptionsLabelKey;
 
 // The string key of annotation kind 0..6 ("" outside).
 const char* AnnotationKindNameKey(int32 kind);
 
 // Readers.
 bool16 IsCalendarFrame(const UIDRef& item);
+// The calendar layer of a frame ("CalendarLayer", "TextLayer", ...).
+void GetLayerLabel(const UIDRef& item, PMString& layer);
+void GetLayerOptionsLabel(const UIDRef& item, PMString& options);
 int32 GetMonthTitleTypeLabel(const UIDRef& item);
 int32 GetWeekHeaderTypeLabel(const UIDRef& item);
 void GetAnnotationTypeLabel(const UIDRef& item, PMString& type);
@@ -40,6 +46,7 @@ int32 GetAnnotationPositionLabel(const UIDRef& item);
 // Writers.
 void SetCalendarLabel(const UIDRef& item, bool16 isCalendar);
 void SetLayerLabel(const UIDRef& item, const PMString& layer);
+void SetLayerOptionsLabel(const UIDRef& item, const PMString& options);
 void SetMonthTitleTypeLabel(const UIDRef& item, int32 type);
 void SetWeekHeaderTypeLabel(const UIDRef& item, int32 type);
 void SetAnnotationTypeLabel(const UIDRef& item, const PMString& type);

@@ -170,12 +170,20 @@ void LabelFrame(const AnnotationLabel& label, const UIDRef& frame, const PMStrin
 }
 
 // A frame among several on a page is a text-data frame when a cell of its
-// table holds a date with a full stop (the lunar dates are "month.day").
+// table holds a lunar date, "month.day" ("12.30"): a digit, a full stop and a
+// digit. A month title with a full stop ("2027. 1") is no lunar date.
+bool HoldsLunarDate(const PMString& text) {
+    const WideString wide(text);
+    auto digit = [&](int32 i) { return i >= 0 && i < wide.Length() && wide[i] >= u'0' && wide[i] <= u'9'; };
+    for (int32 i = 1; i + 1 < wide.Length(); ++i)
+        if (wide[i] == '.' && digit(i - 1) && digit(i + 1)) return true;
+    return false;
+}
 bool HoldsTextData(const UIDRef& table) {
     K2Vector<PMString> texts;
     CollectTableTexts(table, texts);
     for (const PMString& t : texts)
-        if (t.Contains(PMString(".", PMString::kDontTranslateDuringCall))) return true;
+        if (HoldsLunarDate(t)) return true;
     return false;
 }
 
@@ -275,6 +283,114 @@ void RefillTemplateTable(IDataBase* db, const UIDRef& frame, const UIDRef& table
         default:
             break;
     }
+}
+
+// The labels of a calendar frame that a rebuild reads, with the page the
+// frame lies on.
+struct FrameLabels {
+    UIDRef frame, page;
+    PMString layer, type, name, year, month, options;
+    int32 titleType = 0, headerType = 0, position = -1, yearProperty = 0, titleProperty = 0;
+};
+FrameLabels ReadFrameLabels(const UIDRef& frame) {
+    FrameLabels labels;
+    labels.frame = frame;
+    labels.page = FindPageOfItem(frame);
+    GetLayerLabel(frame, labels.layer);
+    GetLayerOptionsLabel(frame, labels.options);
+    GetAnnotationTypeLabel(frame, labels.type);
+    GetAnnotationNameLabel(frame, labels.name);
+    GetYearLabel(frame, labels.year);
+    GetMonthLabel(frame, labels.month);
+    labels.titleType = GetMonthTitleTypeLabel(frame);
+    labels.headerType = GetWeekHeaderTypeLabel(frame);
+    labels.position = GetAnnotationPositionLabel(frame);
+    labels.yearProperty = GetYearPropertyLabel(frame);
+    labels.titleProperty = GetMonthTitlePropertyLabel(frame);
+    return labels;
+}
+
+// What a rebuild does with a frame by its calendar layer: the text, holiday,
+// lunar and solar-term layers are filled by their own fillers, pictures and
+// backgrounds are kept, everything else (month frames, template frames) is
+// filled by its annotation type.
+enum class LayerKind { kAnnotated, kFilled, kKept };
+LayerKind LayerKindOf(const PMString& layer) {
+    for (const char* name : {"TextLayer", "HolidayLayer", "LunarLayer", "SolarTermLayer"})
+        if (layer == PMString(name)) return LayerKind::kFilled;
+    if (layer == PMString("PictureLayer") || layer == PMString("BackgroundLayer")) return LayerKind::kKept;
+    return LayerKind::kAnnotated;
+}
+
+// The month frame a layer frame lies over: on the same page, of the same
+// year and month; nil when there is none.
+const FrameLabels* MonthFrameUnder(const std::vector<FrameLabels>& all, const FrameLabels& layer) {
+    for (const FrameLabels& f : all)
+        if (LayerKindOf(f.layer) == LayerKind::kAnnotated && f.type.GetAsNumber() == 0 && !f.type.IsEmpty() &&
+            f.page == layer.page && f.year == layer.year && f.month == layer.month)
+            return &f;
+    return nullptr;
+}
+
+// Refills a layer table for (year, month) with its layer's filler: its rows
+// are those of the month table under it, its texts are written in the form
+// its options label keeps (the description's own for a frame without one).
+void RefillLayerTable(const UIDRef& table, const FrameLabels& layer, const FrameLabels& monthFrame,
+                      CalendarWizardDataInfo& info, int32 year, int32 month) {
+    info.kind = 3;
+    info.monthTitleIndex = monthFrame.titleType;
+    info.hideMonthTitle = monthFrame.titleType > 0 ? 0 : 1;
+    info.weekHeaderTypeIndex = monthFrame.headerType;
+    info.hideWeekHeader = monthFrame.headerType > 0 ? 0 : 1;
+    CalendarVeliModel gen;
+    SetupGridAround(gen, info, year, month);
+    IDataBase* db = table.GetDataBase();
+    const UID t = table.GetUID();
+    ClearDayRows(db, t, gen.GetFirstDayRow());
+
+    const int32 interval = info.lunarIntervalIndex, display = info.lunarDisplayIndex,
+                termName = info.solarTermNameIndex;
+    const int16 byLunarDay = info.lunarIntervalByLunarDay;
+    CalendarFacade::ReadLayerOptions(layer.layer, layer.options, info);
+    // The cells' insets as the builder gives them, then the layer's texts.
+    if (layer.layer == PMString("TextLayer")) {
+        gen.FillTextLayerTable(db, t, info, year, month);
+    } else if (layer.layer == PMString("HolidayLayer")) {
+        gen.ApplyHolidayCellInsets(db, t, info);
+        gen.FillHolidayLayerTable(db, t, info, year, month);
+    } else if (layer.layer == PMString("LunarLayer")) {
+        gen.ApplyLunarCellInsets(db, t, info);
+        gen.FillLunarLayerTable(db, t, info, year, month);
+    } else if (layer.layer == PMString("SolarTermLayer")) {
+        gen.ApplySolarTermCellInsets(db, t, info);
+        gen.FillSolarTermLayerTable(db, t, info, year, month);
+    }
+    info.lunarIntervalIndex = interval;
+    info.lunarIntervalByLunarDay = byLunarDay;
+    info.lunarDisplayIndex = display;
+    info.solarTermNameIndex = termName;
+}
+
+// A month frame the builder made (the calendar board's month table, its
+// annotation type 0): it is refilled by the month filler, as the builder
+// filled it, so that every day cell gets the day-date style and the colour of
+// its day, also cells that were empty in the frame's old month.
+bool IsBuiltMonthFrame(const FrameLabels& labels, int32 rows, int32 columns) {
+    return labels.layer == PMString("CalendarLayer") && !labels.type.IsEmpty() && labels.type.GetAsNumber() == 0 &&
+           rows > 2 && columns > 1;
+}
+void RefillMonthTable(const UIDRef& table, CalendarWizardDataInfo& info, int32 year, int32 month) {
+    info.kind = 0;
+    CalendarVeliModel gen;
+    SetupGridAround(gen, info, year, month);
+    IDataBase* db = table.GetDataBase();
+    const UID t = table.GetUID();
+    // The day rows lose every text of the old month, one-digit day numbers
+    // too, before the new month is written.
+    ClearDayRows(db, t, gen.GetFirstDayRow());
+    gen.ApplyDayCellInsets(db, t, info);
+    gen.FillMonthTable(db, t, info, year, month, 1);
+    if (gen.GetTitleRow() >= 0) gen.FillMonthTitleRow(db, t, info, year, month);
 }
 
 // The calendar frames of a document, in the document's frame order, that
@@ -436,6 +552,12 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
 
     const std::vector<UIDRef> frames = CollectCalendarFrames(document, [](const UIDRef&) { return true; });
     if (frames.empty()) return kFailure;
+    // Every frame's labels as the document holds them before the first frame
+    // is relabelled: a layer frame takes its rows from the month frame under
+    // it, whatever the order of the frames.
+    std::vector<FrameLabels> labels;
+    for (const UIDRef& frame : frames)
+        labels.push_back(ReadFrameLabels(frame));
 
     RangeProgressBar progress(PMString(kProgressTitleKey), 0, int32(frames.size()), kTrue, kFalse, nil, kFalse);
     progress.SetTaskText(PMString(kProgressTaskKey), kTrue);
@@ -445,24 +567,20 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
     // not turn the frames after it into line calendars.
     const int32 callerKind = info.kind;
     int32 done = 0;
-    for (const UIDRef& frame : frames) {
+    for (const FrameLabels& frameLabels : labels) {
+        const UIDRef& frame = frameLabels.frame;
         info.kind = callerKind;
-        const int32 titleType = GetMonthTitleTypeLabel(frame);
-        const int32 headerType = GetWeekHeaderTypeLabel(frame);
-        PMString typeText, name, yearText, monthText;
-        GetAnnotationTypeLabel(frame, typeText);
-        GetAnnotationNameLabel(frame, name);
-        GetYearLabel(frame, yearText);
-        GetMonthLabel(frame, monthText);
-        int32 position = GetAnnotationPositionLabel(frame);
-        const int32 yearProperty = GetYearPropertyLabel(frame);
-        const int32 annotationType = typeText.GetAsNumber();
+        const int32 titleType = frameLabels.titleType;
+        const int32 headerType = frameLabels.headerType;
+        const PMString& monthText = frameLabels.month;
+        int32 position = frameLabels.position;
+        const int32 annotationType = frameLabels.type.GetAsNumber();
 
         info.monthTitleIndex = titleType;
         info.hideMonthTitle = titleType > 0 ? 0 : 1;
         info.weekHeaderTypeIndex = headerType;
         info.hideWeekHeader = headerType > 0 ? 0 : 1;
-        const int32 year = info.templateYear + yearProperty;
+        const int32 year = info.templateYear + frameLabels.yearProperty;
         const int32 month = monthText.GetAsNumber();
         info.startYear = info.endYear = year;
         info.startMonth = info.endMonth = month;
@@ -473,15 +591,33 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
             continue;
         }
 
+        const LayerKind layer = LayerKindOf(frameLabels.layer);
+        // A layer frame without its month frame has no rows to follow.
+        const FrameLabels* under = layer == LayerKind::kFilled ? MonthFrameUnder(labels, frameLabels) : nullptr;
+        if (layer == LayerKind::kFilled && !under) {
+            progress.SetPosition(++done);
+            continue;
+        }
+        if (layer == LayerKind::kKept) {
+            // Pictures and backgrounds show no dates: only their labels move
+            // on to the new year.
+            SetYearLabel(frame, DecimalText(year));
+            progress.SetPosition(++done);
+            continue;
+        }
         if (IsTextFrameItem(frame)) {
             int32 rows = 0, columns = 0;
             const UIDRef table = GetFrameFirstTableSize(db, frame.GetUID(), rows, columns);
-            if (IsValidRef(table)) {
-                RefillTemplateTable(db, frame, table, rows, columns, info, annotationType, yearText.GetAsNumber(), year,
-                                    month);
+            if (IsValidRef(table) && layer == LayerKind::kFilled) {
+                RefillLayerTable(table, frameLabels, *under, info, year, month);
+            } else if (IsValidRef(table) && IsBuiltMonthFrame(frameLabels, rows, columns)) {
+                RefillMonthTable(table, info, year, month);
+            } else if (IsValidRef(table)) {
+                RefillTemplateTable(db, frame, table, rows, columns, info, annotationType,
+                                    frameLabels.year.GetAsNumber(), year, month);
             } else {
                 PMString title;
-                const int32 titleStyle = GetMonthTitlePropertyLabel(frame);
+                const int32 titleStyle = frameLabels.titleProperty;
                 if (titleStyle > 0) title = FormatMonthTitle(year, month, titleStyle);
                 SetFrameText(frame, title);
             }
@@ -500,7 +636,7 @@ ErrorCode BuildCalendarFromAnnotations(CalendarWizardDataInfo& info) {
         text.Append(" - ");
         text.Append(monthText);
         text.Append(" ");
-        text.Append(name);
+        text.Append(frameLabels.name);
         SendLabelRecord(document, frame, Plain(text), position);
         progress.SetPosition(++done);
     }

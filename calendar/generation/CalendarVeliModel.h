@@ -218,6 +218,9 @@ void SetEqualRowHeights(IDataBase* database, UID table, PMReal frameHeight);
 // The picture layer: a frame of its own size anchored in every cell from
 // firstDayRow on (pass the generator's GetFirstDayRow()).
 void FillPictureCells(IDataBase* database, UID table, int32 firstDayRow = 0);
+// Clears every cell from firstDayRow on that holds a text (a layer table
+// about to be filled for another month).
+void ClearDayRows(IDataBase* database, UID table, int32 firstDayRow);
 // The line calendar's column widths (positions 3, 4, 5) or row heights.
 void SetLineTableSizes(IDataBase* database, UID table, int32 linePosition, PMReal width, PMReal height,
                        PMReal firstSize, PMReal secondSize);

@@ -549,6 +549,15 @@ void FillPictureCells(IDataBase* database, UID table, int32 firstDayRow) {
     });
 }
 
+void ClearDayRows(IDataBase* database, UID table, int32 firstDayRow) {
+    InterfacePtr<ITableModel> model = QueryTable(database, table);
+    if (!model) return;
+    WalkCells(model.get(), [&](const GridAddress& cell) {
+        if (cell.row >= firstDayRow) ClearIfAnyText(model, cell);
+        return true;
+    });
+}
+
 // ---------------------------------------------------------------------------
 // Template tables
 
@@ -762,19 +771,24 @@ void CalendarVeliModel::FindWeekHeaderRow(IDataBase* database, UID table, int32&
     InterfacePtr<ITableModel> model = QueryTable(database, table);
     if (!model) return;
     if (RowCount(model) == 5) return;
+    // The texts of each of the first two rows, blank cells left out; weekday
+    // names of any length count ("일", "S" as well as "SUN").
+    K2Vector<PMString> texts[2];
     WalkCells(model.get(), [&](const GridAddress& cell) {
         if (cell.row > 1) return false;
-        K2Vector<PMString> texts;
-        CollectRowTexts(UIDRef(database, table), cell.row, texts);
-        if (texts.size() < 7) return true;
-        bool candidate = false;
-        for (const PMString& text : texts) {
-            if (text.IsEmpty()) continue;
-            if (text.GetAsNumber() > 0) return true;  // a row of numbers is no header
-            candidate = true;
-        }
-        if (!candidate) return true;
-        row = cell.row;
-        return false;
+        PMString text(GetCellText(model, cell));
+        text.SetTranslatable(kFalse);
+        text.StripWhiteSpace();
+        if (!text.IsEmpty()) texts[cell.row].push_back(text);
+        return true;
     });
+    for (int32 r = 0; r < 2; ++r) {
+        if (texts[r].size() < 7) continue;
+        bool numbers = false;
+        for (const PMString& text : texts[r])
+            if (text.GetAsNumber() > 0) numbers = true;  // a row of day numbers is no header
+        if (numbers) continue;
+        row = r;
+        return;
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CAlert.h"
 #include "CalendarDocUtils.h"
@@ -45,6 +47,38 @@ const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount] = {
 };
 const char* const kCalendarBoardLayerKey = "0x1bf500kDovaroCalendarBoardLayerStringKey";
 
+PMString LayerOptionsText(const PMString& layer, const CalendarWizardDataInfo& info) {
+    PMString text;
+    text.SetTranslatable(kFalse);
+    if (layer == PMString("LunarLayer")) {
+        text.AppendNumber(info.lunarIntervalIndex);
+        text.Append(",");
+        text.AppendNumber(info.lunarIntervalByLunarDay);
+        text.Append(",");
+        text.AppendNumber(info.lunarDisplayIndex);
+    } else if (layer == PMString("SolarTermLayer")) {
+        text.AppendNumber(info.solarTermNameIndex);
+    }
+    return text;
+}
+
+void ReadLayerOptions(const PMString& layer, const PMString& options, CalendarWizardDataInfo& info) {
+    // Whole numbers 0..9 separated by commas, as LayerOptionsText writes them.
+    std::vector<int32> numbers;
+    const std::string text = options.GetUTF8String();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        if (text[i] < '0' || text[i] > '9' || (i + 1 < text.size() && text[i + 1] != ',')) return;
+        numbers.push_back(int32(text[i] - '0'));
+    }
+    if (layer == PMString("LunarLayer") && numbers.size() == 3 && numbers[1] <= 1) {
+        info.lunarIntervalIndex = numbers[0];
+        info.lunarIntervalByLunarDay = int16(numbers[1]);
+        info.lunarDisplayIndex = numbers[2];
+    } else if (layer == PMString("SolarTermLayer") && numbers.size() == 1) {
+        info.solarTermNameIndex = numbers[0];
+    }
+}
+
 namespace {
 
 // Positions in kCalendarLayerKinds.
@@ -56,6 +90,7 @@ const char* const kMainTypeKey = "0x1bf500kCalendarTypeMainStaticTextKey";
 const char* const kBigMiniTypeKey = "0x1bf500kCalendarTypeBigMiniStaticTextKey";
 const char* const kLineTypeKey = "0x1bf500kCalendarTypeLineStaticTextKey";
 const char* const kNeedTextFrameKey = "0x1bf500kDovaroCalendarNeedTextFrameKey";
+const char* const kGridDoesNotFitKey = "0x1bf500kCalendarGridDoesNotFitKey";
 const char* const kCalendarLayerLabel = "CalendarLayer";
 
 // The progress bar of a call: opened once its range is known, closed when
@@ -313,7 +348,10 @@ void BuildPageFrameSet(const BuildContext& ctx, int32 year, int32 month, const U
         const UIDRef frame = MakeLayerFrame(ctx, slot, spread, full, year, month, false);
         if (!IsValidRef(frame)) continue;
         SetCalendarLabel(frame, kTrue);
-        SetLayerLabel(frame, PMString(kCalendarLayerKinds[slot].layerLabel));
+        const PMString layer(kCalendarLayerKinds[slot].layerLabel);
+        SetLayerLabel(frame, layer);
+        const PMString options = LayerOptionsText(layer, *ctx.info);
+        if (!options.IsEmpty()) SetLayerOptionsLabel(frame, options);
         SetYearLabel(frame, yearText);
         SetMonthLabel(frame, monthText);
     }
@@ -570,7 +608,10 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
     const BigMiniGrid grid =
         ComputeBigMiniGrid(info.bigMiniColumns, info.bigMiniRows, bounds.Width(), bounds.Height(),
                            unit->UnitsToPoints(info.bigMiniRowGap), unit->UnitsToPoints(info.bigMiniColumnGap));
-    if (!grid.valid) return kFailure;
+    if (!grid.valid) {
+        ShowMessageAlert(PMString(kGridDoesNotFitKey));
+        return kFailure;
+    }
     const PMReal gapX = unit->UnitsToPoints(info.bigMiniRowGap), gapY = unit->UnitsToPoints(info.bigMiniColumnGap);
 
     SequenceScope sequence;
@@ -581,9 +622,12 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
     const UIDRef spread = SpreadOfItem(frame);
     SDKLayoutHelper helper;
     const UIDRef parent = IsValidRef(spread) ? helper.GetActiveSpreadLayerRef(spread) : UIDRef::gNull;
+    // A frame on no spread (an inline frame) has no layer to take the grid.
+    if (!IsValidRef(parent)) return kFailure;
 
     Progress progress;
     progress.Open(grid.rows * grid.columns);
+    int32 cellFrames = 0;
     const PMString typeName = TranslatedKey(kBigMiniTypeKey);
     int32 made = 0;
     PMReal y = bounds.Top();
@@ -602,15 +646,19 @@ ErrorCode MakeBigMiniCalendarInFrame(const UIDRef& frame, const CalendarWizardDa
                 if (generator.GetHeaderRow() == 1) SetEqualRowHeights(db, t, cellBounds.Height());
                 if (generator.GetTitleRow() >= 0) generator.FillBigMiniMonthTitle(db, t, info, year, month);
             }
-            if (IsValidRef(cell.frame))
+            if (IsValidRef(cell.frame)) {
+                ++cellFrames;
                 WriteFrameLabels(cell.frame, kCalendarLayerLabel, generator.GetBigMiniMonthTitleType(),
                                  generator.GetBigMiniWeekHeaderType(), year, month, 1, typeName);
+            }
             NextMonth(year, month, year, month);
             x = x + grid.cellWidth + gapX;
             progress.SetPosition(made++);
         }
         y = y + grid.cellHeight + gapY;
     }
+    // The selected frame gives way only to a grid that was made.
+    if (cellFrames == 0) return kFailure;
 
     InterfacePtr<ICommand> remove(CmdUtils::CreateCommand(kDeleteCmdBoss));
     if (!remove) return kFailure;

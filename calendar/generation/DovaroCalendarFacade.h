@@ -43,6 +43,14 @@ extern const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount];
 // Name key of the layer at position 1 once it carries the month frames.
 extern const char* const kCalendarBoardLayerKey;
 
+// The options a layer frame's texts were written with, as its options label
+// keeps them: the lunar layer's interval, interval count and display form
+// ("0,1,2"), the solar-term layer's name form ("0"); empty for other layers.
+PMString LayerOptionsText(const PMString& layer, const CalendarWizardDataInfo& info);
+// Puts the options of such a text back into the description; a text that
+// is missing or damaged leaves the description as it is.
+void ReadLayerOptions(const PMString& layer, const PMString& options, CalendarWizardDataInfo& info);
+
 // The line strip of a page: its top, width and height in points, from the
 // margin box's width W and height H, the page bounds and the top and bottom
 // margins; all 0 for an unknown position.

@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "CalendarDescriptionFillers.h"
+#include "DovaroCalendarPanelObserver.h"
+#include "IDovaroCalendarSuite.h"
 #include "GlobalCalendar.h"
 #include "IDovaroCalendarFacade.h"
 #include "IDovaroUtils.h"
@@ -152,9 +154,21 @@ bool PrepareDescription(CalendarWizardDataInfo& info, std::string& error) {
     CalendarFontObject mainFonts;
     if (!ReadFontSet(gGlobalCalendar.GetSelectedFontStyleFile(), mainFonts, error)) return false;
     SetMainFontObject(info, mainFonts);
+    // Line and big/mini calendars are written with the set the wizard's set
+    // drop-down chooses for them, as the panel's line and big/mini buttons do.
+    if (info.kind == 2) SetLineFontObject(info, mainFonts);
+    if (info.kind == 1) SetBigMiniFontObject(info, mainFonts);
     if (info.showMiniCalendars == 1) {
+        // The small calendars' own set, chosen as the wizard's mini drop-down
+        // chooses it.
+        IDFile miniFile;
+        if (!gGlobalCalendar.FontStyleSetFile(info.miniFontStyleSetIndex, miniFile)) {
+            error = "no font style set " + std::to_string(info.miniFontStyleSetIndex) + " for the small calendars";
+            return false;
+        }
+        gGlobalCalendar.SetSelectedMiniFontStyleFile(miniFile);
         CalendarFontObject miniFonts;
-        if (!ReadFontSet(gGlobalCalendar.GetSelectedMiniFontStyleFile(), miniFonts, error)) return false;
+        if (!ReadFontSet(miniFile, miniFonts, error)) return false;
         SetMiniFontObject(info, miniFonts);
     }
     LoadWizardCustomPaperSizes(info);
@@ -190,12 +204,26 @@ ErrorCode MakeCalendar(const std::vector<std::string>& assignments, std::string&
         error = "the calendar plug-in's builder is not loaded";
         return kFailure;
     }
+    // The frame calendars go into the selected frame, as the panel's frame,
+    // big/mini and line buttons put them.
+    if (info.kind == 1 || info.targetIndex == 2) {
+        InterfacePtr<IActiveContext> context(CalendarPanelContext::QueryActiveContext());
+        InterfacePtr<IDovaroCalendarSuite> suite(CalendarPanelContext::QueryCalendarSuite(context.get()));
+        UIDRef frame = UIDRef::gNull;
+        if (!suite || !suite->GetSelectedItem(frame) || frame == UIDRef::gNull) {
+            error = "a calendar in a frame needs a selected frame";
+            return kFailure;
+        }
+        if (info.kind == 0) return facade->MakeCalendarInFrame(frame, info);
+        if (info.kind == 1) return facade->MakeBigMiniCalendarInFrame(frame, info);
+        if (info.kind == 2) return facade->MakeLineCalendarInFrame(frame, info);
+    }
     if (info.kind == 0 && info.targetIndex == 0) return facade->MakeCalendarInNewDocument(info);
     if (info.kind == 0 && info.targetIndex == 1) return facade->MakeCalendarInFrontDocument(info);
     if (info.kind == 2 && info.targetIndex == 0) return facade->MakeLineCalendarInNewDocument(info);
     if (info.kind == 2 && info.targetIndex == 1) return facade->MakeLineCalendarInFrontDocument(info);
     error = "kind " + std::to_string(info.kind) + " with target " + std::to_string(info.targetIndex) +
-            " is not a calendar over document pages";
+            " is no calendar the builder makes";
     return kFailure;
 }
 

@@ -30,8 +30,10 @@ bool PrepareDescription(CalendarWizardDataInfo& info, std::string& error);
 
 // Prepares a description with the given "name=value" fields and builds it
 // through the facade: kind 0 target 0 into a new document, target 1 into the
-// front document; kind 2 the line calendar likewise. Gives the facade's code,
-// or 1 with a message when preparing failed or the facade is missing.
+// front document; kind 2 the line calendar likewise; kind 0 or 2 with target
+// 2 and kind 1 (big/mini) into the selected frame. Gives the facade's code,
+// or 1 with a message when preparing failed, no frame is selected or the
+// facade is missing.
 ErrorCode MakeCalendar(const std::vector<std::string>& assignments, std::string& error);
 
 }  // namespace CalendarScenario

@@ -12,6 +12,13 @@ const char* const kPositionKeys[kLineLayoutPositionCount] = {
     "0x1bf500kkCalendarLineLayoutPositionCenterKey", "0x1bf500kkCalendarLineLayoutPositionRightKey",
 };
 
+// A strip length: a number of millimetres above 0.
+bool IsLength(const PMString& text) {
+    int32 error = 0;
+    const PMReal length = text.GetAsDouble(&error);
+    return !error && length > 0;
+}
+
 }  // namespace
 
 class CalendarLineLayoutUtil
@@ -47,8 +54,8 @@ public:
     }
 
     WidgetID ValidateDialogFields(IActiveContext*) override {
-        if (GetTextControlData(kLineLayoutFirstSizeWidgetID).IsEmpty()) return kLineLayoutFirstSizeWidgetID;
-        if (GetTextControlData(kLineLayoutSecondSizeWidgetID).IsEmpty()) return kLineLayoutSecondSizeWidgetID;
+        if (!IsLength(GetTextControlData(kLineLayoutFirstSizeWidgetID))) return kLineLayoutFirstSizeWidgetID;
+        if (!IsLength(GetTextControlData(kLineLayoutSecondSizeWidgetID))) return kLineLayoutSecondSizeWidgetID;
         return kDefaultWidgetId;
     }
 

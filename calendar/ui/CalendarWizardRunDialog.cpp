@@ -31,17 +31,6 @@ std::vector<int32> ShownFontStyleSets() {
     return shown;
 }
 
-// The file of the set at a table position; false when there is none.
-bool FontStyleSetFile(int32 position, IDFile& file) {
-    int32 at = 0;
-    for (const auto& entry : gGlobalCalendar.GetFontStyleSetTable()) {
-        if (at++ != position) continue;
-        file = FileUtils::PMStringToSysFile(ConcatPMStrings(gGlobalCalendar.GetFontStyleFolder(), entry.second));
-        return true;
-    }
-    return false;
-}
-
 int32 TableToShown(const std::vector<int32>& shown, int32 position) {
     for (size_t i = 0; i < shown.size(); ++i)
         if (shown[i] == position) return int32(i);
@@ -362,7 +351,7 @@ void CalendarWizardRunDialogController::ApplyFontStyleSet(IPanelControlData* pan
     else
         data->SetFontStyleSetIndex(position);
     IDFile file;
-    if (!FontStyleSetFile(position, file)) return;
+    if (!gGlobalCalendar.FontStyleSetFile(position, file)) return;
     CalendarPref& pref = gGlobalCalendar.GetPref();
     if (mini) {
         gGlobalCalendar.SetSelectedMiniFontStyleFile(file);

@@ -25,12 +25,8 @@ constexpr int32 kBigMiniKind = 1, kLineKind = 2, kTemplateKind = 3;
 // remembered for them is selected for the wizard without touching the main
 // set, so "calendar.pref" keeps the user's choice for month calendars.
 void SelectKindFontStyleSet(int32 kind, int32 index) {
-    const CalendarFontStyleSetTable& sets = gGlobalCalendar.GetFontStyleSetTable();
-    if (index < 0 || size_t(index) >= sets.size()) return;
-    auto entry = sets.begin();
-    std::advance(entry, index);
-    const IDFile file =
-        FileUtils::PMStringToSysFile(ConcatPMStrings(gGlobalCalendar.GetFontStyleFolder(), entry->second));
+    IDFile file;
+    if (!gGlobalCalendar.FontStyleSetFile(index, file)) return;
     if (kind == kBigMiniKind)
         gGlobalCalendar.SetSelectedBigMiniFontStyleFile(file);
     else
@@ -195,6 +191,15 @@ void DovaroCalendarPanelObserver::BuildFromAnnotations() {
 
     CalendarWizardDataInfo info = TemplateDescription(year, 1);
     info.templateYear = year;
+    // The layer frames of a calendar are written with the month calendars'
+    // font style set, the one "calendar.pref" remembers.
+    IDFile mainSet;
+    const int32 mainIndex = gGlobalCalendar.GetPref().GetMainSetIndex();
+    if (gGlobalCalendar.FontStyleSetFile(mainIndex < 0 ? 0 : mainIndex, mainSet)) {
+        CalendarFontObject fonts;
+        if (!ReadFontSet(mainSet, fonts)) return;
+        SetMainFontObject(info, fonts);
+    }
     LoadWizardHolidays(info);
     // A template's pages also show the last days of the month before and the
     // first of the month after, so the lunar dates of the neighbour years

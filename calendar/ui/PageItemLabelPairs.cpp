@@ -1,6 +1,7 @@
 #include "PageItemLabelPairs.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -29,10 +30,17 @@ LabelPairList MakePageItemLabelPairs(const PMString& labelText, const PMString& 
 }
 
 LabelPairList MergePageItemLabelPairs(const LabelPairList& current, const LabelPairList& written) {
+    // The catalogue's keys are one set: a key of the set that is not written
+    // now must not survive from an earlier label.
+    static const char* const kCatalogueKeys[] = {"DovaroLabel_Name", "DovaroLabel_Tag",       "DovaroLabel_Db",
+                                                 "DovaroLabel_Type", "DovaroLabel",           "DovaroLabel_AutoSized",
+                                                 "DovaroLabel_OrgSelfUID"};
     LabelPairList merged;
     for (const LabelPair& pair : current) {
         const bool replaced =
-            std::any_of(written.begin(), written.end(), [&pair](const LabelPair& w) { return w.Key() == pair.Key(); });
+            std::any_of(written.begin(), written.end(), [&pair](const LabelPair& w) { return w.Key() == pair.Key(); }) ||
+            std::any_of(std::begin(kCatalogueKeys), std::end(kCatalogueKeys),
+                        [&pair](const char* key) { return pair.Key() == PMString(key); });
         if (!replaced) merged.push_back(pair);
     }
     merged.insert(merged.end(), written.begin(), written.end());

@@ -41,7 +41,8 @@
 //   calendar [FIELD=VALUE ...]       makes a calendar through the calendar plug-in's builder, with a
 //                                    description prepared as the calendar panel prepares it and the
 //                                    given fields of the description set (names as in
-//                                    CalendarWizardDataInfo; paperSize=NAME picks a paper size by name)
+//                                    CalendarWizardDataInfo; paperSize=NAME picks a paper size by name);
+//                                    kind=1 (big/mini) and targetIndex=2 build into the selected frame
 //   openfile PATH | openfile none    the next file-open chooser's answer
 //   savefile PATH | savefile none    the next file-save chooser's answer
 //   signal SERVICE [none]            a document signal (0xE0B ... 0xE1A) about the front document or none

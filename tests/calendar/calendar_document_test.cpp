@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "CalendarScenario.h"
+#include "DovaroCalendarPanelObserver.h"
+#include "HostRecorder.h"
+#include "PanelHarness.h"
+#include "ScriptedUser.h"
 #include "DocHarness.h"
 #include "DocIO.h"
 #include "DocRender.h"
@@ -208,6 +212,86 @@ std::string Fill(const hostdoc::Document& doc, const hostdoc::Table& table, int3
     return swatch == doc.swatchData.end() ? "" : swatch->second.name;
 }
 
+// Page p of a main-job calendar shows (year, month) as the real calendar has
+// it: the title, the weekday row in its colours, and in every cell of the six
+// week rows the day that falls there (one a cell) with its colour, holiday,
+// lunar date and solar term, or nothing.
+void ExpectMonthPage(const hostdoc::Document& document, int32 p, int year, int monthNumber) {
+    const hostdoc::Document* doc = &document;
+    const struct {
+        int year, month, days;
+    } c{year, monthNumber, DaysIn(year, monthNumber)};
+    const int firstWeekday = Weekday(year, monthNumber, 1);
+    const char* const kWeekdays[] = {"일", "월", "화", "수", "목", "금", "토"};
+    const char* const kColours[] = {kBlack, kRed, kBlue};
+    const std::map<int, std::string> terms = SolarTerms();
+    const std::map<int, Holiday> holidays = Holidays(c.year);
+    const hostdoc::PageItem* monthFrame = CalendarFrame(*doc, p, "CalendarLayer");
+    ASSERT_NE(monthFrame, nullptr);
+    ASSERT_GT(doc->layers.size(), 1u);
+    EXPECT_EQ(LayerOf(*doc, *monthFrame), doc->layers[1]);  // the board
+    EXPECT_EQ(Label(*monthFrame, "DovaroCalendarLabel_Year"), std::to_string(c.year));
+    EXPECT_EQ(Label(*monthFrame, "DovaroCalendarLabel_Month"), std::to_string(c.month));
+    const hostdoc::Table* month = TableOf(*doc, monthFrame);
+    const hostdoc::Table* holidayTable = TableOf(*doc, CalendarFrame(*doc, p, "HolidayLayer"));
+    const hostdoc::Table* lunarTable = TableOf(*doc, CalendarFrame(*doc, p, "LunarLayer"));
+    const hostdoc::Table* termTable = TableOf(*doc, CalendarFrame(*doc, p, "SolarTermLayer"));
+    ASSERT_TRUE(month && holidayTable && lunarTable && termTable);
+    for (const hostdoc::Table* t : {month, holidayTable, lunarTable, termTable}) {
+        ASSERT_EQ(t->rows, 8);  // title, weekday header, six weeks
+        ASSERT_EQ(t->cols, 7);
+    }
+
+    EXPECT_EQ(Text(*doc, *month, 0, 0), std::to_string(c.year) + ". " + std::to_string(c.month));
+    for (int32 col = 0; col < 7; ++col) {
+        EXPECT_EQ(Text(*doc, *month, 1, col), kWeekdays[col]);
+        EXPECT_EQ(Fill(*doc, *month, 1, col), kColours[col == 0 ? 1 : col == 6 ? 2 : 0]) << col;
+    }
+
+    // Every cell of the six week rows: the day that falls there, or none.
+    std::map<int, int> dayAt;  // (row * 7 + col) -> day
+    for (int d = 1; d <= c.days; ++d) {
+        const int week = (firstWeekday + d - 1) / 7;
+        const int weekday = Weekday(c.year, c.month, d);
+        ASSERT_LT(week, 6) << d;
+        dayAt[(2 + week) * 7 + weekday] = d;
+    }
+    EXPECT_EQ(dayAt.count(7 * 7 + 0) + dayAt.count(7 * 7 + 1) > 0, firstWeekday + c.days > 35);
+    for (int32 row = 2; row < 8; ++row)
+        for (int32 col = 0; col < 7; ++col) {
+            SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(col));
+            auto at = dayAt.find(row * 7 + col);
+            if (at == dayAt.end()) {
+                for (const hostdoc::Table* t : {month, holidayTable, lunarTable, termTable})
+                    EXPECT_EQ(Text(*doc, *t, row, col), "");
+                continue;
+            }
+            const int d = at->second;
+            EXPECT_EQ(Text(*doc, *month, row, col), std::to_string(d));
+
+            auto holiday = holidays.find(c.month * 100 + d);
+            const int kind = holiday != holidays.end() ? holiday->second.colour : col == 0 ? 1 : col == 6 ? 2 : 0;
+            EXPECT_EQ(Fill(*doc, *month, row, col), kColours[kind]) << "day " << d;
+            EXPECT_EQ(Text(*doc, *holidayTable, row, col), holiday == holidays.end() ? "" : holiday->second.name);
+            if (holiday != holidays.end()) {
+                EXPECT_EQ(Fill(*doc, *holidayTable, row, col), kColours[kind]);
+            }
+
+            // Lunar dates on lunar days 1 and every fifth, in the form
+            // "윤" (leap months) M.D(name).
+            std::string lunar;
+            auto l = LunarTable().find(Key(c.year, c.month, d));
+            ASSERT_NE(l, LunarTable().end()) << "day " << d;
+            if (l->second.day == 1 || l->second.day % 5 == 0)
+                lunar = std::string(l->second.leap ? "윤" : "") + std::to_string(l->second.month) + "." +
+                        std::to_string(l->second.day) + "(" + l->second.name + ")";
+            EXPECT_EQ(Text(*doc, *lunarTable, row, col), lunar) << "day " << d;
+
+            auto term = terms.find(c.month * 100 + d);
+            EXPECT_EQ(Text(*doc, *termTable, row, col), term == terms.end() ? "" : term->second) << "day " << d;
+        }
+}
+
 // A session with the built plug-ins, today 27 December 2026, and a home
 // folder of its own (the base plug-in makes the calendar data folder there).
 class CalendarDocumentTest : public ::testing::Test {
@@ -262,10 +346,7 @@ TEST_F(CalendarDocumentTest, MonthGridsMatchTheRealCalendar) {
         {2027, 10, 5, 31, "31 days from a Friday: six weeks"},
         {2028, 7, 6, 31, "31 days from a Saturday: six weeks, mostly in a leap lunar month"},
     };
-    const char* const kWeekdays[] = {"일", "월", "화", "수", "목", "금", "토"};
-    const char* const kColours[] = {kBlack, kRed, kBlue};
-    const std::map<int, std::string> terms = SolarTerms();
-    ASSERT_EQ(terms.size(), 24u);
+    ASSERT_EQ(SolarTerms().size(), 24u);
     ASSERT_GT(LunarTable().size(), 50000u);
     // The shipped table itself: Lunar New Year 2027.
     const LunarDay& newYear = LunarTable().at(Key(2027, 2, 7));
@@ -276,77 +357,96 @@ TEST_F(CalendarDocumentTest, MonthGridsMatchTheRealCalendar) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + ": " + c.why);
         ASSERT_EQ(Weekday(c.year, c.month, 1), c.firstWeekday);
         ASSERT_EQ(DaysIn(c.year, c.month), c.days);
-        const std::map<int, Holiday> holidays = Holidays(c.year);
-
         const hostdoc::Document* doc = Make(c.year, c.month, c.year, c.month);
         ASSERT_NE(doc, nullptr);
         ASSERT_EQ(doc->PagesInOrder().size(), 1u);
-        const hostdoc::PageItem* monthFrame = CalendarFrame(*doc, 0, "CalendarLayer");
-        ASSERT_NE(monthFrame, nullptr);
-        ASSERT_GT(doc->layers.size(), 1u);
-        EXPECT_EQ(LayerOf(*doc, *monthFrame), doc->layers[1]);  // the board
-        EXPECT_EQ(Label(*monthFrame, "DovaroCalendarLabel_Year"), std::to_string(c.year));
-        EXPECT_EQ(Label(*monthFrame, "DovaroCalendarLabel_Month"), std::to_string(c.month));
-        const hostdoc::Table* month = TableOf(*doc, monthFrame);
-        const hostdoc::Table* holidayTable = TableOf(*doc, CalendarFrame(*doc, 0, "HolidayLayer"));
-        const hostdoc::Table* lunarTable = TableOf(*doc, CalendarFrame(*doc, 0, "LunarLayer"));
-        const hostdoc::Table* termTable = TableOf(*doc, CalendarFrame(*doc, 0, "SolarTermLayer"));
-        ASSERT_TRUE(month && holidayTable && lunarTable && termTable);
-        for (const hostdoc::Table* t : {month, holidayTable, lunarTable, termTable}) {
-            ASSERT_EQ(t->rows, 8);  // title, weekday header, six weeks
-            ASSERT_EQ(t->cols, 7);
-        }
-
-        EXPECT_EQ(Text(*doc, *month, 0, 0), std::to_string(c.year) + ". " + std::to_string(c.month));
-        for (int32 col = 0; col < 7; ++col) {
-            EXPECT_EQ(Text(*doc, *month, 1, col), kWeekdays[col]);
-            EXPECT_EQ(Fill(*doc, *month, 1, col), kColours[col == 0 ? 1 : col == 6 ? 2 : 0]) << col;
-        }
-
-        // Every cell of the six week rows: the day that falls there, or none.
-        std::map<int, int> dayAt;  // (row * 7 + col) -> day
-        for (int d = 1; d <= c.days; ++d) {
-            const int week = (c.firstWeekday + d - 1) / 7;
-            const int weekday = Weekday(c.year, c.month, d);
-            ASSERT_LT(week, 6) << d;
-            dayAt[(2 + week) * 7 + weekday] = d;
-        }
-        EXPECT_EQ(dayAt.count(7 * 7 + 0) + dayAt.count(7 * 7 + 1) > 0, c.firstWeekday + c.days > 35);
-        for (int32 row = 2; row < 8; ++row)
-            for (int32 col = 0; col < 7; ++col) {
-                SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(col));
-                auto at = dayAt.find(row * 7 + col);
-                if (at == dayAt.end()) {
-                    for (const hostdoc::Table* t : {month, holidayTable, lunarTable, termTable})
-                        EXPECT_EQ(Text(*doc, *t, row, col), "");
-                    continue;
-                }
-                const int d = at->second;
-                EXPECT_EQ(Text(*doc, *month, row, col), std::to_string(d));
-
-                auto holiday = holidays.find(c.month * 100 + d);
-                const int kind = holiday != holidays.end() ? holiday->second.colour : col == 0 ? 1 : col == 6 ? 2 : 0;
-                EXPECT_EQ(Fill(*doc, *month, row, col), kColours[kind]) << "day " << d;
-                EXPECT_EQ(Text(*doc, *holidayTable, row, col), holiday == holidays.end() ? "" : holiday->second.name);
-                if (holiday != holidays.end()) {
-                    EXPECT_EQ(Fill(*doc, *holidayTable, row, col), kColours[kind]);
-                }
-
-                // Lunar dates on lunar days 1 and every fifth, in the form
-                // "윤" (leap months) M.D(name).
-                std::string lunar;
-                auto l = LunarTable().find(Key(c.year, c.month, d));
-                ASSERT_NE(l, LunarTable().end()) << "day " << d;
-                if (l->second.day == 1 || l->second.day % 5 == 0)
-                    lunar = std::string(l->second.leap ? "윤" : "") + std::to_string(l->second.month) + "." +
-                            std::to_string(l->second.day) + "(" + l->second.name + ")";
-                EXPECT_EQ(Text(*doc, *lunarTable, row, col), lunar) << "day " << d;
-
-                auto term = terms.find(c.month * 100 + d);
-                EXPECT_EQ(Text(*doc, *termTable, row, col), term == terms.end() ? "" : term->second) << "day " << d;
-            }
+        ExpectMonthPage(*doc, 0, c.year, c.month);
         DocHarness::CloseAllDocuments();
     }
+}
+
+// The calendar panel's rebuild from the calendar's own labels: the year
+// drop-down set to the new year, the build-from-annotations button pressed
+// and its question answered Yes. Gives false (with a failure) when the
+// panel did not ask about that year.
+bool RebuildThroughThePanel(int32 yearIndex, const std::string& year) {
+    if (!PanelHarness::Show(kCalendarPanelWidgetID)) {
+        ADD_FAILURE() << "no calendar panel";
+        return false;
+    }
+    PanelScript user{kCalendarPanelWidgetID};
+    user.Pick(kCalendarYearDropDownWidgetID, yearIndex);
+    ScriptedUser::QueueAlert(1);  // Yes
+    user.Press(kCalendarBuildFromAnnotationsButtonWidgetID);
+    if (HostRecorder::Alerts().empty() || HostRecorder::Alerts().back().shown.GetUTF8String().rfind(year, 0) != 0) {
+        ADD_FAILURE() << "the panel did not ask to build " << year;
+        return false;
+    }
+    return true;
+}
+
+TEST_F(CalendarDocumentTest, MainJobRebuiltThroughThePanelShowsTheNewYear) {
+    const hostdoc::Document* doc = Make(2027, 1, 2027, 12);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(RebuildThroughThePanel(4, "2028"));
+    ASSERT_EQ(doc->PagesInOrder().size(), 12u);
+    for (int32 p = 0; p < 12; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        ExpectMonthPage(*doc, p, 2028, p + 1);
+        for (const char* layer : {"TextLayer", "HolidayLayer", "LunarLayer", "SolarTermLayer"}) {
+            const hostdoc::PageItem* frame = CalendarFrame(*doc, p, layer);
+            ASSERT_NE(frame, nullptr) << layer;
+            EXPECT_EQ(Label(*frame, "DovaroCalendarLabel_Year"), "2028") << layer;
+        }
+        // The added-text layer has no texts to give.
+        const hostdoc::Table* text = TableOf(*doc, CalendarFrame(*doc, p, "TextLayer"));
+        ASSERT_NE(text, nullptr);
+        for (int32 row = 0; row < text->rows; ++row)
+            for (int32 col = 0; col < text->cols; ++col)
+                EXPECT_EQ(Text(*doc, *text, row, col), "");
+    }
+
+    // Every page looks as the same month of a calendar made for 2028: the
+    // cells that were empty in 2027 have the day cells' styles too.
+    hostdoc::RenderOptions options;
+    options.dpi = 36;
+    std::vector<hostdoc::PageImage> rebuilt(12);
+    std::string error;
+    for (int32 p = 0; p < 12; ++p)
+        ASSERT_EQ(hostdoc::RenderPageImage(*doc, p, rebuilt[size_t(p)], options, &error), kSuccess) << error;
+    const hostdoc::Document* made = Make(2028, 1, 2028, 12);
+    ASSERT_NE(made, nullptr);
+    for (int32 p = 0; p < 12; ++p) {
+        hostdoc::PageImage image;
+        ASSERT_EQ(hostdoc::RenderPageImage(*made, p, image, options, &error), kSuccess) << error;
+        EXPECT_TRUE(image.pixels == rebuilt[size_t(p)].pixels) << "page " << p + 1;
+    }
+}
+
+TEST_F(CalendarDocumentTest, LineCalendarWithOneLetterWeekdaysKeepsItsRowsWhenRebuilt) {
+    std::string error;
+    ASSERT_EQ(CalendarScenario::MakeCalendar({"kind=2", "targetIndex=0", "startYear=2027", "startMonth=3",
+                                              "endYear=2027", "endMonth=3", "paperSize=A4", "orientationIndex=1",
+                                              "hideWeekHeader=0", "weekHeaderTypeIndex=6", "linePosition=0",
+                                              "lineSize1=20", "lineSize2=10", "fontStyleSetIndex=0"},
+                                             error),
+              kSuccess)
+        << error;
+    const hostdoc::Document* doc = DocHarness::FrontModel();
+    ASSERT_TRUE(RebuildThroughThePanel(4, "2028"));
+    const hostdoc::PageItem* line = CalendarFrame(*doc, 0, "CalendarLayer");
+    ASSERT_NE(line, nullptr);
+    const hostdoc::Table* table = TableOf(*doc, line);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows, 2);
+    ASSERT_EQ(table->cols, 31);
+    const char* const kWeekdays[] = {"일", "월", "화", "수", "목", "금", "토"};
+    for (int32 d = 1; d <= 31; ++d) {
+        SCOPED_TRACE("March " + std::to_string(d));
+        EXPECT_EQ(Text(*doc, *table, 0, d - 1), kWeekdays[Weekday(2028, 3, d)]);
+        EXPECT_EQ(Text(*doc, *table, 1, d - 1), std::to_string(d));
+    }
+    EXPECT_EQ(Label(*line, "DovaroCalendarLabel_Year"), "2028");
 }
 
 TEST_F(CalendarDocumentTest, RenderedPageHoldsTheMonthTitleAndItsHolidays) {

@@ -120,7 +120,7 @@ TEST_F(FacadeFrameTest, BigMiniGridWithoutCellsChangesNothing) {
     const struct {
         int32 columns, rows;
         double rowGap, columnGap;
-    } kCases[] = {{0, 3, 5, 5}, {4, 0, 5, 5}, {-2, 3, 5, 5}, {4, 3, 40, 5}, {4, 3, 5, 75}};
+    } kCases[] = {{0, 3, 5, 5}, {4, 0, 5, 5}, {-2, 3, 5, 5}, {4, 3, 40, 5}, {4, 3, 5, 75}, {60, 3, 5, 5}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.columns * 100 + c.rows);
         CalendarWizardDataInfo info;
@@ -135,6 +135,40 @@ TEST_F(FacadeFrameTest, BigMiniGridWithoutCellsChangesNothing) {
     EXPECT_EQ(ItemsOnPage(Doc(), 0).size(), 1u);
     EXPECT_EQ(DocHarness::SequencesBegun(), 0);
     EXPECT_TRUE(DocHarness::CommandLog().empty());
+    // Each refusal is told.
+    ASSERT_EQ(HostRecorder::Alerts().size(), std::size(kCases));
+    for (const AlertRecord& alert : HostRecorder::Alerts())
+        EXPECT_EQ(alert.message.GetUTF8String(), "0x1bf500kCalendarGridDoesNotFitKey");
+}
+
+// A frame anchored in a table cell lies on no spread: no grid can be made
+// there, and the frame stays.
+TEST_F(FacadeFrameTest, BigMiniGridInAnInlineFrameChangesNothing) {
+    const UIDRef holder = AddFrame(hostdoc::ItemKind::kTextFrame, PMRect(0, 0, 300, 400));
+    CalendarVeliModel grid;
+    grid.SetRowCount(1);
+    grid.SetColumnCount(1);
+    const UIDRef table = InsertGridTable(holder, Item(holder).bounds, grid);
+    ASSERT_NE(table.GetUID(), kInvalidUID);
+    {
+        InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+        ASSERT_TRUE(model);
+        InsertFrameInCell(model.get(), GridAddress(0, 0), 200, 200);
+    }
+    UID inlineFrame = kInvalidUID;
+    for (const auto& entry : Doc().items)
+        if (entry.first != holder.GetUID())
+            inlineFrame = entry.first;
+    ASSERT_NE(inlineFrame, kInvalidUID);
+    const size_t items = Doc().items.size();
+
+    CalendarWizardDataInfo info;
+    info.kind = 1;
+    EXPECT_EQ(Facade()->MakeBigMiniCalendarInFrame(UIDRef(fDB, inlineFrame), info), kFailure);
+    EXPECT_EQ(Doc().items.count(inlineFrame), 1u);
+    EXPECT_EQ(Doc().items.size(), items);
+    EXPECT_EQ(DocHarness::RefreshCount(), 0);
+    ExpectSequencesBalanced();
 }
 
 TEST_F(FacadeFrameTest, BigMiniGridStaysWhenTheDeleteFails) {

@@ -126,10 +126,12 @@ TEST_F(FacadeTemplatesTest, SeveralFramesOnAPageByKind) {
     EXPECT_EQ(YearMonth(middle), "2018-2");
     EXPECT_EQ(YearMonth(right), "2018-1");
 
-    // Main kind: a table with a lunar date is a text-data frame; a later
+    // Main kind: a table with a lunar date is a text-data frame, one whose
+    // month title has a full stop ("2027. 1") stays a month table; a later
     // page with one frame keeps the chosen kind.
     MakeTemplate(2);
     const UIDRef month = AddFrame(0, PMRect(20, 20, 220, 220), 6);
+    hostdoc::SetCellText(Doc(), FirstTable(Doc(), Item(month))->uid, 0, 0, u"2027. 1");
     const UIDRef lunar = AddFrame(0, PMRect(250, 20, 450, 220), 6);
     hostdoc::SetCellText(Doc(), FirstTable(Doc(), Item(lunar))->uid, 2, 3, u"11.5 LT");
     const UIDRef single = AddFrame(1, PMRect(20, 20, 220, 220), 6);

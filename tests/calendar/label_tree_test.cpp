@@ -250,7 +250,8 @@ TEST_F(LabelTreeTest, DoubleClickLabelsTheSelectedItemAndKeepsItsOtherPairs) {
 // Whole frames selected: the base plug-in labels them with a user label of
 // the element, and the element's pairs, "DovaroLabel_AutoSized" among them,
 // go on the frame it reports, after the pairs already there (the base
-// plug-in's own label too). A frame already labelled is refused.
+// plug-in's own label too). A frame already labelled is refused; labelled
+// again through its text, it loses the frame label's auto-sized mark.
 TEST_F(LabelTreeTest, DoubleClickOnSelectedFramesAppliesAFrameLabel) {
     PanelHarness::Show(kCalendarPanelWidgetID);
     SelectItems({fText});
@@ -278,6 +279,15 @@ TEST_F(LabelTreeTest, DoubleClickOnSelectedFramesAppliesAFrameLabel) {
     EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0x1bf500kDovaroAlreadyFrameCalendarLabelAppliedKey"});
     EXPECT_EQ(ItemPairs(fText), pairs);
     EXPECT_EQ(DocHarness::RefreshCount(), 1);
+
+    // Re-labelled through its text, the frame takes the new element's set
+    // whole: the earlier auto-sized mark does not stay behind.
+    SelectText(fText);
+    tree.DoubleClick(kYear);
+    Pairs relabelled(pairs.begin(), pairs.begin() + 3);
+    for (const auto& p : ElementPairs("Year", "year", "year_db", "text", false, fText))
+        relabelled.push_back(p);
+    EXPECT_EQ(ItemPairs(fText), relabelled);
 }
 
 // Elements that are not applied and items that refuse an element: nothing

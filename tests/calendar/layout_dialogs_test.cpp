@@ -187,4 +187,36 @@ TEST_F(LineLayoutDialogTest, EmptyLengthKeepsItOpenAndCancelRemembersNothing) {
     EXPECT_TRUE(HostRecorder::Alerts().empty());
 }
 
+TEST_F(LineLayoutDialogTest, StaysOpenOnTheFirstLengthThatIsNoPositiveNumber) {
+    const struct {
+        const char* first;
+        const char* second;
+        WidgetID expected;
+    } cases[] = {
+        {"abc", "10", kLineLayoutFirstSizeWidgetID}, {"0", "10", kLineLayoutFirstSizeWidgetID},
+        {"-5", "10", kLineLayoutFirstSizeWidgetID},  {"10mm", "10", kLineLayoutFirstSizeWidgetID},
+        {"10", "x", kLineLayoutSecondSizeWidgetID},  {"10", "0", kLineLayoutSecondSizeWidgetID},
+        {"10", "-0.5", kLineLayoutSecondSizeWidgetID},
+    };
+    auto utils = Utils<ICalendarLineLayoutUtil>();
+    utils->SetInfo(At(0));
+    Queue([&cases](DialogScript& d) {
+        for (const auto& c : cases) {
+            d.Type(kLineLayoutFirstSizeWidgetID, PMString(c.first));
+            d.Type(kLineLayoutSecondSizeWidgetID, PMString(c.second));
+            d.OK();
+            EXPECT_TRUE(d.IsOpen()) << c.first << "/" << c.second;
+            EXPECT_EQ(d.LastValidationFailure(), c.expected) << c.first << "/" << c.second;
+        }
+        d.Type(kLineLayoutFirstSizeWidgetID, PMString("0.5"));
+        d.Type(kLineLayoutSecondSizeWidgetID, PMString("12"));
+        d.OK();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    utils->RunDialog();
+    EXPECT_FALSE(utils->IsCancelled());
+    EXPECT_EQ(utils->GetInfo().firstSizeText, PMString("0.5"));
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
+}
+
 }  // namespace

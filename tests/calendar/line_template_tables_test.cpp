@@ -187,7 +187,9 @@ TEST_F(TableTest, TemplateHeaderRowSearch) {
     } cases[] = {
         {"merged title, then SUN..SAT", August2020(), 7, 1},
         {"names in the first row", {{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}, {"1", "2"}}, 6, 0},
-        {"one-letter names", {{"March"}, {"S", "M", "T", "W", "T", "F", "S"}}, 7, -1},
+        {"one-letter names", {{"March"}, {"S", "M", "T", "W", "T", "F", "S"}}, 7, 1},
+        {"one-character Korean names", {{"일", "월", "화", "수", "목", "금", "토"}, {"1", "2"}}, 6, 0},
+        {"blank cells are no names", {{" ", " ", " ", " ", " ", " ", " "}}, 6, -1},
         {"numbers only", {{"10", "11", "12", "13", "14", "15", "16"}}, 6, -1},
         {"a five-row table is never searched", {{"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"}}, 5, -1},
     };

@@ -1,5 +1,5 @@
 // The pairs a catalogue label writes on a page item, and how they join the
-// item's other pairs: only the pairs written are replaced.
+// item's other pairs: the catalogue's keys are replaced as one set.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +44,7 @@ TEST(PageItemLabelPairs, WritesTheElementInOrder) {
               Texts(MakePageItemLabelPairs("Label-X", "", "", "image", kFalse, 0x80000000u)));
 }
 
-TEST(PageItemLabelPairs, KeepsEveryPairItDoesNotWrite) {
+TEST(PageItemLabelPairs, ReplacesTheCatalogueKeysAsOneSetAndKeepsTheRest) {
     const LabelPairList written = MakePageItemLabelPairs("Label-Day", "day", "", "text", kFalse, 7);
     const Pairs current = {{"DovaroCalendarLabel", "kTrue"},
                            {"DovaroLabel_Name", "Label-Old"},
@@ -54,9 +54,9 @@ TEST(PageItemLabelPairs, KeepsEveryPairItDoesNotWrite) {
                            {"DovaroLabel_Tag", "old"}};
 
     const LabelPairList once = MergePageItemLabelPairs(List(current), written);
+    // The stale auto-sized mark of the earlier label goes with its set.
     Pairs expected = {{"DovaroCalendarLabel", "kTrue"},
                       {"DovaroCalendar_AnnotationType", "0x1bf500kMonthKey"},
-                      {"DovaroLabel_AutoSized", "kTrue"},
                       {"Foreign", "kept"}};
     for (const auto& pair : Texts(written))
         expected.push_back(pair);
