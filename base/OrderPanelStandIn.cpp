@@ -20,6 +20,7 @@
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "PlugInDocumentData.h"
+#include "ProductDocumentStandIn.h"
 #include "SDKLayoutHelper.h"
 #include "Selection.h"
 #include "ServiceCalls.h"
@@ -61,11 +62,6 @@ int32 WritePDF(const UIDRef& document, const IDFile& pdf, std::string& problem) 
         return kFailure;
     }
     return hostdoc::RenderPDF(*model, pdf.GetPath(), {}, &problem);
-}
-
-nlohmann::json ReadList(IPlugInDocumentData* data) {
-    nlohmann::json list = nlohmann::json::parse(data->Get(kShortURLOwner), nullptr, false);
-    return list.is_object() ? list : nlohmann::json::object();
 }
 
 InterfacePtr<IPlugInDocumentData> DocumentData(const UIDRef& document) {
@@ -178,28 +174,23 @@ ServiceRequest RegistrationRequest(const std::string& server, const DovaroOrderR
     return r;
 }
 
-std::vector<std::pair<std::string, std::string>> ShortURLEntries(const UIDRef& document) {
-    std::vector<std::pair<std::string, std::string>> entries;
-    InterfacePtr<IPlugInDocumentData> data(DocumentData(document));
-    if (!data) return entries;
-    const nlohmann::json list = ReadList(data.get());
-    for (const auto& item : list.items())
-        if (item.value().is_string()) entries.emplace_back(item.key(), item.value().get<std::string>());
-    return entries;
-}
-
 bool AddShortURLEntry(const UIDRef& document, const std::string& title, const std::string& address,
                       const std::string& description) {
     InterfacePtr<IPlugInDocumentData> data(DocumentData(document));
     if (!data) return false;
-    nlohmann::json list = ReadList(data.get());
-    const size_t run = list.size() / 3 + 1;
+    // The document's own short-address list, the one IDovaroShortURLMetaData
+    // reads.
+    ProductDocuments::MetaDataLists lists = ProductDocuments::LoadLists(document.GetDataBase());
+    const size_t run = lists.shortURL.size() / 3 + 1;
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "%04zu", run);
-    list[std::string(prefix) + "1_kShortURL_Title"] = title;
-    list[std::string(prefix) + "2_kShortURL_Address"] = address;
-    list[std::string(prefix) + "3_kShortURL_Description"] = description;
-    data->Set(kShortURLOwner, list.dump());
+    const auto put = [&](const char* name, const std::string& value) {
+        lists.shortURL[WideString((std::string(prefix) + name).c_str())] = WideString(value.c_str());
+    };
+    put("1_kShortURL_Title", title);
+    put("2_kShortURL_Address", address);
+    put("3_kShortURL_Description", description);
+    ProductDocuments::StoreLists(document.GetDataBase(), lists);
     return true;
 }
 

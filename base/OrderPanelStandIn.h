@@ -56,11 +56,9 @@ ServiceRequest RegistrationRequest(const std::string& server, const DovaroOrderR
                                    const std::string& pdfBytes);
 std::string Base64(const std::string& bytes);
 
-// The document's short-address list: runs of three entries (title,
-// address, description) under keys that sort in run order. It is kept with
-// the document under the owner name below.
-constexpr const char* kShortURLOwner = "DovaroShortURLMetaData";
-std::vector<std::pair<std::string, std::string>> ShortURLEntries(const UIDRef& document);
+// Adds a registered address to the document's short-address list (the
+// metadata lists of ProductDocumentStandIn.h): a run of three entries
+// (title, address, description) under keys that sort in run order.
 bool AddShortURLEntry(const UIDRef& document, const std::string& title, const std::string& address,
                       const std::string& description);
 

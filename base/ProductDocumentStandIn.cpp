@@ -21,6 +21,9 @@ namespace {
 
 const char* const kDescriptionOwner = "DovaroMetaData";
 const char* const kListsOwner = "DovaroMetaDataLists";
+// Where documents saved before kept their short addresses: read into the
+// short-address list, and dropped once the lists are stored again.
+const char* const kEarlierShortURLOwner = "DovaroShortURLMetaData";
 const int32 kMostPages = 9999;  // a page count beyond this is not a product
 
 typedef PMString DovaroMetaData::*TextMember;
@@ -355,12 +358,25 @@ void StoreDescription(IDataBase* db, const DovaroMetaData& description) {
 
 MetaDataLists LoadLists(IDataBase* db) {
     InterfacePtr<IPlugInDocumentData> data(QueryData(db));
-    return data ? ParseLists(data->Get(kListsOwner)) : MetaDataLists();
+    if (!data) return MetaDataLists();
+    MetaDataLists lists = ParseLists(data->Get(kListsOwner));
+    const std::string earlier = data->Get(kEarlierShortURLOwner);
+    if (!earlier.empty()) {
+        const nlohmann::json j = nlohmann::json::parse(earlier, nullptr, false);
+        if (j.is_object())
+            for (auto e = j.begin(); e != j.end(); ++e)
+                if (e.value().is_string())
+                    lists.shortURL.emplace(WideString(e.key().c_str()),
+                                           WideString(e.value().get<std::string>().c_str()));
+    }
+    return lists;
 }
 
 void StoreLists(IDataBase* db, const MetaDataLists& lists) {
     InterfacePtr<IPlugInDocumentData> data(QueryData(db));
-    if (data) data->Set(kListsOwner, FormatLists(lists));
+    if (!data) return;
+    data->Set(kListsOwner, FormatLists(lists));
+    if (!data->Get(kEarlierShortURLOwner).empty()) data->Set(kEarlierShortURLOwner, std::string());
 }
 
 int32 ApplyMetaData(int32 phase) {

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "JsonQueryReader.h"
 #include "TextFileHelpers.h"
+#include "TreeModelCore.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ PMString LabelElementDataModelCore::GetRootType() const { return RootField(&Labe
 PMString LabelElementDataModelCore::GetRootReserved1() const { return RootField(&LabelElementDataNode::reserved1); }
 
 LabelElementDataNode* LabelElementDataModelCore::GetNode(const PMString& key) const {
-    const auto found = fNodes.find(key);
-    return found == fNodes.end() ? nil : found->second;
+    return TreeModelCore::FindNode(fNodes, key);
 }
 
 PMString LabelElementDataModelCore::ParentField(const PMString& key, Field field) const {
@@ -103,22 +103,24 @@ PMString LabelElementDataModelCore::GetParentReserved1(const PMString& key) cons
     return ParentField(key, &LabelElementDataNode::reserved1);
 }
 
+namespace {
+
+int32 ChildCount(const LabelElementDataNode& node) { return node.GetChildCount(); }
+const LabelElementDataNode* Child(const LabelElementDataNode& node, int32 index) { return node.GetChild(index); }
+
+}  // namespace
+
 LabelElementDataNode* LabelElementDataModelCore::ExpandedNode(const PMString& key) {
-    LabelElementDataNode* node = GetNode(key);
-    if (node && node->GetChildCount() > 0) return node;
-    ExpandLabelElement(key);
-    return GetNode(key);
+    return TreeModelCore::ExpandedNode([&] { return GetNode(key); }, ChildCount, [&] { ExpandLabelElement(key); });
 }
 
 int32 LabelElementDataModelCore::GetChildCount(const PMString& key) {
-    const LabelElementDataNode* node = ExpandedNode(key);
-    return node ? node->GetChildCount() : 0;
+    return TreeModelCore::ChildCountOf(ExpandedNode(key), ChildCount);
 }
 
 PMString LabelElementDataModelCore::ChildField(const PMString& key, int32 index, Field field) {
-    const LabelElementDataNode* node = ExpandedNode(key);
-    if (!node || index < 0 || index >= node->GetChildCount()) return PMString();
-    return node->GetChild(index)->*field;
+    const LabelElementDataNode* child = TreeModelCore::ChildOf(ExpandedNode(key), index, ChildCount, Child);
+    return child ? child->*field : PMString();
 }
 PMString LabelElementDataModelCore::GetChildLabel(const PMString& key, int32 index) {
     return ChildField(key, index, &LabelElementDataNode::label);
@@ -137,12 +139,8 @@ PMString LabelElementDataModelCore::GetChildReserved1(const PMString& key, int32
 }
 
 int32 LabelElementDataModelCore::FindChildIndex(const PMString& key, const PMString& label) {
-    const LabelElementDataNode* node = ExpandedNode(key);
-    if (!node) return -1;
-    for (int32 i = 0; i < node->GetChildCount(); ++i) {
-        if (node->GetChild(i)->label == label) return i;
-    }
-    return -1;
+    return TreeModelCore::FindChildIndexOf(ExpandedNode(key), ChildCount, Child,
+                                           [&](const LabelElementDataNode& child) { return child.label == label; });
 }
 
 LabelElementDataNode* LabelElementDataModelCore::RegisterNode(std::unique_ptr<LabelElementDataNode> node) {

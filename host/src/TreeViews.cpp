@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "HostEvent.h"
 #include "HostImplIDs.h"
@@ -94,19 +95,26 @@ public:
         if (!adapter) return 0;
         NodeID root = adapter->GetRootNode();
         if (fExpanded.empty()) return std::max<int32>(0, adapter->GetNumChildren(root));
-        return Below(*adapter, root);
+        std::vector<NodeID> path(1, root);
+        return Below(*adapter, path);
     }
     NodeID NodeAt(int32 row) const {
         auto adapter = Adapter();
         if (!adapter || row < 0) return kInvalidNodeID;
         NodeID node = adapter->GetRootNode();
         if (fExpanded.empty()) return row < adapter->GetNumChildren(node) ? adapter->GetNthChild(node, row) : NodeID();
+        std::vector<NodeID> path(1, node);
         for (;;) {
             int32 n = adapter->GetNumChildren(node);
             bool found = false;
             for (int32 i = 0; i < n; ++i) {
                 NodeID child = adapter->GetNthChild(node, i);
-                int32 size = 1 + (fExpanded.count(child) ? Below(*adapter, child) : 0);
+                int32 size = 1;
+                if (Opens(child, path)) {
+                    path.push_back(child);
+                    size += Below(*adapter, path);
+                    path.pop_back();
+                }
                 if (row >= size) {
                     row -= size;
                     continue;
@@ -114,6 +122,7 @@ public:
                 if (row == 0) return child;
                 --row;
                 node = child;
+                path.push_back(child);
                 found = true;
                 break;
             }
@@ -167,11 +176,24 @@ public:
     std::vector<NodeIDList> fBeforeChange;
 
 private:
-    int32 Below(const ITreeViewHierarchyAdapter& adapter, const NodeID& node) const {
+    // An open node shows its children, unless it is one of the nodes above
+    // it (path: the root down to its parent): a model that gives a node as
+    // its own descendant gets that row as a leaf rather than rows without
+    // end.
+    bool Opens(const NodeID& node, const std::vector<NodeID>& path) const {
+        return fExpanded.count(node) && std::find(path.begin(), path.end(), node) == path.end();
+    }
+    // The rows below the last node of path (the root down to it).
+    int32 Below(const ITreeViewHierarchyAdapter& adapter, std::vector<NodeID>& path) const {
+        const NodeID node = path.back();
         int32 n = adapter.GetNumChildren(node), total = 0;
         for (int32 i = 0; i < n; ++i) {
             NodeID child = adapter.GetNthChild(node, i);
-            total += 1 + (fExpanded.count(child) ? Below(adapter, child) : 0);
+            ++total;
+            if (!Opens(child, path)) continue;
+            path.push_back(child);
+            total += Below(adapter, path);
+            path.pop_back();
         }
         return total;
     }

@@ -41,25 +41,45 @@ void SetText(IPanelControlData* panel, const WidgetID& id, const PMString& text)
     if (data) data->SetString(text, kTrue, kTrue);
 }
 
-// Fills the list with the non-empty names and selects the one restored.
-bool FillAndSelect(IPanelControlData* panel, const WidgetID& id, const K2Vector<PMString>& names,
-                   const PMString& stored) {
+// The position of the last name equal to stored (letter case ignored), or -1.
+int32 LastMatch(const K2Vector<PMString>& names, const PMString& stored) {
+    int32 index = -1;
+    for (int32 i = 0; i < int32(names.size()); ++i)
+        if (names[size_t(i)].Compare(kFalse, stored) == 0) index = i;
+    return index;
+}
+
+// Fills the list with the non-empty names and selects the stored name: as
+// it is, else as the other spelling gives it. A stored name the list does
+// not hold at all is added after the names and selected, so that confirming
+// the dialog keeps it; an empty one selects the first entry. chosen is the
+// name restored.
+bool FillAndRestore(IPanelControlData* panel, const WidgetID& id, const K2Vector<PMString>& names,
+                    const PMString& stored, const PMString& otherSpelling, PMString& chosen) {
     if (!ClearList(panel, id)) return false;
     K2Vector<PMString> shown;
     for (const PMString& name : names)
         if (!name.IsEmpty()) shown.push_back(Untranslatable(name));
+    chosen = stored;
+    int32 index = LastMatch(shown, stored);
+    if (index < 0 && !otherSpelling.IsEmpty()) {
+        index = LastMatch(shown, otherSpelling);
+        if (index >= 0) chosen = otherSpelling;
+    }
+    if (index < 0 && !stored.IsEmpty()) {
+        shown.push_back(Untranslatable(stored));
+        index = int32(shown.size()) - 1;
+    }
     for (const PMString& name : shown)
         if (!AppendToList(panel, id, name)) return false;
-    return SelectInList(panel, id, RestoredIndex(shown, stored));
+    return SelectInList(panel, id, index < 0 ? 0 : index);
 }
 
 }  // namespace
 
 int32 RestoredIndex(const K2Vector<PMString>& names, const PMString& stored) {
-    int32 index = 0;
-    for (int32 i = 0; i < int32(names.size()); ++i)
-        if (names[size_t(i)].Compare(kFalse, stored) == 0) index = i;
-    return index;
+    const int32 index = LastMatch(names, stored);
+    return index < 0 ? 0 : index;
 }
 
 PMString WithTypeSuffix(PMString category2) {
@@ -136,21 +156,25 @@ void DovaroXCreatorDialogObserver::RestoreCategoryChoices() {
     SetText(panel, kCreatorDocumentTitleWidgetID, Untranslatable(DocumentName));
     SetText(panel, kCreatorDescriptionWidgetID, Untranslatable(record.ProductDescription));
 
+    // Each stored name is looked up as it is first; the second category also
+    // as the registry may name it, with "형" appended.
     K2Vector<PMString> names;
-    Category1Name = record.Category1;
     CollectCategory1Names(Registry(), names);
-    if (!FillAndSelect(panel, kCreatorCategory1WidgetID, names, Category1Name)) return;
-    Category2Name = WithTypeSuffix(record.Category2);
+    if (!FillAndRestore(panel, kCreatorCategory1WidgetID, names, record.Category1, PMString(), Category1Name)) return;
     names.clear();
     CollectCategory2Names(Registry(), Category1Name, names);
-    if (!FillAndSelect(panel, kCreatorCategory2WidgetID, names, Category2Name)) return;
-    Category3Name = record.Category3;
+    const PMString suffixed = WithTypeSuffix(record.Category2);
+    if (!FillAndRestore(panel, kCreatorCategory2WidgetID, names, record.Category2,
+                        suffixed == record.Category2 ? PMString() : suffixed, Category2Name))
+        return;
     names.clear();
     CollectCategory3Names(Registry(), Category1Name, Category2Name, names);
-    if (!FillAndSelect(panel, kCreatorCategory3WidgetID, names, Category3Name)) return;
+    if (!FillAndRestore(panel, kCreatorCategory3WidgetID, names, record.Category3, PMString(), Category3Name)) return;
 
-    if (FetchProduct(record.ProductCode))
-        SetText(panel, kCreatorProductCodeWidgetID, Untranslatable(record.ProductCode));
+    // The code field keeps the stored code even when the product cannot be
+    // fetched, so that confirming the dialog keeps it.
+    FetchProduct(record.ProductCode);
+    SetText(panel, kCreatorProductCodeWidgetID, Untranslatable(record.ProductCode));
 }
 
 void DovaroXCreatorDialogObserver::SelectDefaultCategories() {

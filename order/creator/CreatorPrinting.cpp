@@ -93,6 +93,9 @@ void DovaroXCreatorDialogObserver::RefreshPrintingAndPaper() {
     if (IsNCRProduct(Product)) {
         ShowPrintingChoices(kFalse);
         FillPrintingChoices();
+        // The new record came without post-press choices: the boxes of the
+        // product before go, quietly, as for any other product.
+        LayoutPostPressBoxes();
         return;
     }
     ShowPrintingChoices(kTrue);

@@ -55,12 +55,25 @@ PMString RunNumber(int32 n, int32 count) {
 
 typedef DocumentMetaDataLists::List List;
 
+// Adds an entry of a list. Its key is its name joined to the number of the
+// record in the map, so two entries with one name, or an entry named like a
+// group or an item, each keep a row of their own in their own place; the
+// row shows the name only.
+void AddEntry(MetaDataTreeInfo& info, const PMString& parent, const PMString& name, const PMString& value) {
+    PMString key(name);
+    key.Append(kMetaDataEntrySeparator);
+    const PMString number = RunNumber(int32(info.Records.size()) + 1, 1000000);
+    key.Append(number);
+    key.SetTranslatable(kFalse);
+    info.Insert(parent, key, value);
+}
+
 void AddCIP4(MetaDataTreeInfo& info, const PMString& group, const List& list) {
     for (const auto& entry : list) {
         PMString key = Plain(entry.first);
         if (key.Contains("kDoc_")) key.Remove(0, 5);
         TranslateCIP4MetaDataKey(key);
-        info.Insert(group, key, Plain(entry.second));
+        AddEntry(info, group, key, Plain(entry.second));
     }
 }
 
@@ -69,7 +82,7 @@ void AddOrder(MetaDataTreeInfo& info, const PMString& group, const List& list) {
         PMString key = Plain(entry.first);
         if (key.Contains("kOrder_")) key.Remove(0, 7);
         TranslateOrderMetaDataKey(key);
-        info.Insert(group, key, Plain(entry.second));
+        AddEntry(info, group, key, Plain(entry.second));
     }
 }
 
@@ -85,7 +98,7 @@ void AddPostPress(MetaDataTreeInfo& info, const PMString& group, const List& lis
             item.SetTranslatable(kFalse);
             info.Insert(group, item, PMString());
         } else {
-            info.Insert(item, Plain(entry.first), Plain(entry.second));
+            AddEntry(info, item, Plain(entry.first), Plain(entry.second));
         }
         ++position;
     }
@@ -100,13 +113,13 @@ void AddShortURL(MetaDataTreeInfo& info, const PMString& group, const List& list
             item.SetTranslatable(kFalse);
             info.Insert(group, item, PMString());
         }
-        info.Insert(item, Plain(entry.first), Plain(entry.second));
+        AddEntry(info, item, Plain(entry.first), Plain(entry.second));
     }
 }
 
 void AddSpotColor(MetaDataTreeInfo& info, const PMString& group, const List& list) {
     for (const auto& entry : list)
-        info.Insert(group, Plain(entry.first), Plain(entry.second));
+        AddEntry(info, group, Plain(entry.first), Plain(entry.second));
 }
 
 template <class Interface>

@@ -32,16 +32,22 @@ namespace {
 // read through a stale entry.
 struct TemplateNumberIndex {
     const ProductItemQX* product = nullptr;
+    size_t size = 0;
     std::map<int32, PMString> keys;
 
     void Build(const ProductItemQX& p) {
         product = &p;
+        size = p.Templates.size();
         keys.clear();
         for (const auto& entry : p.Templates)
             if (entry.second) keys.emplace(entry.second->Number.GetAsNumber(), entry.first);
     }
+    void Forget() {
+        product = nullptr;
+        keys.clear();
+    }
     ProductTemplateItem* Find(const ProductItemQX& p, int32 number) const {
-        if (product != &p) return nullptr;
+        if (product != &p || p.Templates.size() != size) return nullptr;
         const auto key = keys.find(number);
         if (key == keys.end()) return nullptr;
         const auto entry = p.Templates.find(key->second);
@@ -65,6 +71,8 @@ ProductTemplateItem* GlobalOrder::FindProductTemplateByNumber(int32 number) cons
     index.Build(*CurrentProduct);
     return index.Find(*CurrentProduct, number);
 }
+
+void GlobalOrder::ForgetTemplateNumbers() const { NumberIndex().Forget(); }
 
 void GlobalOrder::ClearTemplateItems() { TemplateItems.clear(); }
 

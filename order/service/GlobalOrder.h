@@ -41,6 +41,11 @@ public:
     // The first template of the current product, in key order, whose number
     // reads as this one; nil without a current product or a match.
     ProductTemplateItem* FindProductTemplateByNumber(int32 number) const;
+    // The current product or its template map is replaced or refilled: the
+    // next look-up by number reads the map afresh. Whoever replaces the
+    // product or refills its templates calls it (the product fetch and the
+    // template list do).
+    void ForgetTemplateNumbers() const;
     // Frees every template item and empties the list.
     void ClearTemplateItems();
 

@@ -1,6 +1,7 @@
 #include "MetaDataTreeModel.h"
 
 #include "IPMStream.h"
+#include "TreeModelCore.h"
 
 namespace {
 
@@ -9,6 +10,9 @@ const char* const kShortURLMarker = "_kShortURL_";
 const char* const kPostPressMarker = "_kPostPress_";
 
 int32 CompareTexts(const PMString& a, const PMString& b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+size_t ChildCount(const MetaDataTreeNode& node) { return node.Children.size(); }
+const MetaDataTreeNode* Child(const MetaDataTreeNode& node, int32 index) { return &node.Children[size_t(index)]; }
 
 // Removes everything up to and including the first marker.
 void CutThrough(PMString& text, const PMString& marker) {
@@ -58,8 +62,7 @@ size_t MetaDataTreeModelCore::CaselessHash::operator()(const PMString& s) const 
 }
 
 MetaDataTreeNode* MetaDataTreeModelCore::GetNode(const PMString& key) const {
-    auto it = fNodes.find(key.Utf16());
-    return it == fNodes.end() ? nil : it->second.get();
+    return TreeModelCore::FindNode(fNodes, key.Utf16());
 }
 
 PMString MetaDataTreeModelCore::GetParentName(const PMString& key) const {
@@ -75,37 +78,26 @@ PMString MetaDataTreeModelCore::GetParentValue(const PMString& key) const {
 }
 
 MetaDataTreeNode* MetaDataTreeModelCore::Expanded(const PMString& key) {
-    MetaDataTreeNode* node = GetNode(key);
-    if (node && node->Children.empty()) {
-        ExpandNode(key);
-        node = GetNode(key);
-    }
-    return node;
+    return TreeModelCore::ExpandedNode([&] { return GetNode(key); }, ChildCount, [&] { ExpandNode(key); });
 }
 
 int32 MetaDataTreeModelCore::GetChildCount(const PMString& key) {
-    const MetaDataTreeNode* node = Expanded(key);
-    return node ? int32(node->Children.size()) : 0;
+    return TreeModelCore::ChildCountOf(Expanded(key), ChildCount);
 }
 
 PMString MetaDataTreeModelCore::GetChildName(const PMString& key, int32 index) {
-    const MetaDataTreeNode* node = Expanded(key);
-    if (!node || index < 0 || index >= int32(node->Children.size())) return PMString();
-    return node->Children[size_t(index)].Name;
+    const MetaDataTreeNode* child = TreeModelCore::ChildOf(Expanded(key), index, ChildCount, Child);
+    return child ? child->Name : PMString();
 }
 
 PMString MetaDataTreeModelCore::GetChildValue(const PMString& key, int32 index) {
-    const MetaDataTreeNode* node = Expanded(key);
-    if (!node || index < 0 || index >= int32(node->Children.size())) return PMString();
-    return node->Children[size_t(index)].Value;
+    const MetaDataTreeNode* child = TreeModelCore::ChildOf(Expanded(key), index, ChildCount, Child);
+    return child ? child->Value : PMString();
 }
 
 int32 MetaDataTreeModelCore::FindChildIndex(const PMString& key, const PMString& name) {
-    const MetaDataTreeNode* node = Expanded(key);
-    if (!node) return -1;
-    for (size_t i = 0; i < node->Children.size(); ++i)
-        if (node->Children[i].Name == name) return int32(i);
-    return -1;
+    return TreeModelCore::FindChildIndexOf(Expanded(key), ChildCount, Child,
+                                           [&](const MetaDataTreeNode& child) { return child.Name == name; });
 }
 
 void MetaDataTreeModelCore::Clear() {
@@ -115,12 +107,30 @@ void MetaDataTreeModelCore::Clear() {
     fInfo.reset();
 }
 
+const PMString* MetaDataTreeModelCore::ParentOf(
+    const MetaDataObject& record,
+    const std::unordered_map<PMString, const PMString*, CaselessHash, CaselessEqual>& firstCaseless) const {
+    if (record.ParentKey.IsEmpty()) return nil;
+    const auto exact = fInfo->Records.find(record.ParentKey);
+    if (exact != fInfo->Records.end() && exact->second) return &exact->first;
+    const auto caseless = firstCaseless.find(record.ParentKey);
+    return caseless == firstCaseless.end() ? nil : caseless->second;
+}
+
 void MetaDataTreeModelCore::BuildTree(MetaDataTreeInfo* info) {
     Clear();
     fInfo.reset(info);
     if (!fInfo) return;
+    // The first key in key order of each caseless spelling.
+    std::unordered_map<PMString, const PMString*, CaselessHash, CaselessEqual> firstCaseless;
     for (const auto& entry : fInfo->Records)
-        if (entry.second) fChildren[entry.second->ParentKey].push_back(entry.second.get());
+        if (entry.second) firstCaseless.emplace(entry.first, &entry.first);
+    for (const auto& entry : fInfo->Records) {
+        if (!entry.second) continue;
+        const PMString* parent = ParentOf(*entry.second, firstCaseless);
+        // A record that would hang under itself hangs nowhere.
+        if (parent && *parent != entry.first) fChildren[parent->Utf16()].push_back(entry.second.get());
+    }
     const MetaDataObject* root = fInfo->Find(PMString(kRootKey, PMString::kTranslateDuringCall));
     if (!root) return;
     auto node = std::make_unique<MetaDataTreeNode>(root->Key, root->Value, nil);
@@ -132,9 +142,12 @@ void MetaDataTreeModelCore::BuildTree(MetaDataTreeInfo* info) {
 void MetaDataTreeModelCore::ExpandNode(const PMString& key) {
     MetaDataTreeNode* parent = GetNode(key);
     if (!parent) return;
-    auto children = fChildren.find(key);
+    auto children = fChildren.find(parent->Name.Utf16());
     if (children == fChildren.end()) return;
     for (const MetaDataObject* record : children->second) {
+        // A record that has a node already (the root, or one of the node's
+        // ancestors) would close a cycle: it stays where it is.
+        if (fNodes.count(record->Key.Utf16())) continue;
         auto node = std::make_unique<MetaDataTreeNode>(record->Key, record->Value, parent);
         parent->Children.push_back(*node);
         fNodes.emplace(record->Key.Utf16(), std::move(node));
@@ -143,6 +156,8 @@ void MetaDataTreeModelCore::ExpandNode(const PMString& key) {
 
 PMString MetaDataDisplayName(const PMString& name) {
     PMString shown(name);
+    const size_t separator = shown.Utf16().rfind(u'\x1F');
+    if (separator != std::u16string::npos) shown.Remove(int32(separator), shown.CharCount() - int32(separator));
     CutThrough(shown, PMString(kShortURLMarker));
     CutThrough(shown, PMString(kPostPressMarker));
     return shown;

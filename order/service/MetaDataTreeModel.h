@@ -3,9 +3,12 @@
 // them on demand, the node ID the host's tree view carries, and the model.
 //
 // Nodes below the root are made the first time their children are asked
-// for. The children of a record are found through an index of the records by
-// parent key (letter case ignored), made once per tree, so expanding every
-// node costs time in proportion to the number of records.
+// for. Each record hangs under one node only: the record whose key is its
+// parent key exactly, or else, letter case ignored, the first such record in
+// key order. The children of a record are found through an index of the
+// records by that parent, made once per tree, so expanding every node costs
+// time in proportion to the number of records. A row is never its own child
+// or ancestor, whatever the keys: a record that would be is left out there.
 #pragma once
 
 #include <map>
@@ -128,8 +131,8 @@ public:
     void BuildTree(MetaDataTreeInfo* info);
     void Clear();
 
-    // Makes the children of the node of that name from the records whose
-    // parent key equals it ignoring case, in ascending key order.
+    // Makes the children of the node of that name from the records that hang
+    // under it, in ascending key order.
     void ExpandNode(const PMString& key);
 
 private:
@@ -142,16 +145,25 @@ private:
         bool operator()(const PMString& a, const PMString& b) const { return a.Compare(kFalse, b) == 0; }
     };
     MetaDataTreeNode* Expanded(const PMString& key);
+    // The key of the record a record hangs under, or nil when none does.
+    const PMString* ParentOf(const MetaDataObject& record,
+                             const std::unordered_map<PMString, const PMString*, CaselessHash, CaselessEqual>&
+                                 firstCaseless) const;
 
     // The node map, by name; its order is never walked.
     std::unordered_map<std::u16string, std::unique_ptr<MetaDataTreeNode>> fNodes;
     MetaDataTreeNode* fRoot = nil;
     std::unique_ptr<MetaDataTreeInfo> fInfo;
-    // The records of fInfo by parent key, each list in ascending key order.
-    std::unordered_map<PMString, std::vector<const MetaDataObject*>, CaselessHash, CaselessEqual> fChildren;
+    // The records of fInfo by the key of the record they hang under, each
+    // list in ascending key order.
+    std::unordered_map<std::u16string, std::vector<const MetaDataObject*>> fChildren;
 };
 
-// The text a row shows for a node's name: the part after the first
-// "_kShortURL_", then the part after the first "_kPostPress_"; a name
-// without either marker unchanged.
+// What joins an entry's name to the number that keeps its key unique
+// (U+001F, the unit separator, which no name shows).
+constexpr const char* kMetaDataEntrySeparator = "\x1F";
+
+// The text a row shows for a node's name: without the last separator and
+// what follows it, then the part after the first "_kShortURL_", then the
+// part after the first "_kPostPress_"; a name without any of them unchanged.
 PMString MetaDataDisplayName(const PMString& name);

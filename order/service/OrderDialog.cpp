@@ -64,7 +64,8 @@ int32 GetDropDownSelection(IPMUnknown* owner, const WidgetID& id, PMString* text
     int32 index = choice->GetSelected();
     if (index < 0) index = 0;
     InterfacePtr<IStringListControlData> list(view, IID_ISTRINGLISTCONTROLDATA);
-    if (text && list && index < list->Length()) *text = list->GetString(index);
+    // An empty list reads as an empty text.
+    if (text && list) *text = index < list->Length() ? list->GetString(index) : PMString();
     return index;
 }
 

@@ -138,6 +138,7 @@ ProductItemQX* FetchProductItem(PMString productCode) {
     // The chosen template points into the product's template map.
     global.CurrentProductTemplate = nullptr;
     global.CurrentProduct.reset();
+    global.ForgetTemplateNumbers();
     if (!global.SelectedMaker) return nil;
     auto product =
         Fetch<ProductItemQX>(Segments({PMString("/v1"), PMString("/product/"), productCode, global.SelectedMaker->Id}),

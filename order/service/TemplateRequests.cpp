@@ -70,6 +70,7 @@ void ClearProductTemplates(ProductItemQX& product) {
     for (const auto& entry : product.Templates)
         if (entry.second.get() == global.CurrentProductTemplate) global.CurrentProductTemplate = nullptr;
     product.Templates.clear();
+    global.ForgetTemplateNumbers();
 }
 
 void LoadTemplateList(ProductItemQX* product, DovaroQXTemplateSearch* search) {
@@ -83,7 +84,10 @@ void LoadTemplateList(ProductItemQX* product, DovaroQXTemplateSearch* search) {
     ClearProductTemplates(*product);
     {
         InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
-        if (!utils || utils->ParseTemplateRequest(reply, product) != kSuccess) return;
+        const bool parsed = utils && utils->ParseTemplateRequest(reply, product) == kSuccess;
+        // The reply refilled the map, whatever became of the parse.
+        TheGlobalOrder().ForgetTemplateNumbers();
+        if (!parsed) return;
         cache = utils->GetCacheFolder();
     }
     const PMString folder = JoinFolderAndName(cache, PMString("Thumbnail"));

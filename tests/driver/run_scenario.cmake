@@ -1,7 +1,8 @@
 # Runs the driver on a scenario and checks both its exit code and its output
 # (ctest's own output matching would ignore the exit code):
 #   cmake -DDRIVER=... -DSCENARIO=... -DEXPECT_EXIT=N -DEXPECT_OUTPUT=REGEX -P run_scenario.cmake
-# With -DFRESH_HOME=DIR the run starts from an empty home folder DIR. With
+# With -DFRESH_HOME=DIR the run starts from an empty home folder DIR (with
+# -DSETTINGS_FILE=FILE as its settings file). With
 # -DPDF_FILE=FILE -DPDF_PAGE=N -DPDF_TEXT=REGEX page N of the PDF the run
 # rendered (its text laid out as on the page) must match REGEX. With
 # -DQR_PDF=FILE -DQR_CODES=TEXT;TEXT;... every page of the PDF, drawn at
@@ -11,6 +12,9 @@ if(DEFINED FRESH_HOME)
   file(REMOVE_RECURSE ${FRESH_HOME})
   file(MAKE_DIRECTORY ${FRESH_HOME})
   set(ENV{DOVARO_HOME} ${FRESH_HOME})
+  if(DEFINED SETTINGS_FILE)
+    file(COPY_FILE ${SETTINGS_FILE} ${FRESH_HOME}/settings.json)
+  endif()
 endif()
 if(DEFINED PDF_FILE)
   file(REMOVE ${PDF_FILE})

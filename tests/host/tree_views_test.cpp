@@ -88,8 +88,8 @@ public:
     std::string fPath;
 };
 
-const std::map<std::string, std::vector<std::string>>& Children() {
-    static const std::map<std::string, std::vector<std::string>> c = {{"", {"a", "b"}}, {"a", {"a/1", "a/2"}}};
+std::map<std::string, std::vector<std::string>>& Children() {
+    static std::map<std::string, std::vector<std::string>> c = {{"", {"a", "b"}}, {"a", {"a/1", "a/2"}}};
     return c;
 }
 std::string PathOf(const NodeID& node) {
@@ -286,6 +286,24 @@ TEST_F(TreeViewsTest, RowHandlerForwardsToTheShadowHandlerWhichOpensNodes) {
     mgr->ClearTree(kTrue);  // clearing closes it
     EXPECT_EQ(tree.RowCount(), 2);
     EXPECT_FALSE(TreeNodePtr<IntNodeID>(tree.NodeAt(0)));  // typed access only for the node's own type
+}
+
+// A model that gives a node as its own child: the tree shows that row as a
+// leaf instead of opening it without end.
+TEST_F(TreeViewsTest, NodeGivenAsItsOwnChildIsALeaf) {
+    struct Restore {
+        ~Restore() { Children().erase("b"); }
+    } restore;
+    Children()["b"] = {"b", "b/x"};
+    PanelHarness::Show(kPanel);
+    TreeScript tree(Widget(kTree));
+    tree.DoubleClick(1);
+    ASSERT_EQ(tree.RowCount(), 4);
+    const char* shown[] = {"a @0", "b @0", "b @0", "b/x @20"};
+    for (int32 r = 0; r < 4; ++r)
+        EXPECT_EQ(tree.Text(r, kTreeText), PMString(shown[r])) << r;
+    EXPECT_EQ(PathOf(tree.NodeAt(3)), "b/x");
+    EXPECT_FALSE(tree.NodeAt(4).IsValid());
 }
 
 // A list in a dialog: its observer attaches and the rows in view are made

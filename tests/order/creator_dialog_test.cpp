@@ -440,28 +440,68 @@ TEST_F(CreatorDialogTest, AnEmptyRegistryGivesEmptyPopUpsAndNoProduct) {
     EXPECT_EQ(CountLines("base: RequestGet https://print.dovaro.example/v1/product/"), 0);
 }
 
-// Modifying a product restores the stored choices: names match in any case,
-// and a second category is matched with "형" appended.
+// Modifying a product restores the stored choices. Names are looked up as
+// they are stored, in any case; a second category also with "형" appended
+// when it is not listed as it is; a name the registry does not hold is added
+// after the registry's names and selected, and the stored code stays shown.
 TEST_F(CreatorDialogTest, ModifyingAProductRestoresItsChoices) {
-    DovaroMetaData stored = NewProduct("Stored");
-    stored.IsModifyMode = 1;
-    stored.Category1 = "PRINT";
-    stored.Category2 = "Books";
-    stored.Category3 = "perfect-bound book";
-    stored.ProductCode = "G4";
-    stored.ProductDescription = "A stored description";
-    Open(stored, [](DialogScript& d) {
-        EXPECT_EQ(d.Selected(kCreatorCategory1WidgetID), 1);
-        EXPECT_EQ(Entries(d, kCreatorCategory2WidgetID), (Names{"Flyers", "Books", "Stickers"}));
-        EXPECT_EQ(d.Selected(kCreatorCategory2WidgetID), 0);  // "Books형" is not listed
-        EXPECT_TRUE(Entries(d, kCreatorCategory3WidgetID).empty());
-        EXPECT_EQ(Text(d, kCreatorProductCodeWidgetID), "G4");
-        EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Stored");
-        EXPECT_EQ(Text(d, kCreatorDescriptionWidgetID), "A stored description");
-        ASSERT_TRUE(TheGlobalOrder().CurrentProduct);
-        EXPECT_EQ(TheGlobalOrder().CurrentProduct->ProductCode, PMString("G4"));
-        d.Cancel();
-    });
+    typedef std::vector<std::string> Names;
+    const struct {
+        const char *category1, *category2, *category3, *code;
+        bool suffixedRegistry;
+        Names entries1, entries2, entries3;
+        int32 selected1, selected2, selected3;
+        bool fetched;
+    } cases[] = {
+        {"PRINT", "Books", "perfect-bound book", "G4", false, {"명함", "Print", "Forms"},
+         {"Flyers", "Books", "Stickers"}, {"Perfect-bound book"}, 1, 1, 0, true},
+        {"Print", "Gone", "Old book", "G4", false, {"명함", "Print", "Forms"},
+         {"Flyers", "Books", "Stickers", "Gone"}, {"Old book"}, 1, 3, 0, true},
+        {"Missing", "Gone", "Old", "ZZ99", false, {"명함", "Print", "Forms", "Missing"}, {"Gone"}, {"Old"}, 3, 0, 0,
+         false},
+        {"Books", "Bound", "Book", "G4", true, {"Books"}, {"Bound형"}, {"Book"}, 0, 0, 0, true},
+        {"Books", "", "", "G4", true, {"Books"}, {"Bound형"}, {}, 0, 0, -1, true},  // an empty list selects nothing
+    };
+    for (const auto& c : cases) {
+        if (c.suffixedRegistry) {
+            auto registry = std::make_unique<DovaroProductRegistry>();
+            auto group = std::make_unique<ProductTaxonomyGroup>();
+            auto books = std::make_unique<ProductTaxonomyEntry>();
+            books->Name = "Books";
+            auto bound = std::make_unique<ProductTaxonomyEntry>();
+            bound->Name = PMString(u"Bound형");
+            auto book = std::make_unique<ProductTaxonomyProduct>();
+            book->Name = "Book";
+            book->Code = "G4";
+            bound->Products.push_back(std::move(book));
+            books->Entries.push_back(std::move(bound));
+            group->Entries.push_back(std::move(books));
+            registry->Groups.push_back(std::move(group));
+            TheGlobalOrder().ProductRegistry = std::move(registry);
+        } else {
+            UseMaker("M01");
+        }
+        DovaroMetaData stored = NewProduct("Stored");
+        stored.IsModifyMode = 1;
+        stored.Category1 = c.category1;
+        stored.Category2 = c.category2;
+        stored.Category3 = c.category3;
+        stored.ProductCode = c.code;
+        stored.ProductDescription = "A stored description";
+        Open(stored, [&](DialogScript& d) {
+            EXPECT_EQ(Entries(d, kCreatorCategory1WidgetID), c.entries1) << c.category1;
+            EXPECT_EQ(Entries(d, kCreatorCategory2WidgetID), c.entries2) << c.category2;
+            EXPECT_EQ(Entries(d, kCreatorCategory3WidgetID), c.entries3) << c.category3;
+            EXPECT_EQ(d.Selected(kCreatorCategory1WidgetID), c.selected1) << c.category1;
+            EXPECT_EQ(d.Selected(kCreatorCategory2WidgetID), c.selected2) << c.category2;
+            EXPECT_EQ(d.Selected(kCreatorCategory3WidgetID), c.selected3) << c.category3;
+            EXPECT_EQ(Text(d, kCreatorProductCodeWidgetID), c.code);
+            EXPECT_EQ(Text(d, kCreatorDocumentTitleWidgetID), "Stored");
+            EXPECT_EQ(Text(d, kCreatorDescriptionWidgetID), "A stored description");
+            EXPECT_EQ(bool(TheGlobalOrder().CurrentProduct), c.fetched) << c.code;
+            d.Cancel();
+        });
+    }
 }
 
 // ---------------------------------------------------------------------------

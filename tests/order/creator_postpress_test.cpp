@@ -128,6 +128,30 @@ TEST_F(CreatorPostPressTest, BoxesCarryTheGroupsInCodeOrderAndTheListSitsBelowTh
     EXPECT_EQ(Removals("Foil"), 0);
 }
 
+// A switch to the NCR form, which has no post-press groups, takes the
+// card's ticked boxes away as it drops their choices, without a question.
+TEST_F(CreatorPostPressTest, ASwitchToTheNCRFormTakesTheBoxesAway) {
+    EXPECT_FALSE(Open(NewProduct(), [](DialogScript& d) {
+        ScriptedPrintDialogs::PostPress() = [](PostPressInfo&) { return true; };
+        d.Check(kFoilBox, true);
+        d.Check(kCornersBox, true);
+        ASSERT_EQ(Current()->PostPressChoices.size(), 2u);
+        d.Pick(kCreatorCategory1WidgetID, 2);
+        ASSERT_EQ(Text(d, kCreatorProductCodeWidgetID), "G20102");
+        EXPECT_TRUE(Captions(d).empty());
+        for (WidgetID box : {kFoilBox, kCornersBox}) {
+            EXPECT_FALSE(d.IsChecked(box));
+            EXPECT_FALSE(d.IsEnabled(box));
+            EXPECT_EQ(Text(d, box), "N/A");
+        }
+        EXPECT_TRUE(Rows(d).empty());
+        d.Cancel();
+    }));
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
+    EXPECT_EQ(Removals("Foil"), 0);
+    EXPECT_EQ(Removals("Round corners"), 0);
+}
+
 TEST_F(CreatorPostPressTest, ABoxRunsTheDialogAndItsRemovalAsksFirst) {
     ASSERT_TRUE(Open(NewProduct(), [](DialogScript& d) {
         // Cancelled: the box goes off again and nothing is kept.

@@ -59,13 +59,20 @@ TEST(MetaDataKeyTables, AliasesMatchWholeKeysIgnoringCase) {
     }
 }
 
-// The tree's rows below a key, each as "name=value", expanding as the host
-// would.
+// The tree's rows below a key, each as "name=value" with the name as the row
+// shows it, expanding as the host would.
 std::vector<std::string> Children(MetaDataTreeModelCore& model, const PMString& key) {
     std::vector<std::string> rows;
     for (int32 i = 0, n = model.GetChildCount(key); i < n; ++i)
-        rows.push_back(U8(model.GetChildName(key, i)) + "=" + U8(model.GetChildValue(key, i)));
+        rows.push_back(U8(MetaDataDisplayName(model.GetChildName(key, i))) + "=" + U8(model.GetChildValue(key, i)));
     return rows;
+}
+
+// The key of the first child of key that shows as name; empty when none does.
+PMString ChildKey(MetaDataTreeModelCore& model, const PMString& key, const char* name) {
+    for (int32 i = 0, n = model.GetChildCount(key); i < n; ++i)
+        if (U8(MetaDataDisplayName(model.GetChildName(key, i))) == name) return model.GetChildName(key, i);
+    return PMString();
 }
 
 MetaDataTreeModelCore& Built(MetaDataTreeModelCore& model, const DocumentMetaDataLists& lists) {
@@ -75,7 +82,7 @@ MetaDataTreeModelCore& Built(MetaDataTreeModelCore& model, const DocumentMetaDat
 
 TEST(MetaDataTreeFilling, SectionsGiveGroupsAndTheirEntries) {
     const List cip4 = {{WideString("kDoc_Category1"), WideString("Cards")},
-                       {WideString("kDoc_Main Category"), WideString("second")},  // same label: first stays
+                       {WideString("kDoc_Main Category"), WideString("second")},  // same label: both stay
                        {WideString("kDoc_Novelty"), WideString("n")},
                        {WideString("kDoc_Upper Paper Code"), WideString("P1")}};
     const List order = {{WideString("kOrder_Count"), WideString("500")},
@@ -91,14 +98,14 @@ TEST(MetaDataTreeFilling, SectionsGiveGroupsAndTheirEntries) {
     Built(model, lists);
     EXPECT_EQ(kRoot, model.GetRootName());
     EXPECT_EQ((std::vector<std::string>{U8(kCIP4) + "=", U8(kOrder) + "=", U8(kSpot) + "="}), Children(model, kRoot));
-    EXPECT_EQ((std::vector<std::string>{"0xeC400kMetaDataCategory1Key=Cards", "0xeC400kMetaDataUpperNCRPaperCodeKey=P1",
-                                        "Novelty=n"}),
+    EXPECT_EQ((std::vector<std::string>{"0xeC400kMetaDataCategory1Key=Cards", "0xeC400kMetaDataCategory1Key=second",
+                                        "0xeC400kMetaDataUpperNCRPaperCodeKey=P1", "Novelty=n"}),
               Children(model, kCIP4));
     EXPECT_EQ(
         (std::vector<std::string>{"0xeC400kMetaDataOrderCountKey=500", "0xeC400kMetaDataOrderProductNameKey=Card"}),
         Children(model, kOrder));
     EXPECT_EQ((std::vector<std::string>{"01_Gold=871C"}), Children(model, kSpot));
-    EXPECT_EQ(U8(kCIP4), U8(model.GetParentName(PMString("Novelty"))));
+    EXPECT_EQ(U8(kCIP4), U8(model.GetParentName(ChildKey(model, kCIP4, "Novelty"))));
     EXPECT_EQ("", U8(model.GetParentName(kRoot)));
 }
 
@@ -109,8 +116,8 @@ TEST(MetaDataTreeFilling, WithoutListsOnlyTheRoot) {
     EXPECT_EQ(0, model.GetChildCount(kRoot));
 }
 
-// A CIP4 label and an order label with one text: the CIP4 record stays.
-TEST(MetaDataTreeFilling, ClashingLabelsKeepTheCIP4Record) {
+// A CIP4 label and an order label with one text: each shows in its group.
+TEST(MetaDataTreeFilling, ClashingLabelsKeepBothRecords) {
     const List cip4 = {{WideString("kDoc_Novelty"), WideString("cip4")}};
     const List order = {{WideString("kOrder_Novelty"), WideString("order")}};
     DocumentMetaDataLists lists;
@@ -119,7 +126,34 @@ TEST(MetaDataTreeFilling, ClashingLabelsKeepTheCIP4Record) {
     MetaDataTreeModelCore model;
     Built(model, lists);
     EXPECT_EQ((std::vector<std::string>{"Novelty=cip4"}), Children(model, kCIP4));
-    EXPECT_TRUE(Children(model, kOrder).empty());
+    EXPECT_EQ((std::vector<std::string>{"Novelty=order"}), Children(model, kOrder));
+}
+
+// Entries named like a group, letter case aside or not, stay in their own
+// group as leaves, and the group keeps its own entries: the names come from
+// the service (a spot colour, a post-press option), the groups' labels from
+// the string tables.
+TEST(MetaDataTreeFilling, EntriesNamedLikeAGroupNeitherMoveNorLoseEntries) {
+    const std::string spotGroup = U8(kSpot);
+    const List cip4 = {{WideString(("kDoc_" + spotGroup).c_str()), WideString("cip4")}};
+    const List spot = {{WideString(spotGroup.c_str()), WideString("exact")},
+                       {WideString("0XEC400KSPOTCOLORMETADATAKEY"), WideString("caseless")},
+                       {WideString("Gold"), WideString("871C")}};
+    DocumentMetaDataLists lists;
+    lists.CIP4 = &cip4;
+    lists.SpotColor = &spot;
+    MetaDataTreeModelCore model;
+    Built(model, lists);
+    EXPECT_EQ((std::vector<std::string>{U8(kCIP4) + "=", spotGroup + "="}), Children(model, kRoot));
+    EXPECT_EQ((std::vector<std::string>{spotGroup + "=cip4"}), Children(model, kCIP4));
+    EXPECT_EQ((std::vector<std::string>{"0XEC400KSPOTCOLORMETADATAKEY=caseless", spotGroup + "=exact", "Gold=871C"}),
+              Children(model, kSpot));
+    for (const char* name : {"0XEC400KSPOTCOLORMETADATAKEY", "Gold"}) {
+        const PMString key = ChildKey(model, kSpot, name);
+        EXPECT_EQ(0, model.GetChildCount(key)) << name;
+        EXPECT_EQ(U8(kSpot), U8(model.GetParentName(key))) << name;
+    }
+    EXPECT_EQ(0, model.GetChildCount(ChildKey(model, kCIP4, spotGroup.c_str())));
 }
 
 // Keys as the base plug-in writes them: run and entry numbers in front.
@@ -141,13 +175,12 @@ TEST(MetaDataTreeFilling, PostPressRunsOfSixWithDistinctItemsForOneTitle) {
     lists.PostPress = &postPress;
     MetaDataTreeModelCore model;
     Built(model, lists);
-    EXPECT_EQ(
-        (std::vector<std::string>{"001_kPostPress_Coating=", "002_kPostPress_Coating=", "003_kPostPress_Folding="}),
-        Children(model, kPostPress));
+    EXPECT_EQ((std::vector<std::string>{"Coating=", "Coating=", "Folding="}), Children(model, kPostPress));
+    EXPECT_EQ(U8(ChildKey(model, kPostPress, "Folding")), "003_kPostPress_Folding");
     const std::vector<std::string> second = Children(model, PMString("002_kPostPress_Coating"));
     ASSERT_EQ(5u, second.size());
-    EXPECT_EQ("02_02_kPostPress_Field2=v7", second.front());
-    EXPECT_EQ("02_06_kPostPress_Field6=v11", second.back());
+    EXPECT_EQ("Field2=v7", second.front());
+    EXPECT_EQ("Field6=v11", second.back());
     EXPECT_EQ(5u, Children(model, PMString("001_kPostPress_Coating")).size());
     EXPECT_TRUE(Children(model, PMString("003_kPostPress_Folding")).empty());  // a run of one
     EXPECT_EQ("Coating", U8(MetaDataDisplayName(PMString("002_kPostPress_Coating"))));
@@ -163,10 +196,9 @@ TEST(MetaDataTreeFilling, ShortURLRunsOfThreeNumberedFromOne) {
     MetaDataTreeModelCore model;
     Built(model, lists);
     EXPECT_EQ((std::vector<std::string>{"1=", "2="}), Children(model, kShortURL));
-    EXPECT_EQ((std::vector<std::string>{"01_01_kShortURL_Name=flyer", "01_02_kShortURL_URL=https://s.example/a",
-                                        "01_03_kShortURL_Date=2027-01-02"}),
+    EXPECT_EQ((std::vector<std::string>{"Name=flyer", "URL=https://s.example/a", "Date=2027-01-02"}),
               Children(model, PMString("1")));
-    EXPECT_EQ((std::vector<std::string>{"02_01_kShortURL_Name=card"}), Children(model, PMString("2")));
+    EXPECT_EQ((std::vector<std::string>{"Name=card"}), Children(model, PMString("2")));
 }
 
 TEST(MetaDataTreeModel, BuildsFromRecordsInKeyOrderWithCaselessParents) {
@@ -198,6 +230,27 @@ TEST(MetaDataTreeModel, BuildsFromRecordsInKeyOrderWithCaselessParents) {
     EXPECT_EQ(nil, model.GetNode(PMString("a")));
 }
 
+// A record hangs under the record whose key is its parent key exactly, and
+// only when there is none under the first one equal to it ignoring case; a
+// record is never its own child.
+TEST(MetaDataTreeModel, ParentsMatchExactlyFirstAndNoRowIsItsOwnChild) {
+    auto info = std::make_unique<MetaDataTreeInfo>();
+    info->Insert(PMString(), kRoot, PMString());
+    info->Insert(kRoot, PMString("Spot"), PMString());
+    info->Insert(PMString("Spot"), PMString("SPOT"), PMString("SC"));
+    info->Insert(PMString("Spot"), PMString("Gold"), PMString("SG"));
+    info->Insert(PMString("SPOT"), PMString("x"), PMString());
+    info->Insert(PMString("spot"), PMString("y"), PMString());  // no "spot": the first caseless key, "SPOT"
+    info->Insert(PMString("loop"), PMString("Loop"), PMString());  // only itself to hang under
+    MetaDataTreeModelCore model;
+    model.BuildTree(info.release());
+    EXPECT_EQ((std::vector<std::string>{"Spot="}), Children(model, kRoot));
+    EXPECT_EQ((std::vector<std::string>{"Gold=SG", "SPOT=SC"}), Children(model, PMString("Spot")));
+    EXPECT_EQ((std::vector<std::string>{"x=", "y="}), Children(model, PMString("SPOT")));
+    EXPECT_EQ(0, model.GetChildCount(PMString("x")));
+    EXPECT_EQ(nil, model.GetNode(PMString("Loop")));
+}
+
 TEST(MetaDataTreeModel, NodeIDsCompareByNameThenValue) {
     const NodeID a = MetaDataTreeNodeID::Create(PMString("a"), PMString("2"));
     EXPECT_EQ(0, a.Compare(MetaDataTreeNodeID::Create(PMString("a"), PMString("2"))));
@@ -211,6 +264,8 @@ TEST(MetaDataTreeModel, DisplayNameDropsTheMarkersAndWhatPrecedesThem) {
         {"01_02_kShortURL_URL", "URL"},        {"a_kShortURL_b_kShortURL_c", "b_kShortURL_c"},
         {"007_kPostPress_Coating", "Coating"}, {"x_kShortURL_y_kPostPress_z", "z"},
         {"Paper Width", "Paper Width"},        {"kPostPress_", "kPostPress_"},
+        {"Gold\x1F" "0000012", "Gold"},       {"a\x1F" "b\x1F" "0000003", "a\x1F" "b"},
+        {"0001_2_kShortURL_Address\x1F" "0000007", "Address"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.second, U8(MetaDataDisplayName(PMString(c.first)))) << c.first;

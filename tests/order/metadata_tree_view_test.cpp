@@ -215,6 +215,36 @@ TEST_F(MetaDataTreeViewTest, EmptyInformationTextShowsTheNoDocumentMessage) {
     EXPECT_EQ("No product document is open.", U8(panel.Text(kDocumentInfoTextWidgetID)));
 }
 
+// The product's name shows twice, in the product group and in the order
+// group, each under a label of its own in both locales.
+TEST_F(MetaDataTreeViewTest, ProductAndOrderGroupsEachShowTheProductName) {
+    const DocumentMetaDataLists::List cip4 = {{WideString("kDoc_Product Name"), WideString("Card")}};
+    const DocumentMetaDataLists::List order = {{WideString("kOrder_Product Name"), WideString("Card")}};
+    DocumentMetaDataLists lists;
+    lists.CIP4 = &cip4;
+    lists.Order = &order;
+    const struct {
+        PMLocaleId locale;
+        const char *product, *productName, *order, *orderedProduct;
+    } cases[] = {{PMLocaleId::kEnglish, "Product", "Product Name", "Order", "Ordered Product"},
+                 {PMLocaleId::kKorean, "상품", "상품명", "주문", "주문 상품명"}};
+    for (const auto& c : cases) {
+        WLocaleSetting::SetLocale(c.locale);
+        Fill(lists);
+        TreeScript tree(Tree());
+        tree.Expand(RowNamed(tree, c.product));
+        tree.Expand(RowNamed(tree, c.order));
+        const int32 product = RowNamed(tree, c.product), group = RowNamed(tree, c.order);
+        ASSERT_GE(product, 0);
+        ASSERT_GE(group, 0);
+        EXPECT_EQ(c.productName, U8(tree.Text(product + 1, kMetaDataTreeNameWidgetID)));
+        EXPECT_EQ(c.orderedProduct, U8(tree.Text(group + 1, kMetaDataTreeNameWidgetID)));
+        EXPECT_EQ("Card", U8(tree.Text(group + 1, kMetaDataTreeValueWidgetID)));
+        EXPECT_EQ(4, tree.RowCount());
+    }
+    WLocaleSetting::SetLocale(PMLocaleId::kEnglish);
+}
+
 TEST_F(MetaDataTreeViewTest, CopyPutsTheSelectedRowsValueOnTheClipboard) {
     const DocumentMetaDataLists::List spot = {{WideString("01_Gold"), WideString("871C 금색")}};
     DocumentMetaDataLists lists;

@@ -293,6 +293,39 @@ TEST_F(OpenProductTest, ADocumentWithADescriptionOpensTheCreatorToModifyIt) {
     ExpectNothingLeft();
 }
 
+// Opening a product to modify it and confirming without a change keeps what
+// names and codes the product, whether the registry holds its names or not
+// any more; an empty description still becomes "N/A".
+TEST_F(OpenProductTest, ConfirmingAnUnchangedProductKeepsItsNamesAndCode) {
+    Creator([](DialogScript& d) {
+        Card(d);
+        d.OK();
+    });
+    OpenProduct(0, UIDRef::gNull);
+    IDocument* doc = DocHarness::FrontDocument();
+    const UIDRef ref = Root(doc);
+    const DovaroMetaData made = StoredDescription(doc);
+    ASSERT_EQ(made.Category2, PMString("Business cards"));
+    ASSERT_EQ(made.Category3, PMString("Standard business card"));
+    DovaroMetaData retired = made;
+    retired.Category2 = "Retired cards";
+    retired.Category3 = "Old card";
+    retired.ProductDescription = "";
+    for (const DovaroMetaData& before : {made, retired}) {
+        ASSERT_EQ(Utils<IDovaroUtils>()->PutDocMetaData(ref, before), 0);
+        Creator([](DialogScript& d) { d.OK(); });
+        OpenProduct(1, ref);
+        const DovaroMetaData after = StoredDescription(doc);
+        EXPECT_EQ(after.Category1, before.Category1);
+        EXPECT_EQ(after.Category2, before.Category2);
+        EXPECT_EQ(after.Category3, before.Category3);
+        EXPECT_EQ(after.ProductCode, before.ProductCode);
+        EXPECT_EQ(after.ProductName, before.ProductName);
+        EXPECT_EQ(after.ProductDescription, PMString("N/A"));
+    }
+    EXPECT_EQ(DocHarness::DocumentCount(), 1);
+}
+
 TEST_F(OpenProductTest, ADocumentWithoutOneGivesItsNameAndPageSetup) {
     DocHarness::DocumentSpec spec;
     spec.name = "C:\\work\\flyer.indd";

@@ -149,7 +149,8 @@ TEST_F(OrderDialogTest, NoOrderWithoutAPositiveQuantityAndPrice) {
 
 // A maker code the list does not have opens with the first maker and no
 // address; the drop-down reader gives 0 and the first entry without a
-// selection, and -1 for a widget that is no drop-down.
+// selection, an empty text for an empty list, and -1 for a widget that is no
+// drop-down.
 TEST_F(OrderDialogTest, UnknownMakerAndTheDropDownReader) {
     DovaroOrderRegInfo order = Order();
     order.MakerCode = "ZZZ";
@@ -164,6 +165,12 @@ TEST_F(OrderDialogTest, UnknownMakerAndTheDropDownReader) {
             PMString text("unchanged");
             EXPECT_EQ(GetDropDownSelection(dialog, kOrderMakerWidgetID, &text), 0);
             EXPECT_EQ(text, PMString("DVP"));
+            InterfacePtr<IStringListControlData> units(d.Widget(kOrderUnitWidgetID), IID_ISTRINGLISTCONTROLDATA);
+            ASSERT_TRUE(units);
+            units->Clear(kFalse, kFalse);
+            text = "unchanged";
+            EXPECT_EQ(GetDropDownSelection(dialog, kOrderUnitWidgetID, &text), 0);
+            EXPECT_EQ(text, PMString());
             text = "unchanged";
             EXPECT_EQ(GetDropDownSelection(dialog, kOrderPersonNameWidgetID, &text), -1);
             EXPECT_EQ(text, PMString("unchanged"));

@@ -2,15 +2,14 @@
 // PDF registration against the fake print service: where it may be sent,
 // that the document goes masked, and what the document keeps afterwards.
 #include <filesystem>
-
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "Documents.h"
 #include "DovaroOrderRegInfo.h"
 #include "IDovaroShortURLDialogRunUtil.h"
+#include "IDovaroShortURLMetaData.h"
 #include "IDovaroUtils.h"
 #include "OrderPanelSession.h"
-#include "PlugInDocumentData.h"
 
 namespace {
 
@@ -112,15 +111,16 @@ TEST_F(ShortURLTest, RegistrationGoesOnlyToHttpsAndTheDocumentKeepsItsShortAddre
             EXPECT_TRUE(std::filesystem::file_size(pdf) > 0);
         }
     }
-    // Two registrations, two runs of three entries in the document's list.
+    // Two registrations, two runs of three entries in the document's list,
+    // as the document's short-address metadata gives it.
     InterfacePtr<IDocument> doc(
         static_cast<IDocument*>(document.GetDataBase()->Instantiate(document.GetUID(), IID_IDOCUMENT)));
-    InterfacePtr<IPlugInDocumentData> data(doc.get(), IID_IPLUGINDOCUMENTDATA);
-    ASSERT_TRUE(data);
-    const nlohmann::json list = nlohmann::json::parse(data->Get("DovaroShortURLMetaData"));
+    InterfacePtr<IDovaroShortURLMetaData> urls(doc.get(), IID_IDOVAROSHORTURLMETADATA);
+    ASSERT_TRUE(urls);
+    const std::map<WideString, WideString>& list = urls->GetMetaData();
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(list.at("00012_kShortURL_Address"), "https://dov.example/s/Ab3");
-    EXPECT_EQ(list.at("00021_kShortURL_Title"), "Spring");
+    EXPECT_EQ(list.at(WideString("00012_kShortURL_Address")), WideString("https://dov.example/s/Ab3"));
+    EXPECT_EQ(list.at(WideString("00021_kShortURL_Title")), WideString("Spring"));
 }
 
 }  // namespace

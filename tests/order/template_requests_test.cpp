@@ -4,6 +4,8 @@
 // hostile names and addresses from the service, and the small writers.
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Documents.h"
 #include "DocHarness.h"
 #include "DovaroQXTemplateRegInfo.h"
@@ -90,6 +92,40 @@ TEST_F(TemplateRequestsTest, AFailedSearchKeepsTheListAndAFailedReadEmptiesIt) {
     HostRecorder::ClearResult("ParseTemplateRequestAfterClear");
     EXPECT_TRUE(product.Templates.empty());
     EXPECT_EQ(TheGlobalOrder().CurrentProductTemplate, nullptr);
+}
+
+// A list refilled by a second search is looked up afresh: a number that two
+// templates share gives the first of them in key order, even when the list
+// keeps its length and the template found before still has that number.
+TEST_F(TemplateRequestsTest, ARefilledListGivesTheFirstTemplateOfANumber) {
+    const std::string fixtures = fHome.Path() + "service/";
+    FileUtils::CreateFolderIfNeeded(IDFile(fixtures), kTrue);
+    nlohmann::json shipped = nlohmann::json::parse(std::ifstream(FixtureFolder() + "/order-templates-BC01.json"));
+    const auto reply = [&](std::initializer_list<const char*> numbers) {
+        nlohmann::json fixture = shipped;
+        nlohmann::json& templates = fixture["reply"]["Templates"];
+        const nlohmann::json first = templates[0];
+        templates = nlohmann::json::array();
+        for (const char* number : numbers) {
+            nlohmann::json t = first;
+            t["Number"] = number;
+            templates.push_back(t);
+        }
+        std::ofstream(fixtures + "order-templates.json") << fixture.dump();
+    };
+    StartWith(OrderPlugIn(),
+              R"("serviceFixtureFolder": ")" + fixtures + R"(", "cacheFolder": ")" + fHome.Path() + R"(cache/")",
+              DOVARO_SOURCE_DIR "/resources");
+    GlobalOrder& global = TheGlobalOrder();
+    reply({"8", "7"});
+    ProductItemQX& product = List();
+    ASSERT_EQ(product.Templates.size(), 2u);
+    EXPECT_EQ(global.FindProductTemplateByNumber(7), product.Templates.rbegin()->second.get());
+    reply({"7", "7"});
+    List();
+    ASSERT_EQ(product.Templates.size(), 2u);
+    EXPECT_EQ(global.FindProductTemplateByNumber(7), product.Templates.begin()->second.get());
+    EXPECT_EQ(global.FindProductTemplateByNumber(8), nullptr);
 }
 
 TEST_F(TemplateRequestsTest, ADownloadIsOpenedUnderTheTemplatesName) {
