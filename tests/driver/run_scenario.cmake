@@ -1,13 +1,17 @@
 # Runs the driver on a scenario and checks both its exit code and its output
 # (ctest's own output matching would ignore the exit code):
 #   cmake -DDRIVER=... -DSCENARIO=... -DEXPECT_EXIT=N -DEXPECT_OUTPUT=REGEX -P run_scenario.cmake
-# With -DFRESH_HOME=DIR the run starts from an empty home folder DIR. With
+# With -DFRESH_HOME=DIR the run starts from an empty home folder DIR (holding
+# only the settings file -DSETTINGS_FILE=FILE when given). With
 # -DPDF_FILE=FILE -DPDF_PAGE=N -DPDF_TEXT=REGEX page N of the PDF the run
 # rendered (its text laid out as on the page) must match REGEX.
 if(DEFINED FRESH_HOME)
   file(REMOVE_RECURSE ${FRESH_HOME})
   file(MAKE_DIRECTORY ${FRESH_HOME})
   set(ENV{DOVARO_HOME} ${FRESH_HOME})
+  if(DEFINED SETTINGS_FILE)
+    configure_file(${SETTINGS_FILE} ${FRESH_HOME}/settings.json COPYONLY)
+  endif()
 endif()
 if(DEFINED PDF_FILE)
   file(REMOVE ${PDF_FILE})
