@@ -60,6 +60,15 @@ bool WriteSeededMark(const std::string& folder) {
     return std::fclose(mark) == 0 && written;
 }
 
+// Copies a file under a temporary name and renames it into place, so that a
+// copy cut short (the disk filled up) leaves no part of a file behind.
+bool CopyWhole(const IDFile& from, const IDFile& to) {
+    const IDFile partial(to.GetPath() + ".seeding");
+    if (FileUtils::CopyFileW(from, partial) && FileUtils::ReplaceFile(partial, to)) return true;
+    FileUtils::DeleteFile(partial);
+    return false;
+}
+
 // Copies into a folder every file of the seed folder (and its sub-folders)
 // that the folder does not hold yet; files already there are kept as they
 // are. False as soon as a folder or a file cannot be made.
@@ -73,7 +82,7 @@ bool CompleteFolder(const IDFile& from, const IDFile& to) {
         IDFile dst(to.GetPath() + "/" + name.GetUTF8String());
         if (FileUtils::IsDirectory(src)) {
             if (!CompleteFolder(src, dst)) return false;
-        } else if (!FileUtils::DoesFileExist(dst) && !FileUtils::CopyFileW(src, dst)) {
+        } else if (!FileUtils::DoesFileExist(dst) && !CopyWhole(src, dst)) {
             return false;
         }
     }
