@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "BaseSettings.h"
+#include "CAlert.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
 #include "DovaroDataMergeInfo.h"
@@ -46,9 +47,32 @@ std::string ModuleFolder() {
     return "./";
 }
 
-// Copies every file of the seed folder (and its sub-folders) into a new
-// folder; false as soon as a folder or a file cannot be made.
-bool CopyFolder(const IDFile& from, const IDFile& to) {
+// The file a seeded calendar data folder carries, written after everything
+// else: a folder with it is the user's and is never seeded again.
+const char kSeededMark[] = ".dovaro-seeded";
+
+bool IsSeeded(const std::string& folder) { return FileUtils::DoesFileExist(IDFile(folder + "/" + kSeededMark)); }
+
+bool WriteSeededMark(const std::string& folder) {
+    FILE* mark = std::fopen((folder + "/" + kSeededMark).c_str(), "w");
+    if (!mark) return false;
+    const bool written = std::fputs("seeded from the shipped calendar data\n", mark) >= 0;
+    return std::fclose(mark) == 0 && written;
+}
+
+// Copies a file under a temporary name and renames it into place, so that a
+// copy cut short (the disk filled up) leaves no part of a file behind.
+bool CopyWhole(const IDFile& from, const IDFile& to) {
+    const IDFile partial(to.GetPath() + ".seeding");
+    if (FileUtils::CopyFileW(from, partial) && FileUtils::ReplaceFile(partial, to)) return true;
+    FileUtils::DeleteFile(partial);
+    return false;
+}
+
+// Copies into a folder every file of the seed folder (and its sub-folders)
+// that the folder does not hold yet; files already there are kept as they
+// are. False as soon as a folder or a file cannot be made.
+bool CompleteFolder(const IDFile& from, const IDFile& to) {
     if (FileUtils::CreateFolderIfNeeded(to, kTrue) != kSuccess) return false;
     K2Vector<PMString> names;
     FileUtils::GetFolderEntries(from, names);
@@ -56,29 +80,47 @@ bool CopyFolder(const IDFile& from, const IDFile& to) {
         if (name == PMString(".") || name == PMString("..")) continue;
         IDFile src(from.GetPath() + "/" + name.GetUTF8String());
         IDFile dst(to.GetPath() + "/" + name.GetUTF8String());
-        const bool copied = FileUtils::IsDirectory(src) ? CopyFolder(src, dst) : FileUtils::CopyFileW(src, dst);
-        if (!copied) return false;
+        if (FileUtils::IsDirectory(src)) {
+            if (!CompleteFolder(src, dst)) return false;
+        } else if (!FileUtils::DoesFileExist(dst) && !CopyWhole(src, dst)) {
+            return false;
+        }
     }
     return true;
 }
 
-// Makes the data folder from the seed in one step: the copy is made in a
-// temporary folder beside it and renamed into place only when it is whole.
-// A copy that fails or is cut short leaves no data folder, so the next call
-// seeds again. False when there is no data folder after all.
-bool SeedFolder(const std::string& seed, const std::string& folder) {
-    std::string target = folder;
-    while (target.size() > 1 && target.back() == '/')
-        target.pop_back();
+std::string WithoutSeparator(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+// Makes a new data folder from the seed in one step: the copy and its mark
+// are made in a temporary folder beside it and renamed into place only when
+// whole. A copy that fails or is cut short leaves no data folder, so the next
+// call seeds again. False when there is no data folder after all.
+bool SeedNewFolder(const std::string& seed, const std::string& folder) {
+    const std::string target = WithoutSeparator(folder);
     FileUtils::CreateFolderIfNeeded(FileUtils::GetParentDirectory(IDFile(target)), kTrue);
     std::string temporary = target + ".seeding-XXXXXX";
     if (!::mkdtemp(&temporary[0])) return false;
     const mode_t mask = ::umask(0);  // the mode a plain new folder would get
     ::umask(mask);
     ::chmod(temporary.c_str(), 0777 & ~mask);
-    const bool whole = CopyFolder(IDFile(seed), IDFile(temporary)) && ::rename(temporary.c_str(), target.c_str()) == 0;
+    const bool whole = CompleteFolder(IDFile(seed), IDFile(temporary)) && WriteSeededMark(temporary) &&
+                       ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!whole) FileUtils::DeleteFolder(IDFile(temporary));
-    return whole || FileUtils::IsDirectory(IDFile(target));  // another process may have seeded it meanwhile
+    return whole || IsSeeded(target);  // another process may have seeded it meanwhile
+}
+
+// Seeds a data folder that carries no mark yet: a new one whole, one that is
+// there (a seeding cut short, or a folder the panel made) by completing it
+// from the seed, keeping every file it holds, and marking it last. False
+// when the folder is not seeded after all.
+bool SeedFolder(const std::string& seed, const std::string& folder) {
+    const std::string target = WithoutSeparator(folder);
+    if (!FileUtils::DoesFileExist(IDFile(target))) return SeedNewFolder(seed, folder);
+    return CompleteFolder(IDFile(seed), IDFile(target)) && WriteSeededMark(target);
 }
 
 // One line telling what a merge operation was handed: the document, the
@@ -152,16 +194,20 @@ public:
     }
 
     void GetCalendarDataFolder(PMString& folder) override {
-        IDFile data(fSettings.calendarDataFolder);
-        if (!FileUtils::DoesFileExist(data) && FileUtils::IsDirectory(IDFile(fSettings.calendarDataSeed))) {
-            if (SeedFolder(fSettings.calendarDataSeed, fSettings.calendarDataFolder))
-                HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder + " made from " +
-                                fSettings.calendarDataSeed);
-            else
-                HostTrace::Note("base: calendar data folder " + fSettings.calendarDataFolder +
-                                " could not be made from " + fSettings.calendarDataSeed);
+        const std::string& data = fSettings.calendarDataFolder;
+        const std::string& seed = fSettings.calendarDataSeed;
+        if (!IsSeeded(WithoutSeparator(data))) {
+            if (!FileUtils::IsDirectory(IDFile(seed))) {
+                HostTrace::Note("base: calendar data folder " + data + " cannot be made: no shipped data in " + seed);
+                CAlert::ModalAlert(PMString("0x1bf500kCalendarDataFolderMissingKey"), PMString("OK"), PMString(),
+                                   PMString(), 1, 1);
+            } else if (SeedFolder(seed, data)) {
+                HostTrace::Note("base: calendar data folder " + data + " made from " + seed);
+            } else {
+                HostTrace::Note("base: calendar data folder " + data + " could not be made from " + seed);
+            }
         }
-        folder = PMString(fSettings.calendarDataFolder);
+        folder = PMString(data);
     }
     PMString GetWorkFolder() override { return PMString(fSettings.workFolder); }
     PMString GetCacheFolder() override { return PMString(fSettings.cacheFolder); }

@@ -116,11 +116,15 @@ public:
         if (s.items.empty() || (s.kind == kLayout && s.items.size() != 1)) return;
         const BaseLabels::ItemLabels labels = BaseLabels::Read(ReadPairs(s.db, s.items[0]));
         if (s.kind == kText) {
+            // The label of the selected text; else, for text beside its
+            // story's labelled text, the story's first text label, whose
+            // record a new label of the same story starts from.
             for (const auto& t : labels.textLabels)
                 if (BaseLabels::Touches(t.start, t.end, s.start, s.end)) {
                     info = t.info;
                     return;
                 }
+            if (!labels.textLabels.empty()) info = labels.textLabels.front().info;
             return;
         }
         if (labels.hasFrameLabel) info = labels.frameLabel;
@@ -240,12 +244,14 @@ private:
         return s;
     }
 
-    // A label goes on items that have a label store.
+    // A label goes on items that have a label store and lie on no master
+    // page (a master page's items belong to every page that shows them).
     static bool CanInsert(const CurrentSelection& s) {
         if (s.items.empty()) return false;
+        InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
         for (UID item : s.items) {
             InterfacePtr<ILabelStore> store(QueryLabelStore(s.db, item));
-            if (!store) return false;
+            if (!store || (types && types->IsMasterPageItem(UIDRef(s.db, item)))) return false;
         }
         return true;
     }

@@ -51,6 +51,10 @@ public:
     K2Vector<WideString> fCells;        // data cells row after row: row r, column c at r * columns + c
     WideString fBaseName;
     PMString fFileName;
+    // Data rows that did not come whole: rows short of the header's cells
+    // (filled with "####") and a last row without its line end; a header cut
+    // before its line end counts as one too.
+    int32 fIncompleteRows = 0;
 };
 
 inline WideString DovaroCSVFileHelper::CellText(const char* bytes, size_t length) {

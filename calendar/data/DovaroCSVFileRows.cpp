@@ -11,6 +11,7 @@ ErrorCode DovaroCSVFileHelper::ReadFile(const IDFile& file) {
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
     if (!stream) return kDovaroCalendarCSVReadError;
     int32 columns = ReadHeaderRow(stream);
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
     ReadDataRows(stream, columns);
     const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     SetFileNames(file);
@@ -45,6 +46,7 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     };
     // Ends the row with its last cell and fills it to the column count.
     auto endRow = [&](const char* bytes, size_t length) {
+        if (column < columns) ++fIncompleteRows;
         storeCell(bytes, length);
         for (int32 c = column; c < columns; ++c)
             fCells.push_back(filler);
@@ -86,5 +88,8 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     }
     // A last row without a line end, including one that ends right after ','
     // (its empty last cell), still comes out with every column.
-    if (!field.empty() || column > 1) endRow(field.data(), field.size());
+    if (!field.empty() || column > 1) {
+        if (column >= columns) ++fIncompleteRows;  // whole but for its line end: the file may be cut in its last cell
+        endRow(field.data(), field.size());
+    }
 }

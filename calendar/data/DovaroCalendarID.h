@@ -9,6 +9,9 @@ constexpr PluginID kDovaroCalendarPluginID{0x1BF500};
 
 // Error code of a CSV file that cannot be read.
 constexpr ErrorCode kDovaroCalendarCSVReadError = 0x1BF502;
+// Error code of a calendar refused for its paper size (too small for its
+// margins, too large, or not a number), before anything was made.
+constexpr ErrorCode kDovaroCalendarPaperSizeError = 0x1BF503;
 
 // Run utilities and dialog data
 constexpr PMIID IID_ICALENDARWIZARDRUNDIALOGUTILS{0x1BF500};

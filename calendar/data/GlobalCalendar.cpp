@@ -101,20 +101,29 @@ void WritePrefText(IPMStream* stream, const int32 (&values)[7]) {
     WriteTextLine(stream, utf8.c_str());
 }
 
-// One key of a font style set file and the field it fills.
+// One key of a font style set file and the field it fills. A number must
+// lie within lowest..highest: the ranges of what a saved document keeps
+// (text sizes up to 10,000 points, scales up to 100,000, lengths in
+// millimetres up to 3,500,000), so that a calendar made with the set can be
+// saved.
 struct SetFileField {
     WideString key;
     WideString* text;
     int32* number;
     UID* uid;
+    int32 lowest = 0, highest = 0;
 };
+
+constexpr int32 kLargestFontSize = 10000;
+constexpr int32 kLargestScale = 100000;
+constexpr int32 kLongestLength = 3500000;
 
 void AddText(std::vector<SetFileField>& fields, const std::string& key, WideString& field) {
     fields.push_back({WideString(key.c_str()), &field, nil, nil});
 }
 
-void AddNumber(std::vector<SetFileField>& fields, const std::string& key, int32& field) {
-    fields.push_back({WideString(key.c_str()), nil, &field, nil});
+void AddNumber(std::vector<SetFileField>& fields, const std::string& key, int32& field, int32 lowest, int32 highest) {
+    fields.push_back({WideString(key.c_str()), nil, &field, nil, lowest, highest});
 }
 
 template <class Element>
@@ -122,16 +131,17 @@ void AddElement(std::vector<SetFileField>& fields, const std::string& prefix, El
     AddText(fields, prefix + "FONTNAME", e.fontName);
     AddText(fields, prefix + "FONTFACE", e.fontFace);
     fields.push_back({WideString((prefix + "FONTCOLORUID").c_str()), nil, nil, &e.colorUID});
-    AddNumber(fields, prefix + "FONTSIZE", e.fontSize);
-    AddNumber(fields, prefix + "FONTXSCALE", e.xScale);
-    AddNumber(fields, prefix + "FONTYSCALE", e.yScale);
-    AddNumber(fields, prefix + "LEFTINDENT", e.leftIndent);
-    AddNumber(fields, prefix + "TOPINDENT", e.topIndent);
+    AddNumber(fields, prefix + "FONTSIZE", e.fontSize, 0, kLargestFontSize);
+    AddNumber(fields, prefix + "FONTXSCALE", e.xScale, 0, kLargestScale);
+    AddNumber(fields, prefix + "FONTYSCALE", e.yScale, 0, kLargestScale);
+    AddNumber(fields, prefix + "LEFTINDENT", e.leftIndent, -kLongestLength, kLongestLength);
+    AddNumber(fields, prefix + "TOPINDENT", e.topIndent, -kLongestLength, kLongestLength);
 }
 
 // Reads a key/value set file into the fields: every row's key is its first
 // cell and its value the last cell; keys compare exactly, unknown keys are
-// skipped, a later row wins. Nothing is stored unless the file was read.
+// skipped, a later row wins. Nothing is stored unless the file was read and
+// every number it gives lies in its field's range.
 ErrorCode ReadSetFile(const IDFile& file, const std::vector<SetFileField>& fields) {
     DovaroCSVFileHelper csv;
     ErrorCode result = csv.ReadFile(file);
@@ -139,19 +149,28 @@ ErrorCode ReadSetFile(const IDFile& file, const std::vector<SetFileField>& field
     const size_t columns = csv.fHeader.size();
     const size_t rows = RowCount(csv);
     if (columns < 2) return kSuccess;
+    std::vector<std::pair<const SetFileField*, const WideString*>> values;
     for (size_t r = 0; r < rows; ++r) {
         const WideString& key = csv.fCells[r * columns];
         const WideString& value = csv.fCells[r * columns + columns - 1];
         for (const SetFileField& field : fields) {
             if (field.key != key) continue;
-            if (field.text)
-                *field.text = value;
-            else if (field.number)
-                *field.number = CellNumber(value);
-            else if (field.uid)
-                *field.uid = UID(CellNumber(value));
+            if (field.number) {
+                const int32 number = CellNumber(value);
+                if (number < field.lowest || number > field.highest) return kDovaroCalendarCSVReadError;
+            }
+            values.emplace_back(&field, &value);
             break;
         }
+    }
+    for (const auto& v : values) {
+        const SetFileField& field = *v.first;
+        if (field.text)
+            *field.text = *v.second;
+        else if (field.number)
+            *field.number = CellNumber(*v.second);
+        else if (field.uid)
+            *field.uid = UID(CellNumber(*v.second));
     }
     return kSuccess;
 }
@@ -440,11 +459,11 @@ void GlobalCalendar::SelectFontStyleSet(int32 index) {
 ErrorCode GlobalCalendar::ReadConfigFile(const IDFile& file, DovaroCalendarConfigSet& set) {
     std::vector<SetFileField> fields;
     AddText(fields, "WORK_PATH", set.workPath);
-    AddNumber(fields, "MONTH_TITLE_HEIGHT", set.monthTitleHeight);
-    AddNumber(fields, "WEEK_HEADER_HEIGHT", set.weekHeaderHeight);
-    AddNumber(fields, "MONTH_TITLE_MINI_FONTSIZE", set.monthTitle.miniFontSize);
-    AddNumber(fields, "WEEK_HEADER_MINI_FONTSIZE", set.weekHeader.miniFontSize);
-    AddNumber(fields, "DAY_DATE_MINI_FONTSIZE", set.dayDate.miniFontSize);
+    AddNumber(fields, "MONTH_TITLE_HEIGHT", set.monthTitleHeight, 0, kLongestLength);
+    AddNumber(fields, "WEEK_HEADER_HEIGHT", set.weekHeaderHeight, 0, kLongestLength);
+    AddNumber(fields, "MONTH_TITLE_MINI_FONTSIZE", set.monthTitle.miniFontSize, 0, kLargestFontSize);
+    AddNumber(fields, "WEEK_HEADER_MINI_FONTSIZE", set.weekHeader.miniFontSize, 0, kLargestFontSize);
+    AddNumber(fields, "DAY_DATE_MINI_FONTSIZE", set.dayDate.miniFontSize, 0, kLargestFontSize);
     AddElement(fields, "MONTH_TITLE_", set.monthTitle);
     AddElement(fields, "WEEK_HEADER_", set.weekHeader);
     AddElement(fields, "DAY_DATE_", set.dayDate);

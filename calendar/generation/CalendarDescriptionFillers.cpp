@@ -1,8 +1,11 @@
 #include "CalendarDescriptionFillers.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "CAlert.h"
 #include "CalendarWizardDataInfo.h"
+#include "FileUtils.h"
 #include "DovaroCSVFileHelper.h"
 #include "GlobalCalendar.h"
 
@@ -56,17 +59,36 @@ PMString CellString(const WideString& cell) {
 
 int32 CellNumber(const WideString& cell) { return PMString(cell).GetAsNumber(); }
 
-// Reads a data file and hands each data row (its cells, as many as the
-// header has) to take; nothing happens when the file cannot be read.
-void ForEachRow(const IDFile& file, const std::function<void(const WideString* row, size_t columns)>& take) {
+// Reads a data file and hands each whole data row (its cells, as many as the
+// header has) to take; nothing happens when the file cannot be opened. True
+// when the file was opened and read to its end with every row whole (a
+// header without rows included).
+bool ForEachRow(const IDFile& file, const std::function<void(const WideString* row, size_t columns)>& take) {
     DovaroCSVFileHelper csv;
-    if (csv.ReadFile(file) != kSuccess) return;
+    const ErrorCode read = csv.ReadFile(file);
+    if (read != kSuccess && csv.fHeader.empty()) return false;
     const size_t columns = csv.fHeader.size();
-    if (columns == 0) return;
+    if (columns == 0) return false;
     size_t rows = csv.fFirstColumn.size();
     if (rows > csv.fCells.size() / columns) rows = csv.fCells.size() / columns;
-    for (size_t r = 0; r < rows; ++r)
-        take(&csv.fCells[r * columns], columns);
+    // A row short of cells (the reader fills them with "####") is no date:
+    // it is left out.
+    const WideString filler("####");
+    for (size_t r = 0; r < rows; ++r) {
+        const WideString* row = &csv.fCells[r * columns];
+        if (std::find(row, row + columns, filler) == row + columns) take(row, columns);
+    }
+    return read == kSuccess && csv.fIncompleteRows == 0;
+}
+
+// Tells the user that a data file a calendar is made from could not be read
+// whole, naming the file; the calendar is made from what was read.
+void ReportUnreadDataFile(const IDFile& file) {
+    PMString message("0x1bf500kCalendarDataFileReadFailedKey");
+    message.Translate();
+    message.Append(FileUtils::GetFileName(file));
+    message.SetTranslatable(kFalse);
+    CAlert::ModalAlert(message, PMString("OK"), kNullString, kNullString, 1, 1);
 }
 
 // The cell of a row, or an empty cell past the row's end.
@@ -155,7 +177,8 @@ void SetLineFontObject(CalendarWizardDataInfo& info, const CalendarFontObject& f
 
 void LoadWizardHolidays(CalendarWizardDataInfo& info) {
     int32 key = NextKey(info.holidays);
-    ForEachRow(gGlobalCalendar.GetHolidayFile(), [&](const WideString* row, size_t columns) {
+    const IDFile file = gGlobalCalendar.GetHolidayFile();
+    const bool whole = ForEachRow(file, [&](const WideString* row, size_t columns) {
         CalendarObject* holiday = new CalendarObject;
         holiday->year = CellNumber(Cell(row, columns, 0));
         holiday->month = CellNumber(Cell(row, columns, 1));
@@ -164,11 +187,13 @@ void LoadWizardHolidays(CalendarWizardDataInfo& info) {
         holiday->holidayName = CellString(Cell(row, columns, 4));
         info.holidays[key++] = holiday;
     });
+    if (!whole) ReportUnreadDataFile(file);
 }
 
 void LoadWizardLunarDates(CalendarWizardDataInfo& info) {
     int32 key = NextKey(info.lunarDates);
-    ForEachRow(gGlobalCalendar.GetLunarFile(), [&](const WideString* row, size_t columns) {
+    const IDFile file = gGlobalCalendar.GetLunarFile();
+    const bool whole = ForEachRow(file, [&](const WideString* row, size_t columns) {
         const int32 year = CellNumber(Cell(row, columns, 0));
         if (year < info.startYear || year > info.endYear) return;
         CalendarObject* lunar = new CalendarObject;
@@ -182,12 +207,14 @@ void LoadWizardLunarDates(CalendarWizardDataInfo& info) {
         lunar->lunarText = CellString(Cell(row, columns, 7));
         info.lunarDates[key++] = lunar;
     });
+    if (!whole) ReportUnreadDataFile(file);
 }
 
 void LoadWizardSolarTerms(CalendarWizardDataInfo& info) {
     int32 key = NextKey(info.solarTerms);
     const int32 year = GetNextYear();
-    ForEachRow(gGlobalCalendar.GetSolarTermFile(), [&](const WideString* row, size_t columns) {
+    const IDFile file = gGlobalCalendar.GetSolarTermFile();
+    const bool whole = ForEachRow(file, [&](const WideString* row, size_t columns) {
         CalendarObject* term = new CalendarObject;
         term->solarTermName = CellString(Cell(row, columns, 0));
         term->secondSolarTermName = CellString(Cell(row, columns, 1));
@@ -196,6 +223,7 @@ void LoadWizardSolarTerms(CalendarWizardDataInfo& info) {
         term->day = CellNumber(Cell(row, columns, 4));
         info.solarTerms[key++] = term;
     });
+    if (!whole) ReportUnreadDataFile(file);
 }
 
 void LoadWizardCustomPaperSizes(CalendarWizardDataInfo& info) {

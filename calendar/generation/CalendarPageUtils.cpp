@@ -114,6 +114,27 @@ void GetPaperSize(const CalendarWizardDataInfo& info, double* first, double* sec
     if (info.orientationIndex == 0 || info.orientationIndex == 2) std::swap(*first, *second);
 }
 
+bool IsUsablePaperSize(const PMString& width, const PMString& height) {
+    // Every page of a new document gets margins of 36 points on each side.
+    const double pointsPerMillimetre = 72.0 / 25.4, margins = 2 * 36.0;
+    for (const PMString* text : {&width, &height}) {
+        int32 error = 0;
+        const double millimetres = text->GetAsDouble(&error);
+        if (error != 0 || !(millimetres * pointsPerMillimetre - margins > 0) || millimetres > kLargestPaperSide)
+            return false;
+    }
+    return true;
+}
+
+bool HasUsablePaperSize(const CalendarWizardDataInfo& info) {
+    int32 counter = 0;
+    for (const auto& entry : info.paperSizes) {
+        if (counter++ != info.paperSizeIndex) continue;
+        return entry.second == nil || IsUsablePaperSize(entry.second->GetWidth(), entry.second->GetHeight());
+    }
+    return true;
+}
+
 PMString FormatMonthTitle(int32 year, int32 month, int32 style) {
     using CalendarTextFormat::Arg;
     using CalendarTextFormat::Format;

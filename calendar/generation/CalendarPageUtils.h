@@ -29,6 +29,16 @@ void GetPageMonth(const CalendarWizardDataInfo& info, int32 page, int32* year, i
 // landscape orientation.
 void GetPaperSize(const CalendarWizardDataInfo& info, double* first, double* second);
 
+// Whether a paper size (texts of millimetres, as the paper-size table keeps
+// them) can take calendar pages: each text reads whole as a number, the page
+// leaves room inside the margins every page of a new document gets, and it
+// is no larger than a saved document keeps (kLargestPaperSide mm).
+bool IsUsablePaperSize(const PMString& width, const PMString& height);
+constexpr double kLargestPaperSide = 3500000.0;
+// Whether the description's paper size can take calendar pages; true when it
+// names no stored size (the builder's default size is used then).
+bool HasUsablePaperSize(const CalendarWizardDataInfo& info);
+
 // The main calendar's month title in style 1..37; "" for style 0 or an
 // unknown style, " " for a month outside 0..12.
 PMString FormatMonthTitle(int32 year, int32 month, int32 style);

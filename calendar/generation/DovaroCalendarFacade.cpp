@@ -18,6 +18,7 @@
 #include "CalendarPageUtils.h"
 #include "CalendarTexts.h"
 #include "CalendarVeliModel.h"
+#include "DovaroCalendarID.h"
 #include "Commands.h"
 #include "Documents.h"
 #include "IDovaroCalendarFacade.h"
@@ -445,6 +446,7 @@ bool ConvertLengths(const CalendarWizardDataInfo& info, DocumentCalendar what, L
 // The new-document operations: a document sized to the paper, one page per
 // calendar page.
 ErrorCode BuildInNewDocument(const CalendarWizardDataInfo& info, DocumentCalendar what) {
+    if (!HasUsablePaperSize(info)) return kDovaroCalendarPaperSizeError;
     SequenceScope sequence;
     if (!sequence.Began()) return kFailure;
     CalendarVeliModel generator;
@@ -500,9 +502,16 @@ ErrorCode BuildInFrontDocument(const CalendarWizardDataInfo& info, DocumentCalen
     if (!front.Ready()) return kFailure;
     InterfacePtr<ILayerList> layerList(front.document.get(), IID_ILAYERLIST);
     if (!layerList) return kFailure;
-    if (what == DocumentCalendar::kMonthPages) ctx.layers = MakeCalendarLayers(front.document, layerList, info);
     InterfacePtr<IPageList> pageList(front.document.get(), IID_IPAGELIST);
     if (!pageList) return kFailure;
+    // Pages without room inside their margins take no calendar: refused
+    // before anything is made.
+    for (int32 i = 0; i < pageList->GetPageCount(); ++i) {
+        MarginBox box;
+        if (GetMarginBox(front.database, pageList->GetNthPageUID(i), box) && (box.W <= 0 || box.H <= 0))
+            return kDovaroCalendarPaperSizeError;
+    }
+    if (what == DocumentCalendar::kMonthPages) ctx.layers = MakeCalendarLayers(front.document, layerList, info);
     ctx.document = front.document;
     ctx.db = front.database;
 

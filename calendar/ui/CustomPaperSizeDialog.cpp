@@ -1,6 +1,7 @@
 // The custom paper size editor: adds and deletes the user's paper sizes on
 // a copy of the paper-size table (the edit list); OK makes the copy the table
 // and writes "CustomPaperSize.csv", Cancel drops it.
+#include "CalendarPageUtils.h"
 #include "CalendarRecordEditors.h"
 #include "GlobalCalendar.h"
 #include "PlugIn.h"
@@ -70,6 +71,12 @@ void CustomPaperSizeDialogObserver::Add() {
     // anything but a positive number would make an empty page.
     if (!IsWritableCsvText(name) || !IsPositiveNumber(width) || !IsPositiveNumber(height)) {
         ShowEditorAlert(kCalendarSetDialogDataInvalidKey);
+        return;
+    }
+    // A size the calendar builder would refuse (no room inside the page
+    // margins, larger than a document keeps, "1e9") is refused here too.
+    if (!IsUsablePaperSize(width, height)) {
+        ShowEditorAlert("0x1bf500kCalendarWizardCustomPaperSizeInvalidMsgKey");
         return;
     }
     IControlView* list = FindListWidget(kPaperSizeListWidgetID);

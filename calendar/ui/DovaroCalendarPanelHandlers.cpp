@@ -155,9 +155,9 @@ void DovaroCalendarPanelObserver::MakeLineCalendar() {
     InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
     if (!facade) return;
     if (info.targetIndex == 0)
-        facade->MakeLineCalendarInNewDocument(info);
+        ShowCalendarFailure(facade->MakeLineCalendarInNewDocument(info));
     else
-        facade->MakeLineCalendarInFrontDocument(info);
+        ShowCalendarFailure(facade->MakeLineCalendarInFrontDocument(info));
 }
 
 void DovaroCalendarPanelObserver::MakeMonth(int32 month) {

@@ -133,6 +133,10 @@ void CalendarPanelAlert(const char* key) {
     CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1);
 }
 
+void ShowCalendarFailure(ErrorCode result) {
+    if (result == kDovaroCalendarPaperSizeError) CalendarPanelAlert("0x1bf500kCalendarPaperSizeTooSmallKey");
+}
+
 bool CalendarPanelAsk(const PMString& message) {
     return CAlert::ModalAlert(message, PMString("Yes"), PMString("No"), kNullString, 1, 2) == 1;
 }
@@ -321,9 +325,9 @@ void DovaroCalendarPanelObserver::MakeCalendar() {
 
     InterfacePtr<IDovaroCalendarFacade> facade(UtilsBoss::QueryUtils<IDovaroCalendarFacade>());
     if (info.targetIndex == 0) {
-        if (facade) facade->MakeCalendarInNewDocument(info);
+        if (facade) ShowCalendarFailure(facade->MakeCalendarInNewDocument(info));
     } else if (info.targetIndex == 1) {
-        if (facade) facade->MakeCalendarInFrontDocument(info);
+        if (facade) ShowCalendarFailure(facade->MakeCalendarInFrontDocument(info));
     } else if (info.targetIndex == 2) {
         InterfacePtr<IActiveContext> context(CalendarPanelContext::QuerySessionContext());
         InterfacePtr<IDovaroLabelSuite> labels(CalendarPanelContext::QueryLabelSuite(context.get()));

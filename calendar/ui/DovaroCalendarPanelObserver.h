@@ -102,5 +102,8 @@ IDovaroCalendarSuite* QueryCalendarSuite(IActiveContext* context);
 // "No" that is true only for "Yes".
 void CalendarPanelAlert(const char* key);
 bool CalendarPanelAsk(const PMString& message);
+// Shows the builder's refusal of a calendar that it does not show itself
+// (a paper size that cannot take calendar pages).
+void ShowCalendarFailure(ErrorCode result);
 // After a change to the front document the host redraws it.
 void RefreshFrontDocument(IActiveContext* context);

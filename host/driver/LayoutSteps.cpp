@@ -63,8 +63,12 @@ DriverSteps::Step gNew("new", "new W H [PAGES] [\"NAME\"]          makes a docum
                        });
 
 DriverSteps::Step gFrame(
-    "frame", "frame text|graphic X Y W H [\"TEXT\"] [SIZE]   places a frame on the first page (mm; text size in pt)",
-    [](const std::vector<std::string>& w, std::ostream& out) {
+    "frame",
+    "frame [master] text|graphic X Y W H [\"TEXT\"] [SIZE]   places a frame on the first page, or on its master "
+    "page (mm; text size in pt)",
+    [](std::vector<std::string> w, std::ostream& out) {
+        const bool master = w.size() > 1 && w[1] == "master";
+        if (master) w.erase(w.begin() + 1);
         if (w.size() < 6 || w.size() > 8 || (w[1] != "text" && w[1] != "graphic")) return false;
         IDocument* doc = DocHarness::FrontDocument();
         if (!doc) {
@@ -88,6 +92,7 @@ DriverSteps::Step gFrame(
         spec.kind = text ? hostdoc::ItemKind::kTextFrame : hostdoc::ItemKind::kGraphicFrame;
         spec.bounds = PMRect(box[0] * kPointsPerMM, box[1] * kPointsPerMM, (box[0] + box[2]) * kPointsPerMM,
                              (box[1] + box[3]) * kPointsPerMM);
+        if (master) spec.flags["master"] = true;
         const UID uid = DocHarness::AddItem(doc, spec);
         hostdoc::Document* model = DocHarness::Model(doc);
         if (uid == kInvalidUID || !model) return false;
@@ -98,7 +103,7 @@ DriverSteps::Step gFrame(
             hostdoc::ApplyAttrs(*model, story, 0, int32(chars.size()) + 1,
                                 [size](hostdoc::CharAttrs& a) { a.size = size; });
         }
-        out << "frame " << Frames(*model).size() << ": " << w[1] << '\n';
+        out << "frame " << Frames(*model).size() << ": " << w[1] << (master ? " on the master page" : "") << '\n';
         return true;
     });
 

@@ -31,9 +31,9 @@
 //   render svg PREFIX                ... into one SVG per page
 //   document                         prints the front document's pages, layers and frames
 //   new W H [PAGES] ["NAME"]          makes a document with pages of W x H mm (the front document)
-//   frame text|graphic X Y W H ["TEXT"] [SIZE]
-//                                    places a frame on the first page (mm from its top-left corner;
-//                                    the text's size in points)
+//   frame [master] text|graphic X Y W H ["TEXT"] [SIZE]
+//                                    places a frame on the first page, or with master on its master
+//                                    page (mm from its top-left corner; the text's size in points)
 //   frames                           lists the front document's frames, numbered, with their labels
 //   select N... | none | direct N | text N START END
 //                                    selects frames by their number, nothing, one frame picked with

@@ -122,8 +122,11 @@ public:
     virtual bool16 IsGroup(const UIDRef& item) const = 0;
     // An item that walks over page items pass by (none unless a test says).
     virtual bool16 IsSkippedItem(const UIDRef& item) const = 0;
+    // An item of a master page (the stand-in's documents keep no master
+    // spreads of their own: an item placed as a master page's says so).
+    virtual bool16 IsMasterPageItem(const UIDRef& item) const = 0;
     // clang-format off
-    virtual void Unused14() {} virtual void Unused15() {} virtual void Unused16() {} virtual void Unused17() {}
+    virtual void Unused15() {} virtual void Unused16() {} virtual void Unused17() {}
     virtual void Unused18() {} virtual void Unused19() {} virtual void Unused20() {} virtual void Unused21() {}
     virtual void Unused22() {} virtual void Unused23() {} virtual void Unused24() {} virtual void Unused25() {}
     virtual void Unused26() {} virtual void Unused27() {} virtual void Unused28() {} virtual void Unused29() {}

@@ -86,6 +86,32 @@ TEST_F(CSVReaderTest, RowsComeOutWithTheHeadersColumnCount) {
     }
 }
 
+// What did not come whole is counted, so that a reader can tell the user:
+// rows short of cells, a last row without its line end, and a header cut
+// before its line end. A header without rows is whole.
+TEST_F(CSVReaderTest, RowsThatDidNotComeWholeAreCounted) {
+    const struct {
+        const char* bytes;
+        int32 incomplete;
+    } cases[] = {
+        {"A,B\r\n", 0},
+        {"A,B\r\na,b\r\nc,d\r\n", 0},
+        {"A,B\r\na,b,x\r\n", 0},
+        {"A,B,C\r\na,b\r\nc\r\nd,e,f\r\n", 2},
+        {"A,B\r\na,b\r\nc,d", 1},
+        {"A,B\r\na,b\r\nc", 1},
+        {"A,B\r\na,", 1},
+        {"A,B", 1},
+        {"", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        DovaroCSVFileHelper csv;
+        EXPECT_EQ(Read(c.bytes, csv), 0);
+        EXPECT_EQ(csv.fIncompleteRows, c.incomplete);
+    }
+}
+
 TEST_F(CSVReaderTest, CellsLongerThanTheFieldBufferAreKeptWhole) {
     const std::string ascii(5000, 'x');
     std::string hangul;  // 3000 characters, 6000 code page bytes

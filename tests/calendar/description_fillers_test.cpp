@@ -7,6 +7,7 @@
 #include "CodePage.h"
 #include "FileSwitches.h"
 #include "GlobalCalendar.h"
+#include "HostRecorder.h"
 #include "TempFolder.h"
 #include "WindowsShim.h"
 
@@ -204,17 +205,19 @@ TEST_F(DescriptionFillersTest, HolidaysSolarTermsAndPaperSizes) {
     EXPECT_EQ(U8(info.holidays.at(1)->holidayName), "설날");
     EXPECT_EQ(info.holidays.at(2)->colorKind, 0);
 
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
     LoadWizardSolarTerms(info);
-    ASSERT_EQ(info.solarTerms.size(), 2u);
+    ASSERT_EQ(info.solarTerms.size(), 1u);
     const CalendarObject& term = *info.solarTerms.at(0);
     EXPECT_EQ(term.year, 2027);  // next year, whatever the file says
     EXPECT_EQ(term.month, 2);
     EXPECT_EQ(term.day, 4);
     EXPECT_EQ(U8(term.solarTermName), "입춘");
     EXPECT_EQ(U8(term.secondSolarTermName), "立春");
-    // A short row is padded by the reader; its numbers read as 0.
-    EXPECT_EQ(U8(info.solarTerms.at(1)->solarTermName), "short");
-    EXPECT_EQ(info.solarTerms.at(1)->month, 0);
+    // A short row is no solar term: it is left out, and the user is told
+    // which file could not be read whole.
+    ASSERT_EQ(HostRecorder::Alerts().size(), 1u);
+    EXPECT_EQ(HostRecorder::Alerts()[0].shown.GetUTF8String(), "0x1bf500kCalendarDataFileReadFailedKeySolarTerm.csv");
 
     LoadWizardCustomPaperSizes(info);
     ASSERT_EQ(info.paperSizes.size(), 3u);

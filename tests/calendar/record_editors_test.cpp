@@ -354,6 +354,7 @@ TEST_F(RecordEditorTest, PaperSizesDeleteAddAndOKReplaceTableAndFile) {
         struct Case {
             const char *name, *width, *height, *alert;
         };
+        const char* kUnusable = "0x1bf500kCalendarWizardCustomPaperSizeInvalidMsgKey";
         const Case refused[] = {
             {"", "100", "100", nullptr},
             {"X", "", "100", nullptr},
@@ -361,7 +362,13 @@ TEST_F(RecordEditorTest, PaperSizesDeleteAddAndOKReplaceTableAndFile) {
             {"X", "abc", "100", kInvalid},
             {"X", "100", "0", kInvalid},
             {"X", "-5", "100", kInvalid},
+            {"X", "1e9", "297", kInvalid},
             {"X, wide", "100", "100", kInvalid},
+            // sizes the calendar builder refuses: no room inside the page
+            // margins, or larger than a document keeps
+            {"X", "1", "1", kUnusable},
+            {"X", "100", "25.4", kUnusable},
+            {"X", "99999999", "297", kUnusable},
         };
         for (const Case& c : refused) {
             SCOPED_TRACE(c.name + std::string(" ") + c.width + " " + c.height);

@@ -8,8 +8,10 @@
 
 #include "FileSwitches.h"
 #include "FileUtils.h"
+#include "HostRecorder.h"
 #include "IDovaroUtils.h"
 #include "ObjectModel.h"
+#include "PanelHarness.h"
 #include "TempFolder.h"
 #include "TestHost.h"
 
@@ -105,6 +107,53 @@ TEST(PluginLoading, CalendarDataFolderCutShortIsSeededAgain) {
         EXPECT_TRUE(FileUtils::DoesFileExist(home.File("calendar/FontStyles/fontstyles.csv")));
         FileUtils::GetFolderEntries(IDFile(home.Path()), names);
         EXPECT_EQ(names, (K2Vector<PMString>{PMString("."), PMString(".."), PMString("calendar")}));
+    }
+    unsetenv("DOVARO_SETTINGS");
+    unsetenv("DOVARO_HOME");
+}
+
+// A seeding cut short (the disk filled up) leaves the calendar panel to make
+// the empty data folder with its own "calendar.pref" and "FontStyles"; the
+// next time the panel is shown the folder is completed from the shipped data,
+// keeping the files it holds, and marked. A marked folder is the user's: a
+// file deleted from it stays deleted. Without shipped data the user is told.
+TEST(PluginLoading, CalendarDataFolderLeftUnfinishedIsCompletedOnceAndThenLeftAlone) {
+    TempFolder home;
+    setenv("DOVARO_HOME", home.Path().c_str(), 1);
+    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    const WidgetID panel(0x1BF500);
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        FileSwitches().failCopy = true;
+        ASSERT_TRUE(PanelHarness::Show(panel));
+        ResetFileSwitches();
+        PanelHarness::Hide(panel);
+        ASSERT_TRUE(FileUtils::DoesFileExist(home.File("calendar/calendar.pref")));
+        EXPECT_FALSE(FileUtils::DoesFileExist(home.File("calendar/Lunar.csv")));
+        WriteBytes(home.File("calendar/Holiday.csv"), "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n0,5,5,1,Mine\r\n");
+
+        ASSERT_TRUE(PanelHarness::Show(panel));
+        PanelHarness::Hide(panel);
+        for (const char* file : {"calendar/Lunar.csv", "calendar/SolarTerm.csv", "calendar/CustomPaperSize.csv",
+                                 "calendar/FontStyles/fontstyles.csv", "calendar/FontStyles/Basic.csv"})
+            EXPECT_TRUE(FileUtils::DoesFileExist(home.File(file))) << file;
+        EXPECT_EQ(ReadBytes(home.File("calendar/Holiday.csv")), "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n0,5,5,1,Mine\r\n");
+
+        std::filesystem::remove(home.Path() + "calendar/SolarTerm.csv");
+        ASSERT_TRUE(PanelHarness::Show(panel));
+        PanelHarness::Hide(panel);
+        EXPECT_FALSE(FileUtils::DoesFileExist(home.File("calendar/SolarTerm.csv")));
+        EXPECT_TRUE(HostRecorder::Alerts().empty());
+    }
+    std::ofstream(home.Path() + "settings.json")
+        << R"({"calendarDataFolder": ")" << home.Path() << R"(other", "calendarDataSeed": ")" << home.Path()
+        << R"(nothing-shipped"})";
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        ASSERT_TRUE(PanelHarness::Show(panel));
+        ASSERT_EQ(HostRecorder::Alerts().size(), 1u);
+        EXPECT_EQ(HostRecorder::Alerts()[0].message.GetUTF8String(), "0x1bf500kCalendarDataFolderMissingKey");
+        EXPECT_NE(HostRecorder::Alerts()[0].shown.GetUTF8String(), "0x1bf500kCalendarDataFolderMissingKey");
     }
     unsetenv("DOVARO_SETTINGS");
     unsetenv("DOVARO_HOME");

@@ -83,6 +83,7 @@ public:
         return it && Flag(item, "group", it->kind == ItemKind::kGroup);
     }
     bool16 IsSkippedItem(const UIDRef& item) const override { return Flag(item, "skip", false); }
+    bool16 IsMasterPageItem(const UIDRef& item) const override { return Flag(item, "master", false); }
     bool16 IsSpecialItem(const UIDRef& item) const override {
         hostdoc::PageItem* it = ItemOf(item);
         return it && Flag(item, "special", !IsFrameKind(it->kind));
