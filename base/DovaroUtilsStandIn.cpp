@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "BaseSettings.h"
+#include "OrderSettingsStore.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
 #include "DovaroDataMergeInfo.h"
@@ -118,6 +119,7 @@ public:
           fSettings(BaseSettings::Load(ModuleFolder() + "data/")),
           fTransport(std::make_unique<FakePrintService>(fSettings.serviceFixtureFolder)) {
         if (!fSettings.problem.empty()) HostTrace::Note("base: " + fSettings.problem);
+        if (fSettings.unreadable) AlertUnreadableSettings(fSettings.settingsFile);
     }
 
     void GetCalendarLabelCatalogueFile(IDFile& file) override { file = IDFile(fSettings.calendarLabelCatalogueFile); }

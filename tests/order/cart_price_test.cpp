@@ -251,14 +251,15 @@ TEST_F(CartAndPriceTest, PriceIsStoredOnlyAfterSuccess) {
     EXPECT_TRUE(Lines("base: ExportOrderPDFPrice").size() == 4u) << Transcript();
 }
 
-TEST_F(CartAndPriceTest, WithoutAWorkFolderNothingIsSentAndTheCartFails) {
+// A work folder named "" is the default one in the home folder: the order's
+// PDF is written there, not beside the current folder.
+TEST_F(CartAndPriceTest, AnEmptyWorkFolderSettingIsTheDefaultWorkFolder) {
     Start(Setting("serviceFixtureFolder", FixtureFolder()) + ", " + Setting("workFolder", ""));
     Prepare();
     DovaroOrderRegInfo order = Order("DVP");
-    EXPECT_EQ(RequestOrderService(order, kTrue), PMString());
-    EXPECT_EQ(AddToCart(order), 1);
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"The order could not be put into the cart."}));
-    EXPECT_TRUE(Lines("base: ExportOrderPDFCart").empty());
+    EXPECT_NE(RequestOrderService(order, kTrue), PMString());
+    EXPECT_TRUE(FileUtils::DoesFileExist(IDFile(fHome.Path() + "work/OrderServiceFile.pdf")));
+    EXPECT_FALSE(FileUtils::DoesFileExist(IDFile("OrderServiceFile.pdf")));
 }
 
 // The base plug-in keeps to https on its own, honours a scripted result
