@@ -134,7 +134,8 @@ bool SetSettingsMember(const std::string& text, const std::string& key, const nl
     } catch (const std::exception&) {
         return false;
     }
-    size_t i = SkipSpace(text, 0);
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;  // kept as it is
+    size_t i = SkipSpace(text, bom ? 3 : 0);
     if (i >= text.size() || text[i] != '{') {
         result = "{\n  " + keyText + ": " + valueText + "\n}\n";
         return true;

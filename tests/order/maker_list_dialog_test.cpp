@@ -149,6 +149,11 @@ TEST_F(MakerChoiceSavingTest, TheFileKeepsItsModeAndItsOtherMembers) {
     Choose();
     EXPECT_EQ(Mode(SettingsPath()), mode_t(0640));
 
+    // A byte-order mark stays, and so does what follows it.
+    std::ofstream(SettingsPath(), std::ios::trunc) << "\xEF\xBB\xBF{\"a\": 1}";
+    Choose();
+    EXPECT_EQ(ReadBytes(IDFile(SettingsPath())), "\xEF\xBB\xBF{\"a\": 1,\n  \"orderSettings\": " + saved + "}");
+
     // No file, or an empty one: a new object with the values alone, the
     // owner's alone.
     for (bool empty : {false, true}) {
