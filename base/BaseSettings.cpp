@@ -1,8 +1,11 @@
 #include "BaseSettings.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "SettingsFile.h"
 
 namespace {
 std::string Env(const char* name) {
@@ -15,20 +18,13 @@ std::string WithSeparator(std::string folder) {
     return folder;
 }
 
-nlohmann::json ReadJson(const std::string& file, std::string* problem) {
-    std::ifstream in(file);
-    if (!in) return nlohmann::json::object();
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Only the position: the parser's own message quotes the text it
-        // read, which may be an account text.
-        if (problem) *problem = file + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
-        return nlohmann::json::object();
-    } catch (const std::exception&) {
-        if (problem) *problem = file + ": not readable as JSON";
-        return nlohmann::json::object();
-    }
+// The folder made absolute against the current folder, once, at start-up:
+// a relative home would name another folder after a change of folder.
+std::string Absolute(const std::string& folder) {
+    if (folder.empty() || folder[0] == '/') return folder;
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    return ec ? std::string() : path.lexically_normal().string();
 }
 
 std::string Text(const nlohmann::json& j, const char* key) {
@@ -62,18 +58,25 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
         if (data.empty()) data = Env("HOME") + "/.local/share";
         s.home = data + "/dovaro";
     }
-    s.home = WithSeparator(s.home);
+    // A relative home is made absolute once, against the folder the process
+    // started in, and kept so for every later reading of the settings.
+    const std::string home = Absolute(s.home);
+    if (home.empty()) {
+        s.problem = "the Dovaro home folder " + s.home + " cannot be made absolute";
+    } else if (home != s.home && !Env("DOVARO_HOME").empty()) {
+        ::setenv("DOVARO_HOME", home.c_str(), 1);
+    }
+    s.home = WithSeparator(home.empty() ? s.home : home);
     s.settingsFile = Env("DOVARO_SETTINGS");
     if (s.settingsFile.empty()) s.settingsFile = s.home + "settings.json";
 
-    nlohmann::json j = ReadJson(s.settingsFile, &s.problem);
-    if (!j.is_object()) {
-        s.problem = s.settingsFile + ": not a JSON object";
-        j = nlohmann::json::object();
-    }
+    // An unreadable file is left alone, and the defaults are used.
+    nlohmann::json j;
+    if (ReadSettingsFile(s.settingsFile, j, s.problem) == SettingsFileState::kUnreadable) s.unreadable = true;
+    // A folder named "" is the default folder.
     auto folder = [&](const char* key, const std::string& fallback) {
-        if (j.is_object() && j.contains(key) && j[key].is_string()) return WithSeparator(j[key].get<std::string>());
-        return WithSeparator(fallback);
+        const std::string named = Text(j, key);
+        return WithSeparator(named.empty() ? fallback : named);
     };
     s.calendarDataFolder = folder("calendarDataFolder", s.home + "calendar");
     s.calendarDataSeed = folder("calendarDataSeed", shipped + "calendar/");
@@ -103,7 +106,9 @@ BaseSettings BaseSettings::Load(const std::string& shipped) {
     s.firstUploadAccount = Text(j, "firstUploadAccount");
     s.secondUploadAccount = Text(j, "secondUploadAccount");
     s.uploadBlocked = j.contains("uploadBlocked") && j["uploadBlocked"].is_boolean() && j["uploadBlocked"].get<bool>();
-    const nlohmann::json upload = ReadJson(shipped + "base/upload.json", nullptr);
+    nlohmann::json upload;
+    std::string ignored;
+    ReadSettingsFile(shipped + "base/upload.json", upload, ignored);
     if (!TextMap(j, "uploadCategories", s.uploadCategories)) TextMap(upload, "uploadCategories", s.uploadCategories);
     if (!TextList(j, "uploadTags", s.uploadTags)) TextList(upload, "uploadTags", s.uploadTags);
     return s;

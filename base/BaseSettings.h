@@ -1,8 +1,9 @@
 // Settings of the base plug-in stand-in: folders (each ending with a
 // separator), the login, the upload account and categories, and where the
 // print service's answers come from. They come from a JSON settings file: $DOVARO_SETTINGS, else settings.json in the
-// Dovaro home folder ($DOVARO_HOME, else $XDG_DATA_HOME/dovaro or ~/.local/share/dovaro). A folder the file does not
-// name lies in the home folder.
+// Dovaro home folder ($DOVARO_HOME, else $XDG_DATA_HOME/dovaro or ~/.local/share/dovaro; a relative one is made
+// absolute against the current folder). A folder the file does not name, or names as "", lies in the home folder. A
+// settings file that is there but unreadable is left alone and the defaults are used.
 #pragma once
 
 #include <map>
@@ -38,7 +39,8 @@ struct BaseSettings {
     std::string registerServerURL;     // where PDFs are registered for a short address
     std::string shortURLHost;          // the path of a maker's short addresses
     std::string settingsFile;
-    std::string problem;  // why the settings file could not be used ("" when fine)
+    std::string problem;      // why the settings file could not be used ("" when fine)
+    bool unreadable = false;  // the settings file is there but unreadable (SettingsFile.h)
 
     // shipped: the data folder beside the plug-in libraries (ending with a
     // separator). It holds the calendar data seed ("calendar/"), the base

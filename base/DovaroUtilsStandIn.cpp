@@ -13,6 +13,7 @@
 
 #include "BaseSettings.h"
 #include "CAlert.h"
+#include "OrderSettingsStore.h"
 #include "CPMUnknown.h"
 #include "DovaroBaseID.h"
 #include "DovaroDataMergeInfo.h"
@@ -160,6 +161,7 @@ public:
           fSettings(BaseSettings::Load(ModuleFolder() + "data/")),
           fTransport(std::make_unique<FakePrintService>(fSettings.serviceFixtureFolder)) {
         if (!fSettings.problem.empty()) HostTrace::Note("base: " + fSettings.problem);
+        if (fSettings.unreadable) AlertUnreadableSettings(fSettings.settingsFile);
     }
 
     void GetCalendarLabelCatalogueFile(IDFile& file) override { file = IDFile(fSettings.calendarLabelCatalogueFile); }

@@ -49,6 +49,27 @@ bool ReadFixtureFile(const std::string& folder, const std::string& name, std::st
     return !in.bad();
 }
 
+// Reads a fixture file: "" when it is a JSON object whose "method" and
+// "address" are texts and whose "replyFile" and "replyText", where given,
+// are texts; else what is wrong with it.
+std::string ReadFixture(const std::string& file, nlohmann::json& fixture) {
+    std::ifstream in(file);
+    try {
+        fixture = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        return "is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    } catch (const std::exception&) {
+        return "cannot be read";
+    }
+    if (!fixture.is_object()) return "is not a JSON object";
+    for (const char* key : {"method", "address"})
+        if (!fixture.contains(key) || !fixture[key].is_string()) return std::string("has no text \"") + key + "\"";
+    for (const char* key : {"replyFile", "replyText"})
+        if (fixture.contains(key) && !fixture[key].is_string())
+            return std::string("has a \"") + key + "\" that is not a text";
+    return std::string();
+}
+
 }  // namespace
 
 FakePrintService::FakePrintService(const std::string& fixtureFolder) : fFolder(fixtureFolder) {
@@ -62,28 +83,28 @@ ServiceReply FakePrintService::Send(const ServiceRequest& request) {
     ServiceReply reply;
     reply.problem = "no reply for " + request.method + " " + address;
     for (const std::string& file : FixtureFiles(fFolder)) {
-        std::ifstream in(file);
         nlohmann::json fixture;
-        try {
-            fixture = nlohmann::json::parse(in);
-        } catch (const std::exception& e) {
-            HostTrace::Note("service: fixture " + file + " unreadable: " + e.what());
-            continue;
+        const std::string wrong = ReadFixture(file, fixture);
+        if (!wrong.empty()) {
+            // A fixture that is not of the shape it must have fails the
+            // request: it may have been the one meant to answer it.
+            reply.problem = "fixture " + file + " " + wrong;
+            break;
         }
-        if (!fixture.is_object() || fixture.value("method", "") != request.method ||
-            fixture.value("address", "") != address)
+        if (fixture["method"].get<std::string>() != request.method ||
+            fixture["address"].get<std::string>() != address)
             continue;
         if (fixture.contains("undelivered")) {
             reply.problem =
                 fixture["undelivered"].is_string() ? fixture["undelivered"].get<std::string>() : "undelivered";
         } else if (fixture.contains("replyFile")) {
-            const std::string name = fixture["replyFile"].is_string() ? fixture["replyFile"].get<std::string>() : "";
+            const std::string name = fixture["replyFile"].get<std::string>();
             reply.delivered = ReadFixtureFile(fFolder, name, reply.body);
             reply.problem = reply.delivered ? "" : "fixture file " + name + " cannot be read";
         } else {
             reply.delivered = true;
             reply.problem.clear();
-            if (fixture.contains("replyText") && fixture["replyText"].is_string())
+            if (fixture.contains("replyText"))
                 reply.body = fixture["replyText"].get<std::string>();
             else
                 reply.body = fixture.contains("reply") ? fixture["reply"].dump() : std::string("{}");

@@ -1,34 +1,22 @@
 #include "OrderSettingsStore.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "CAlert.h"
 #include "FileUtils.h"
+#include "SettingsFile.h"
 #include "TextFileHelpers.h"
 
 namespace {
 
 constexpr size_t kValueCount = 5;
 
-// The settings file as JSON; null when there is no file, and false when
-// there is one that is not a JSON object.
-bool ReadSettingsFile(const std::string& file, nlohmann::json& j) {
-    j = nullptr;
-    std::ifstream in(file);
-    if (!in) return true;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return j.is_object();
-}
-
 }  // namespace
 
 bool ReadOrderSettings(const std::string& settingsFile, std::vector<std::string>& values) {
     nlohmann::json j;
-    if (!ReadSettingsFile(settingsFile, j) || !j.is_object()) return false;
+    std::string problem;
+    if (ReadSettingsFile(settingsFile, j, problem) != SettingsFileState::kRead) return false;
     const auto it = j.find("orderSettings");
     if (it == j.end() || !it->is_array() || it->size() != kValueCount) return false;
     std::vector<std::string> read;
@@ -45,27 +33,41 @@ bool WriteOrderSettings(const std::string& settingsFile, const std::vector<std::
         problem = "five texts are saved, not " + std::to_string(values.size());
         return false;
     }
+    // The file is checked whole, then only its "orderSettings" member is
+    // rewritten: the other members keep their bytes.
+    std::string text, why;
     nlohmann::json j;
-    if (!ReadSettingsFile(settingsFile, j)) {
-        problem = settingsFile + " is not a JSON object; it is left as it is";
+    const SettingsFileState state = ReadSettingsBytes(settingsFile, text);
+    if (state == SettingsFileState::kUnreadable || !ParseSettingsText(text, j, why)) {
+        problem = settingsFile + " is not readable settings (" + (why.empty() ? "cannot be read" : why) +
+                  "); it is left as it is";
         return false;
     }
-    if (j.is_null()) j = nlohmann::json::object();
-    j["orderSettings"] = values;
-    std::string text;
-    try {
-        text = j.dump(2) + "\n";
-    } catch (const std::exception&) {
+    std::string written;
+    if (!SetSettingsMember(text, "orderSettings", nlohmann::json(values), written)) {
         problem = "a text is not UTF-8";
         return false;
     }
-    const ErrorCode written = WriteFileReplacing(IDFile(settingsFile), [&](IPMStream* stream) {
-        return stream->XferByte(reinterpret_cast<uchar*>(&text[0]), int32(text.size())) == int32(text.size()) ? kTrue
-                                                                                                              : kFalse;
-    });
-    if (written != kSuccess) {
+    const ErrorCode result = WriteFileReplacing(
+        IDFile(settingsFile),
+        [&](IPMStream* stream) {
+            return stream->XferByte(reinterpret_cast<uchar*>(&written[0]), int32(written.size())) ==
+                           int32(written.size())
+                       ? kTrue
+                       : kFalse;
+        },
+        NewFileAccess::kOwnerOnly);
+    if (result != kSuccess) {
         problem = settingsFile + " could not be written";
         return false;
     }
     return true;
+}
+
+void AlertUnreadableSettings(const std::string& settingsFile) {
+    PMString message("0x1bf400kSettingsFileUnreadableKey");
+    message.Translate();
+    message.Append(PMString(("\n" + settingsFile).c_str(), PMString::kDontTranslateDuringCall));
+    message.SetTranslatable(kFalse);
+    CAlert::ModalAlert(message, PMString("OK"), kNullString, kNullString, 1, 1);
 }

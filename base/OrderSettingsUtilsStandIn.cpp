@@ -51,6 +51,7 @@ public:
         std::string problem;
         const bool saved = WriteOrderSettings(SettingsFile(), texts, problem);
         HostTrace::Note(saved ? "base: SetValues saved the order settings" : "base: SetValues refused: " + problem);
+        if (!saved && BaseSettings::Load("").unreadable) AlertUnreadableSettings(SettingsFile());
         return saved ? kSuccess : kFailure;
     }
 

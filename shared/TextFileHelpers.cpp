@@ -42,11 +42,6 @@ bool16 ReadUtf8TextFile(const IDFile& file, PMString& text) {
     return kTrue;
 }
 
-namespace {
-
-// Makes a new empty file beside file with a name no other file has, readable
-// and writable as a file made by a write stream would be. An empty IDFile
-// when none can be made.
 IDFile MakeTemporaryBeside(const IDFile& file) {
     std::string path = file.GetPath() + ".XXXXXX";
     const int fd = ::mkstemp(&path[0]);
@@ -58,12 +53,40 @@ IDFile MakeTemporaryBeside(const IDFile& file) {
     return IDFile(path);
 }
 
+namespace {
+
+// Gives the temporary file the replaced file's permissions and, where it
+// can, its owner and group; a file made anew gets the asked access.
+bool TakeAccessOf(const IDFile& file, const IDFile& temporary, NewFileAccess access) {
+    struct stat old;
+    if (::lstat(file.GetPath().c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return access == NewFileAccess::kShared || ::chmod(temporary.GetPath().c_str(), 0600) == 0;
+    mode_t mode = old.st_mode & 07777;
+    struct stat made;
+    if (::stat(temporary.GetPath().c_str(), &made) != 0) return false;
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (::chown(temporary.GetPath().c_str(), old.st_uid, old.st_gid) != 0 &&
+            ::chown(temporary.GetPath().c_str(), uid_t(-1), old.st_gid) != 0)
+            mode &= ~mode_t(S_IRWXG | S_ISGID);
+    }
+    return ::chmod(temporary.GetPath().c_str(), mode) == 0;
+}
+
 }  // namespace
 
 ErrorCode WriteFileReplacing(const IDFile& file, const std::function<bool16(IPMStream*)>& writeBody) {
+    return WriteFileReplacing(file, writeBody, NewFileAccess::kShared);
+}
+
+ErrorCode WriteFileReplacing(const IDFile& file, const std::function<bool16(IPMStream*)>& writeBody,
+                             NewFileAccess access) {
     if (file.IsEmpty()) return kFailure;
     const IDFile temporary = MakeTemporaryBeside(file);
     if (temporary.IsEmpty()) return kFailure;
+    if (!TakeAccessOf(file, temporary, access)) {
+        FileUtils::DeleteFile(temporary);
+        return kFailure;
+    }
     bool written = false;
     {
         InterfacePtr<IPMStream> stream(

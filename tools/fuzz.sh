@@ -17,6 +17,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOVARO
 cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# fontconfig's one block per process (drawing pages loads fonts) is not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp}"
 for source in "$root"/tests/fuzz/*_fuzzer.cpp; do
   name="$(basename "$source" _fuzzer.cpp)"
   work="$build/fuzz-corpus/$name"

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "FileSwitches.h"
@@ -113,6 +115,15 @@ ErrorCode CreateFolderIfNeeded(const IDFile& folder, bool16) {
 
 bool16 CopyFileW(const IDFile& source, const IDFile& destination) {
     if (FileSwitches().failCopy || source.IsEmpty() || destination.IsEmpty()) return kFalse;
+    if (FileSwitches().failCopyAfterBytes >= 0) {
+        // The disk fills up part-way: the destination holds the first bytes.
+        std::ifstream in(source.GetPath(), std::ios::binary);
+        std::ofstream out(destination.GetPath(), std::ios::binary | std::ios::trunc);
+        std::string bytes(size_t(FileSwitches().failCopyAfterBytes), '\0');
+        in.read(&bytes[0], std::streamsize(bytes.size()));
+        out.write(bytes.data(), in.gcount());
+        return kFalse;
+    }
     std::error_code ec;
     // Fails (and leaves both alone) when the two name the same file.
     bool copied = fs::copy_file(source.GetPath(), destination.GetPath(), fs::copy_options::overwrite_existing, ec);

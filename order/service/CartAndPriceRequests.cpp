@@ -296,12 +296,29 @@ PMString CheckPrice(DovaroOrderRegInfo& record) {
         case OrderOutcome::kDone:
             break;
     }
-    record.Price = ReadReplyValue(reply, "{'Price'");
+    const PMString price = ReadReplyValue(reply, "{'Price'");
+    if (!IsWholePrice(price)) {
+        ShowFailure("0xeC400kDovaroOrderCheckPriceFailedStringKey", PMString());
+        return PMString();
+    }
+    record.Price = price;
     record.PaperCost = ReadReplyValue(reply, "{'PaperCost'");
     record.PrintingCost = ReadReplyValue(reply, "{'PrintingCost'");
     record.PlateCost = ReadReplyValue(reply, "{'PlateCost'");
     record.PostpressCost = ReadReplyValue(reply, "{'PostpressCost'");
     return record.Price;
+}
+
+bool IsWholePrice(const PMString& price) {
+    const std::string digits = price.GetUTF8String();
+    if (digits.empty()) return false;
+    uint64_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + uint64_t(c - '0');
+        if (value > 2147483647u) return false;
+    }
+    return true;
 }
 
 OrderCartHandlers& TheOrderCartHandlers() {

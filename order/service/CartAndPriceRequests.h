@@ -24,8 +24,11 @@ int32 CollectOrderMetaData(DovaroOrderRegInfo& record);
 // offered the returned page in the browser), 1 after a shown failure.
 int32 AddToCart(DovaroOrderRegInfo& record);
 // Asks for the price and stores it and its four cost parts in the record;
-// the price, or "" on any failure.
+// the price, or "" on any failure. A price that is not a whole number from 0
+// to 2,147,483,647 (ASCII digits only) is a failed check.
 PMString CheckPrice(DovaroOrderRegInfo& record);
+// True for ASCII digits alone whose value is at most 2,147,483,647.
+bool IsWholePrice(const PMString& price);
 
 // The outcome of a cart or price reply, from its Result text. The codes are
 // tested as contained texts in this order: "IF", "CF", "CT".

@@ -1,5 +1,7 @@
 #include "SafeFileNames.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -84,4 +86,17 @@ bool IsPathInsideFolder(const PMString& path, const PMString& folder) {
     const fs::path normal = file.lexically_normal();
     return !base.empty() && normal.has_filename() && normal.parent_path() == base &&
            IsPlainFileNameComponent(Plain(normal.filename().string()));
+}
+
+bool IsWritableTargetInFolder(const PMString& path, const PMString& folder) {
+    namespace fs = std::filesystem;
+    if (!IsPathInsideFolder(path, folder)) return false;
+    const fs::path file = fs::path(FileUtils::PMStringToSysFile(path).GetPath()).lexically_normal();
+    std::error_code ec;
+    const fs::path parent = fs::canonical(file.parent_path(), ec);
+    if (ec) return false;
+    const fs::path base = fs::canonical(fs::path(FileUtils::PMStringToSysFile(folder).GetPath()), ec);
+    if (ec || parent != base) return false;
+    struct stat st;
+    return ::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode);
 }

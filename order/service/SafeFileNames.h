@@ -26,3 +26,7 @@ PMString JoinFolderAndName(const PMString& folder, const PMString& name);
 // True when path names a plain entry directly inside folder: separators of
 // either kind, doubled ones tolerated, no "." or ".." step anywhere in it.
 bool IsPathInsideFolder(const PMString& path, const PMString& folder);
+// True when path names a plain entry directly inside folder (as above), the
+// folder it lies in is the folder itself once links are resolved, and the
+// entry is not a link: writing path stays in the folder.
+bool IsWritableTargetInFolder(const PMString& path, const PMString& folder);

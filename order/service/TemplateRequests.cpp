@@ -17,6 +17,7 @@
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
 #include "SDKLayoutHelper.h"
+#include "TextFileHelpers.h"
 
 namespace {
 
@@ -134,6 +135,10 @@ int32 DownloadAndOpenTemplate(ProductTemplateItem* record) {
     folder.SetTranslatable(kFalse);
     const PMString download = JoinFolderAndName(folder, fileName);
     if (!IsPathInsideFolder(download, folder)) return kFailure;
+    if (!IsWritableTargetInFolder(download, folder)) {
+        Alert("0xeC400kTemplateDownloadFailedMsgKey");
+        return kFailure;
+    }
 
     int32 result = kFailure;
     {
@@ -146,22 +151,30 @@ int32 DownloadAndOpenTemplate(ProductTemplateItem* record) {
     }
     if (!Exists(download)) return kSuccess;
 
-    // The copy under the template's own name. Where that is the download
+    // The download takes the template's own name. Where that is the download
     // itself nothing is copied or deleted; a different file of that name is
-    // replaced only when the user says so, and the download stays until its
-    // copy is whole.
+    // replaced only when the user says so, by a whole copy made beside it and
+    // renamed over it, so that it is never left half written; a link of that
+    // name is refused. The download stays until its copy is in place.
     const std::string ext = U8(FileUtils::GetExtension(FileUtils::PMStringToSysFile(download)));
     const PMString renamed =
         JoinFolderAndName(folder, SafeFileName(Plain(U8(title) + (ext.empty() ? "" : "." + ext)), "template"));
     if (!IsPathInsideFolder(renamed, folder) || NormalPath(renamed) == NormalPath(download))
         return OpenTemplateFile(download);
+    if (!IsWritableTargetInFolder(renamed, folder)) {
+        Alert("0xeC400kTemplateDownloadFailedMsgKey");
+        return kFailure;
+    }
     if (Exists(renamed)) {
         const int16 answer = CAlert::ModalAlert(PMString("0xeC400kTemplateReplaceFileKey"), PMString("Yes"),
                                                 PMString("No"), kNullString, 2, 2);
         if (answer != 1) return OpenTemplateFile(download);
     }
     const IDFile from = FileUtils::PMStringToSysFile(download), to = FileUtils::PMStringToSysFile(renamed);
-    if (!FileUtils::CopyFileW(from, to) || !FileUtils::DoesFileExist(to)) {
+    const IDFile copy = MakeTemporaryBeside(to);
+    if (copy.IsEmpty() || !FileUtils::CopyFileW(from, copy) || !FileUtils::ReplaceFile(copy, to) ||
+        !FileUtils::DoesFileExist(to)) {
+        if (!copy.IsEmpty() && FileUtils::DoesFileExist(copy)) FileUtils::DeleteFile(copy);
         Alert("0xeC400kTemplateDownloadFailedMsgKey");
         return kFailure;
     }

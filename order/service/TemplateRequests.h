@@ -26,9 +26,11 @@ void LoadTemplateList(ProductItemQX* product, DovaroQXTemplateSearch* search);
 // it was one of them).
 void ClearProductTemplates(ProductItemQX& product);
 // Lets the user choose a folder, downloads the template there, gives it the
-// template's name and opens it. 1: no template or no folder; the download's
-// failure after its alert; 0 when nothing could be opened; else the result
-// of opening the layout window.
+// template's name and opens it. The file of the template's name is replaced
+// whole or not at all, and a link in the folder under either name is never
+// written through (the download-failed alert). 1: no template or no folder;
+// the download's failure after its alert; 0 when nothing could be opened;
+// else the result of opening the layout window.
 int32 DownloadAndOpenTemplate(ProductTemplateItem* record);
 // Offers the document to the service as a template of the selected maker,
 // after the category selector and a login. Always 1.

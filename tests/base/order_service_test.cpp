@@ -52,6 +52,40 @@ protected:
     TempFolder fHome;
 };
 
+// A fixture of the wrong shape fails the request, with the fixture named,
+// instead of stopping the process; the fixtures after it still answer.
+TEST_F(OrderServiceTest, ABadFixtureIsAFailedRequestThatNamesIt) {
+    TempFolder fixtures;
+    const std::string good =
+        R"({"method": "GET", "address": "https://print.dovaro.example/v1/maker", "replyText": "ok"})";
+    Settings(R"({"serviceFixtureFolder": ")" + fixtures.Path() + R"("})");
+    const std::pair<const char*, std::string> cases[] = {
+        {"a number as the method", R"({"method": 1, "address": "https://print.dovaro.example/v1/maker"})"},
+        {"a list as the address", R"({"method": "GET", "address": ["https://print.dovaro.example"]})"},
+        {"a number as the reply file", R"({"method": "GET", "address": "https://print.dovaro.example/v1/maker",
+                                          "replyFile": 7})"},
+        {"a list", "[]"},
+        {"not JSON", "{\"method\": "}};
+    for (const auto& c : cases) {
+        std::ofstream(fixtures.Path() + "a-bad.json", std::ios::trunc) << c.second;
+        std::ofstream(fixtures.Path() + "b-good.json", std::ios::trunc) << good;
+        HostRecorder::Transcript().clear();
+        TestHost host(TestHost::BuiltPlugins());
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        PMString reply;
+        EXPECT_NE(utils->RequestGet(utils->GetServerURL(), Segments({"/v1", "/maker"}), reply), kSuccess) << c.first;
+        EXPECT_NE(Transcript().find("service: not delivered: fixture " + fixtures.Path() + "a-bad.json "),
+                  std::string::npos)
+            << c.first << "\n"
+            << Transcript();
+        ::remove((fixtures.Path() + "a-bad.json").c_str());
+        reply.clear();
+        EXPECT_EQ(utils->RequestGet(utils->GetServerURL(), Segments({"/v1", "/maker"}), reply), kSuccess) << c.first;
+        EXPECT_EQ(reply, PMString("ok")) << c.first;
+    }
+}
+
 TEST_F(OrderServiceTest, MakersProductsAndSwatchesComeFromTheService) {
     TestHost host(TestHost::BuiltPlugins());
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());

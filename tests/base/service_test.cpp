@@ -3,6 +3,8 @@
 // masked and never go to a plain-http address.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "DovaroTemplateRegInfo.h"
 #include "FakePrintService.h"
 #include "HostRecorder.h"
@@ -97,10 +99,12 @@ TEST(Service, FixturesAreReadAtEachRequest) {
     WriteBytes(folder.File("ping.json"),
                R"({"method": "GET", "address": "https://a.example/ping", "reply": {"result": "ok"}})");
     WriteBytes(folder.File("broken.json"), "{not json");
+    EXPECT_EQ(CallService(service, r), kFailure);  // a bad fixture fails the request
+    ::remove(folder.File("broken.json").GetPath().c_str());
     EXPECT_EQ(CallService(service, r), kSuccess);
     WriteBytes(folder.File("ping.json"), R"({"method": "GET", "address": "https://a.example/ping", "reply": "ok"})");
     EXPECT_EQ(CallService(service, r), kFailure);
-    EXPECT_EQ(service.Requests().size(), 3u);
+    EXPECT_EQ(service.Requests().size(), 4u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // template registration through the fake print service.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -134,6 +136,79 @@ TEST_F(BaseUtilsTest, BrokenSettingsAreReportedWithoutTheirText) {
     const std::string transcript = Transcript();
     EXPECT_NE(transcript.find("settings.json: not valid JSON (at byte "), std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("hunter2"), std::string::npos) << transcript;
+}
+
+// A settings file that is there but is not a JSON object of at most 64
+// levels is left as it is, the defaults are used and the user is told which
+// file it is, without its text. An empty file is empty settings.
+TEST_F(BaseUtilsTest, UnreadableSettingsAreKeptAndTheUserIsTold) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepObject = "{\"loginUserID\": \"hunter2\", \"x\": " + std::string(64, '[') +
+                                   std::string(64, ']') + "}";
+    const struct {
+        const char* what;
+        std::string text;
+        bool unreadable;
+    } cases[] = {{"an empty file", "", false},
+                 {"a list", "[\"hunter2\"]", true},
+                 {"a text", "\"hunter2\"", true},
+                 {"100,000 levels", deep, true},
+                 {"65 levels in an object", deepObject, true},
+                 {"64 levels", "{\"x\": " + std::string(63, '[') + std::string(63, ']') + "}", false}};
+    for (const auto& c : cases) {
+        Settings(c.text);
+        HostRecorder::Alerts().clear();
+        {
+            TestHost host(TestHost::BuiltPlugins());
+            InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+            ASSERT_TRUE(utils) << c.what;
+            EXPECT_EQ(utils->GetCacheFolder().GetUTF8String(), fHome.Path() + "cache/") << c.what;
+        }
+        EXPECT_EQ(ReadBytes(IDFile(fHome.Path() + "settings.json")), c.text) << c.what;
+        if (!c.unreadable) {
+            EXPECT_TRUE(HostRecorder::Alerts().empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(HostRecorder::Alerts().size(), 1u) << c.what;
+        const std::string shown = HostRecorder::Alerts()[0].shown.GetUTF8String();
+        EXPECT_EQ(shown.substr(0, 32), "The settings file cannot be read") << c.what;
+        EXPECT_NE(shown.find(fHome.Path() + "settings.json"), std::string::npos) << c.what;
+        EXPECT_EQ(shown.find("hunter2"), std::string::npos) << c.what;
+    }
+}
+
+// Folders named "" are the default folders; a relative home folder is made
+// absolute when the settings are first read, so that a later change of the
+// current folder does not move it.
+TEST_F(BaseUtilsTest, EmptyFolderSettingsAndARelativeHomeGiveTheDefaultFolders) {
+    Settings(R"({"cacheFolder": "", "calendarDataFolder": "", "workFolder": "", "firstUploadFolder": ""})");
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        PMString calendar;
+        utils->GetCalendarDataFolder(calendar);
+        EXPECT_EQ(calendar.GetUTF8String(), fHome.Path() + "calendar/");
+        EXPECT_TRUE(FileUtils::IsDirectory(IDFile(fHome.Path() + "calendar")));
+        EXPECT_EQ(utils->GetCacheFolder().GetUTF8String(), fHome.Path() + "cache/");
+        EXPECT_EQ(utils->GetWorkFolder().GetUTF8String(), fHome.Path() + "work/");
+        EXPECT_EQ(utils->GetFirstUploadFolder().GetUTF8String(), fHome.Path() + "upload/first/");
+    }
+
+    char* was = ::getcwd(nullptr, 0);
+    ASSERT_EQ(::chdir(fHome.Path().c_str()), 0);
+    setenv("DOVARO_HOME", "relative/home", 1);
+    unsetenv("DOVARO_SETTINGS");
+    {
+        TestHost host(TestHost::BuiltPlugins());
+        InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+        ASSERT_TRUE(utils);
+        EXPECT_EQ(::chdir("/"), 0);
+        EXPECT_EQ(utils->GetCacheFolder().GetUTF8String(), fHome.Path() + "relative/home/cache/");
+        EXPECT_EQ(std::string(std::getenv("DOVARO_HOME")), fHome.Path() + "relative/home");
+    }
+    EXPECT_EQ(::chdir(was), 0);
+    std::free(was);
 }
 
 TEST_F(BaseUtilsTest, PanelNotificationsAreRecorded) {

@@ -251,14 +251,37 @@ TEST_F(CartAndPriceTest, PriceIsStoredOnlyAfterSuccess) {
     EXPECT_TRUE(Lines("base: ExportOrderPDFPrice").size() == 4u) << Transcript();
 }
 
-TEST_F(CartAndPriceTest, WithoutAWorkFolderNothingIsSentAndTheCartFails) {
+// A price that is not a whole number the order can hold fails the check:
+// the user is told, the record keeps what it had and the dialog shows no
+// price it could confirm.
+TEST_F(CartAndPriceTest, APriceThatIsNoWholeNumberFailsTheCheck) {
+    StartOwn();
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(400, '9'), false}, {"1e309", false},      {"2147483648", false}, {"-5", false},
+        {"12.5", false},                {" 12", false},        {"1,000", false},      {"", false},
+        {"0", true},                    {"2147483647", true},  {"00012", true}};
+    for (const auto& c : cases) {
+        DovaroOrderRegInfo order = Order("DVP");
+        order.Price = "1";
+        HostRecorder::Alerts().clear();
+        Answer("price", R"({"Result":"CT","Price":")" + c.first + R"(","PaperCost":"500"})");
+        EXPECT_EQ(CheckPrice(order), c.second ? PMString(c.first.c_str()) : PMString()) << c.first;
+        EXPECT_EQ(order.Price, c.second ? PMString(c.first.c_str()) : PMString("1")) << c.first;
+        EXPECT_EQ(AlertTexts(), c.second ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"The price could not be checked."})
+            << c.first;
+    }
+}
+
+// A work folder named "" is the default one in the home folder: the order's
+// PDF is written there, not beside the current folder.
+TEST_F(CartAndPriceTest, AnEmptyWorkFolderSettingIsTheDefaultWorkFolder) {
     Start(Setting("serviceFixtureFolder", FixtureFolder()) + ", " + Setting("workFolder", ""));
     Prepare();
     DovaroOrderRegInfo order = Order("DVP");
-    EXPECT_EQ(RequestOrderService(order, kTrue), PMString());
-    EXPECT_EQ(AddToCart(order), 1);
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"The order could not be put into the cart."}));
-    EXPECT_TRUE(Lines("base: ExportOrderPDFCart").empty());
+    EXPECT_NE(RequestOrderService(order, kTrue), PMString());
+    EXPECT_TRUE(FileUtils::DoesFileExist(IDFile(fHome.Path() + "work/OrderServiceFile.pdf")));
+    EXPECT_FALSE(FileUtils::DoesFileExist(IDFile("OrderServiceFile.pdf")));
 }
 
 // The base plug-in keeps to https on its own, honours a scripted result

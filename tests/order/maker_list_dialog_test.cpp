@@ -1,10 +1,16 @@
 // The maker list dialog as the user drives it: its rows, the select button
 // that chooses and saves a maker, the skip box and OK, and the logo views.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "DovaroMakerListDialog.h"
 #include "FileUtils.h"
 #include "OrderBaseSession.h"
 #include "OrderServiceRequests.h"
 #include "SysFileData.h"
+#include "TempFolder.h"
 #include "TreeScript.h"
 
 namespace {
@@ -99,6 +105,84 @@ TEST_F(MakerListDialogTest, ReopenShowsTheSavedMakerAndOKSavesTheBox) {
     expected[1] = "Skip";
     EXPECT_EQ(expected, SavedValues());
     EXPECT_EQ(nullptr, TheGlobalOrder().SelectedMaker);  // OK chooses nobody
+}
+
+// Choosing a maker rewrites only the saved values of the settings file: the
+// file keeps its permissions (a new one is the owner's alone, as it comes
+// to hold account texts) and every other member keeps its bytes, however
+// deep; an empty file is empty settings; a file that is unreadable is kept
+// as it is and the user is told.
+class MakerChoiceSavingTest : public MakerListDialogTest {
+protected:
+    std::string SettingsPath() const { return fHome.Path() + "settings.json"; }
+    void Choose() {
+        HostRecorder::Alerts().clear();
+        QueueMakerDialog([](DialogScript& user) {
+            user.SelectRows(kDovaroMakerListWidgetID, {1});
+            user.Press(kDovaroMakerSelectButtonWidgetID);
+            user.OK();
+        });
+        FetchMakerList(1);
+    }
+    static mode_t Mode(const std::string& path) {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+};
+
+TEST_F(MakerChoiceSavingTest, TheFileKeepsItsModeAndItsOtherMembers) {
+    Start();
+    const std::string nested = std::string(60, '[') + "\"x\"" + std::string(60, ']');
+    const std::string before = "{\"firstUploadAccount\":\"acct\",  \"a\": 1.50, \"deep\": " + nested +
+                               ", \"orderSettings\": [\"old\"], \"\\u0062\":\"\u00e9\"}";
+    std::ofstream(SettingsPath(), std::ios::trunc) << before;
+    ASSERT_EQ(::chmod(SettingsPath().c_str(), 0600), 0);
+    Choose();
+    EXPECT_EQ(Mode(SettingsPath()), mode_t(0600));
+    ASSERT_EQ(SavedValues().size(), 5u);
+    const std::string saved = nlohmann::json(SavedValues()).dump();
+    std::string expected = before;
+    expected.replace(expected.find("[\"old\"]"), 7, saved);
+    EXPECT_EQ(ReadBytes(IDFile(SettingsPath())), expected);
+
+    ASSERT_EQ(::chmod(SettingsPath().c_str(), 0640), 0);
+    Choose();
+    EXPECT_EQ(Mode(SettingsPath()), mode_t(0640));
+
+    // A byte-order mark stays, and so does what follows it.
+    std::ofstream(SettingsPath(), std::ios::trunc) << "\xEF\xBB\xBF{\"a\": 1}";
+    Choose();
+    EXPECT_EQ(ReadBytes(IDFile(SettingsPath())), "\xEF\xBB\xBF{\"a\": 1,\n  \"orderSettings\": " + saved + "}");
+
+    // No file, or an empty one: a new object with the values alone, the
+    // owner's alone.
+    for (bool empty : {false, true}) {
+        ::remove(SettingsPath().c_str());
+        if (empty) std::ofstream{SettingsPath()};
+        Choose();
+        EXPECT_EQ(SavedValues().size(), 5u) << empty;
+        EXPECT_EQ(nlohmann::json::parse(ReadBytes(IDFile(SettingsPath()))).size(), 1u) << empty;
+        if (!empty) {
+            EXPECT_EQ(Mode(SettingsPath()), mode_t(0600));
+        }
+        EXPECT_TRUE(AlertKeys().empty()) << empty;
+    }
+}
+
+TEST_F(MakerChoiceSavingTest, AnUnreadableFileIsKeptAndTheUserIsTold) {
+    Start();
+    const std::string cases[] = {"[1, 2]", "{\"loginUserID\": \"kim\",", std::string(100000, '{'),
+                                 "{\"a\": " + std::string(20000, '[') + std::string(20000, ']') + "}"};
+    for (const std::string& text : cases) {
+        std::ofstream(SettingsPath(), std::ios::trunc) << text;
+        Choose();
+        EXPECT_EQ(ReadBytes(IDFile(SettingsPath())), text) << text.substr(0, 20);
+        ASSERT_FALSE(HostRecorder::Alerts().empty()) << text.substr(0, 20);
+        const std::string shown = HostRecorder::Alerts().back().shown.GetUTF8String();
+        EXPECT_EQ(shown.substr(0, 32), "The settings file cannot be read") << text.substr(0, 20);
+        EXPECT_NE(shown.find(SettingsPath()), std::string::npos) << text.substr(0, 20);
+        EXPECT_EQ(shown.find("kim"), std::string::npos);
+    }
 }
 
 // Entries without a maker make no row; rows keep key order without gaps.

@@ -2,7 +2,11 @@
 // its cached thumbnails, downloading and opening a template under its own
 // name (and the replace question), uploading and deleting after a login,
 // hostile names and addresses from the service, and the small writers.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -195,6 +199,76 @@ TEST_F(TemplateRequestsTest, AnotherFileOfTheTemplatesNameIsReplacedOnlyWhenTheU
     EXPECT_EQ(DownloadAndOpenTemplate(card), kSuccess);
     EXPECT_TRUE(Exists(folder + "/abc.indd"));
     EXPECT_TRUE(AlertKeys().empty());
+}
+
+// The user's file of the template's name is replaced whole or not at all: a
+// disk that fills up part-way leaves it as it was, with no partial file
+// beside it.
+TEST_F(TemplateRequestsTest, AReplacementThatFailsKeepsTheUsersFileWhole) {
+    Start();
+    List();
+    const std::string folder = Folder();
+    const std::string own = "the user's own template, a line long enough to be cut short";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto entries = [&] {
+        K2Vector<PMString> names;
+        FileUtils::GetFolderEntries(IDFile(folder), names);
+        std::vector<std::string> files;
+        for (const PMString& n : names)
+            if (n != PMString(".") && n != PMString("..")) files.push_back(U8(n));
+        return files;
+    };
+    std::ofstream(folder + "/Card.indd") << own;
+
+    // The disk fills up while the file is being written: the user's file
+    // stays, the download is kept, nothing else is left.
+    FileSwitches().failCopyAfterBytes = 10;
+    ScriptedUser::QueueFolder(folder);
+    ScriptedUser::QueueAlert(1);
+    HostRecorder::Alerts().clear();
+    EXPECT_NE(DownloadAndOpenTemplate(Template("1001")), kSuccess);
+    FileSwitches().failCopyAfterBytes = -1;
+    EXPECT_EQ(read(folder + "/Card.indd"), own);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Card.indd", "abc.indd"}));
+    EXPECT_EQ(AlertKeys().back(), "0xeC400kTemplateDownloadFailedMsgKey");
+}
+
+// A link in the chosen folder, under the download's name or the template's,
+// is never written through: the download is refused and nothing outside the
+// folder changes. A chosen folder that is itself a link is used as the
+// folder it names.
+TEST_F(TemplateRequestsTest, LinksInTheChosenFolderAreNotWrittenThrough) {
+    Start();
+    List();
+    const std::string folder = Folder();
+    const std::string outside = fHome.Path() + "outside.txt";
+    for (const char* link : {"/abc.indd", "/Card.indd"}) {
+        std::ofstream(outside, std::ios::trunc) << "outside";
+        ASSERT_EQ(::symlink(outside.c_str(), (folder + link).c_str()), 0);
+        ScriptedUser::QueueFolder(folder);
+        ScriptedUser::QueueAlert(1);
+        HostRecorder::Alerts().clear();
+        EXPECT_NE(DownloadAndOpenTemplate(Template("1001")), kSuccess) << link;
+        std::ifstream in(outside);
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "outside") << link;
+        struct stat st;
+        EXPECT_EQ(::lstat((folder + link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+        EXPECT_EQ(AlertKeys().back(), "0xeC400kTemplateDownloadFailedMsgKey") << link;
+        ::remove((folder + link).c_str());
+        ::remove((folder + "/abc.indd").c_str());
+    }
+
+    const std::string linked = fHome.Path() + "linked";
+    ASSERT_EQ(::symlink(folder.c_str(), linked.c_str()), 0);
+    ScriptedUser::QueueFolder(linked);
+    EXPECT_EQ(DownloadAndOpenTemplate(Template("1001")), kSuccess);
+    EXPECT_TRUE(Exists(folder + "/Card.indd"));
 }
 
 TEST_F(TemplateRequestsTest, HostileNamesFromTheServiceStayInTheirFolders) {
