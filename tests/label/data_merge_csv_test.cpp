@@ -110,13 +110,19 @@ TEST(DataMergeSource, ChooseReloadAndRemove) {
     ASSERT_TRUE(source.CurrentCell(1));
     EXPECT_EQ(source.CurrentCell(1)->GetUTF8String(), "3");
 
-    // Reload reads the file again and leaves the record position alone.
+    // Reload reads the file again: the count is what the file holds now,
+    // the record position stays within it.
     source.SetRecordIndex(2);
     WriteBytes(first, "ITEM,PRICE\r\ntea,4\r\n");
     ASSERT_TRUE(source.Reload());
     EXPECT_EQ(source.Reader()->RecordCount(), 1);
-    EXPECT_EQ(source.PositionText().GetUTF8String(), "2 of 2");
-    EXPECT_EQ(source.CurrentCell(0), nullptr);  // past the rows now read: no cell
+    EXPECT_EQ(source.PositionText().GetUTF8String(), "1 of 1");
+    ASSERT_TRUE(source.CurrentCell(1));
+    EXPECT_EQ(source.CurrentCell(1)->GetUTF8String(), "4");
+    WriteBytes(first, "ITEM,PRICE\r\n");
+    ASSERT_TRUE(source.Reload());
+    EXPECT_EQ(source.PositionText().GetUTF8String(), "1 of 0");
+    EXPECT_EQ(source.CurrentCell(0), nullptr);
     EXPECT_TRUE(AlertKeys().empty());
 
     source.Remove();
