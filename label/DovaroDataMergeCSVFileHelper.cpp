@@ -66,32 +66,58 @@ private:
 
 }  // namespace
 
-ErrorCode DovaroDataMergeCSVFileHelper::ReadFile(const IDFile& file, bool* opened) {
+namespace {
+
+// The whole file's bytes; false when it cannot be opened. *atEnd tells
+// whether the read reached the end (false: it stopped on a failure).
+bool ReadWholeFile(const IDFile& file, std::string& bytes, bool& atEnd) {
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
-    if (opened) *opened = bool(stream);
-    if (!stream) return kDovaroLabelCSVReadError;
-    // The whole file is read first: whether it holds a CR anywhere decides
-    // its line ends.
-    std::string bytes;
+    if (!stream) return false;
     uchar block[64 * 1024];
     while (stream->GetStreamState() == IPMStream::kStreamStateGood) {
         const int32 n = stream->XferByte(block, int32(sizeof block));
         if (n > 0) bytes.append(reinterpret_cast<const char*>(block), size_t(n));
     }
-    const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
+    atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     stream->Close();
+    return true;
+}
+
+// Files written with Unix line ends hold no CR at all: their LF ends a line
+// where the others' CR does.
+void TakeLineEnds(std::string& bytes) {
+    if (bytes.find('\r') == std::string::npos) std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+}
+
+}  // namespace
+
+ErrorCode DovaroDataMergeCSVFileHelper::ReadFile(const IDFile& file, bool* opened) {
+    // The whole file is read first: whether it holds a CR anywhere decides
+    // its line ends.
+    std::string bytes;
+    bool atEnd = false;
+    const bool read = ReadWholeFile(file, bytes, atEnd);
+    if (opened) *opened = read;
+    if (!read) return kDovaroLabelCSVReadError;
     ReadText(std::move(bytes), atEnd);
     SetFileNames(file);
     return atEnd ? kSuccess : kDovaroLabelCSVReadError;
 }
 
 void DovaroDataMergeCSVFileHelper::ReadText(std::string bytes, bool readToEnd) {
-    // Files written with Unix line ends hold no CR at all: their LF ends a
-    // line where the others' CR does.
-    if (bytes.find('\r') == std::string::npos) std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+    TakeLineEnds(bytes);
     BytesStream stream(bytes, readToEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
     const int32 columns = ReadHeaderRow(&stream);
     ReadRecords(&stream, columns);
+}
+
+int32 DovaroDataMergeCSVFileHelper::ReadHeaderOfFile(const IDFile& file) {
+    std::string bytes;
+    bool atEnd = false;
+    if (!ReadWholeFile(file, bytes, atEnd)) return 0;
+    TakeLineEnds(bytes);
+    BytesStream stream(bytes, atEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
+    return ReadHeaderRow(&stream);
 }
 
 void DovaroDataMergeCSVFileHelper::ReadRecords(IPMStream* stream, int32 columnCount) {

@@ -23,6 +23,9 @@ public:
     // Reads the header and the rows from a file's bytes; readToEnd false when
     // the read stopped on a failure, which drops the unfinished row.
     void ReadText(std::string bytes, bool readToEnd);
+    // Reads only the file's header line, with the line ends ReadFile takes;
+    // returns its cell count (0 when the file cannot be opened).
+    int32 ReadHeaderOfFile(const IDFile& file);
     // Reads the data rows of the stream, each cut or filled to columnCount cells.
     void ReadRecords(IPMStream* stream, int32 columnCount);
 

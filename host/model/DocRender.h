@@ -68,6 +68,8 @@ ErrorCode RenderPageImage(const Document& doc, int32 pageIndex, PageImage& image
 // The text frames of the document whose text does not fit their frame: the
 // height of the text as the renderer lays it out is more than the frame's.
 std::vector<UID> OversetTextFrames(const Document& doc);
+// The same for the given items only (others and unknown UIDs are skipped).
+std::vector<UID> OversetTextFrames(const Document& doc, const std::vector<UID>& items);
 
 // The modules of a QR code (libqrencode; error correction level M, the
 // smallest version that holds the text, 8-bit data), row by row, true =

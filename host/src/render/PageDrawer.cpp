@@ -612,20 +612,41 @@ ErrorCode SelectPages(const Document& doc, const RenderOptions& options, std::ve
     return kSuccess;
 }
 
-std::vector<UID> OversetTextFrames(const Document& doc) {
+namespace {
+
+template <class EachItem>
+std::vector<UID> OversetAmong(const Document& doc, EachItem eachItem) {
     std::vector<UID> overset;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
     const RenderOptions options;
     Drawer drawer(cr, doc, options);
-    for (const auto& p : doc.items) {
+    eachItem([&](const PageItem& item) {
         double text = 0, room = 0;
         // Half a point of slack: the layout's rounding is not an overset.
-        if (drawer.TextHeights(p.second, text, room) && text > room + 0.5) overset.push_back(p.first);
-    }
+        if (drawer.TextHeights(item, text, room) && text > room + 0.5) overset.push_back(item.uid);
+    });
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return overset;
+}
+
+}  // namespace
+
+std::vector<UID> OversetTextFrames(const Document& doc) {
+    return OversetAmong(doc, [&doc](const auto& check) {
+        for (const auto& p : doc.items)
+            check(p.second);
+    });
+}
+
+std::vector<UID> OversetTextFrames(const Document& doc, const std::vector<UID>& items) {
+    return OversetAmong(doc, [&](const auto& check) {
+        for (UID uid : items) {
+            auto it = doc.items.find(uid);
+            if (it != doc.items.end()) check(it->second);
+        }
+    });
 }
 
 bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* error) {
