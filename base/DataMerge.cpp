@@ -1,6 +1,7 @@
 #include "DataMerge.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,15 +30,33 @@ std::string RealPath(const std::string& path) {
     return out;
 }
 
-// Whether the file starts like a PNG, the one image format the renderer draws.
-bool IsPNG(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
+// Whether the file is a regular file that starts like a PNG, the one image
+// format the renderer draws. The file is opened without blocking, so a
+// FIFO or a device named by a cell cannot hold the merge up.
+bool IsPNG(const std::string& path, std::string& reason) {
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "unreadable";
+        return false;
+    }
+    // What was opened is checked too: the name may have changed since.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "not a regular file";
+        return false;
+    }
     unsigned char head[8] = {};
     const ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return n == 8 && std::equal(head, head + 8, kSignature);
+    if (n == 8 && std::equal(head, head + 8, kSignature)) return true;
+    reason = "not a PNG image";
+    return false;
 }
 
 void SetText(hostdoc::Document& doc, hostdoc::PageItem& item, const std::string& cell) {
@@ -375,10 +394,7 @@ bool ResolveImage(const std::string& folder, const std::string& cell, std::strin
         reason = "unreadable";
         return false;
     }
-    if (!IsPNG(resolved)) {
-        reason = "not a PNG image";
-        return false;
-    }
+    if (!IsPNG(resolved, reason)) return false;
     path = resolved;
     return true;
 }

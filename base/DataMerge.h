@@ -94,7 +94,8 @@ extern const char* const kMissingCellFiller;
 
 // The file an image cell names: the cell is a path relative to the folder
 // ("\" is taken as "/"); the file must exist and lie inside the folder once
-// both are resolved (no "..", absolute path or link leads out of it). False,
+// both are resolved (no "..", absolute path or link leads out of it) and be
+// a regular file (never a FIFO or a device, which could block). False,
 // with the reason, otherwise.
 bool ResolveImage(const std::string& folder, const std::string& cell, std::string& path, std::string& reason);
 

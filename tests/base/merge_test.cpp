@@ -68,6 +68,7 @@ TEST(MergeRule, ImageCellsStayInsideTheDataFolder) {
     std::ofstream(folder + "/b.txt") << "text";
     std::ofstream(temp.Path() + "outside.png", std::ios::binary).write(png, sizeof png - 1);
     ASSERT_EQ(::symlink((temp.Path() + "outside.png").c_str(), (folder + "/link.png").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
     struct Case {
         std::string cell;
         bool placed;
@@ -82,6 +83,8 @@ TEST(MergeRule, ImageCellsStayInsideTheDataFolder) {
         {"link.png", false, "outside the data folder"},
         {"img/none.png", false, "missing"},
         {"b.txt", false, "not a PNG image"},
+        {"pipe.png", false, "not a regular file"},  // opening it would wait for a writer
+        {"img", false, "not a regular file"},
     };
     for (const Case& c : cases) {
         std::string path, reason;

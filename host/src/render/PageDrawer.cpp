@@ -15,10 +15,15 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <pango/pangocairo.h>
 #include <qrencode.h>
 
 #include "../docio/Utf16.h"
+#include "HostTrace.h"
 
 namespace hostdoc {
 
@@ -185,18 +190,47 @@ private:
         h = std::fabs(Finite(b.Height()));
     }
 
+    // A PNG file as a cairo surface; nil when it is missing, no PNG, or not
+    // a regular file. Only regular files are read, and the file is opened
+    // without blocking, so an image naming a FIFO or a device cannot hold
+    // the rendering up; such an image is noted in the trace.
+    static cairo_surface_t* LoadPNG(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            HostTrace::Note("render: the image " + path + " is not a regular file; its frame shows nothing");
+            return nullptr;
+        }
+        int file = fd;
+        cairo_surface_t* loaded = cairo_image_surface_create_from_png_stream(
+            [](void* closure, unsigned char* data, unsigned int length) {
+                const int from = *static_cast<int*>(closure);
+                while (length > 0) {
+                    const ssize_t n = ::read(from, data, length);
+                    if (n <= 0) return CAIRO_STATUS_READ_ERROR;
+                    data += n;
+                    length -= unsigned(n);
+                }
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &file);
+        ::close(fd);
+        if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(loaded);
+            return nullptr;
+        }
+        return loaded;
+    }
+
     // A placed image, fitted into the frame keeping its proportions and
     // centred. A file that is missing or not a PNG draws nothing.
     void Image(const PageItem& item) {
         auto found = fImages.find(item.image);
-        if (found == fImages.end()) {
-            cairo_surface_t* loaded = cairo_image_surface_create_from_png(item.image.c_str());
-            if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(loaded);
-                loaded = nullptr;
-            }
-            found = fImages.emplace(item.image, std::unique_ptr<cairo_surface_t, SurfaceUnref>(loaded)).first;
-        }
+        if (found == fImages.end())
+            found = fImages.emplace(item.image, std::unique_ptr<cairo_surface_t, SurfaceUnref>(LoadPNG(item.image)))
+                        .first;
         cairo_surface_t* image = found->second.get();
         if (!image) return;
         const int iw = cairo_image_surface_get_width(image), ih = cairo_image_surface_get_height(image);
