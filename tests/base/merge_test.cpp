@@ -319,6 +319,30 @@ TEST_F(MergeTest, TheLastMergeReportsWhatWasLeftOut) {
     EXPECT_FALSE(reports->GetLastDataMergeReport(report));
 }
 
+// A cell far longer than its frame is overset, and only the text that can
+// reach the page is laid out: the layout work for a record does not grow
+// with text that runs off the page, in the overset check or the drawing.
+TEST_F(MergeTest, TextRunningOffThePageIsNotLaidOut) {
+    InterfacePtr<IDovaroUtils> utils(Utils());
+    InterfacePtr<IDovaroDataMergeReport> reports(UtilsBoss::QueryUtils<IDovaroDataMergeReport>());
+    std::vector<int64> laidOut;
+    for (size_t length : {20000u, 200000u}) {
+        SCOPED_TRACE(length);
+        DovaroDataMergeInfo info = Info({{std::string(length, 'x'), "q1", ""}}, {1});
+        info.outputFile = IDFile(fTemp.Path() + "long.pdf");
+        const int64 before = hostdoc::LaidOutCharacters();
+        ASSERT_EQ(utils->DataMerge(DocRef(), 1, &info), 0);
+        laidOut.push_back(hostdoc::LaidOutCharacters() - before);
+        DovaroDataMergeReport report;
+        ASSERT_TRUE(reports->GetLastDataMergeReport(report));
+        EXPECT_EQ(report.recordsWithOversetText, 1);
+    }
+    EXPECT_EQ(laidOut[0], laidOut[1]);
+    EXPECT_LT(laidOut[1], 20000);
+    // What can reach the page is drawn, overset or not.
+    EXPECT_NE(Shell("pdftotext '" + fTemp.Path() + "long.pdf' -").find("xxxxxxxx"), std::string::npos);
+}
+
 TEST_F(MergeTest, MergeToPDFWritesEveryChosenRecordOnItsOwnPage) {
     InterfacePtr<IDovaroUtils> utils(Utils());
     DovaroDataMergeInfo info = Info({{"Ann", "q1", ""}, {"Bo", "q2", ""}, {"Cy", "q3", ""}}, {2, 3, 1});

@@ -10,7 +10,9 @@
 #include "PageDrawer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,6 +45,8 @@ enum : int32 { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2, kAlignJustifyF
 enum : int32 { kPlaceTop = 0, kPlaceCentre = 1, kPlaceBottom = 2 };
 
 constexpr const char* kDefaultFamily = "NanumGothic";
+
+std::atomic<int64> gLaidOutCharacters{0};
 // Tables in cells of tables in cells ...; the calendar goes two deep.
 constexpr int kMaxNesting = 8;
 constexpr int kMaxGroupDepth = 64;
@@ -83,6 +87,7 @@ public:
     void Page(UID pageUID) {
         const hostdoc::Page& page = fDoc.pages.at(pageUID);
         const PMRect& b = page.bounds;
+        fPageBottom = Finite(std::max(b.Top(), b.Bottom()));
         cairo_save(fCr);
         cairo_rectangle(fCr, 0, 0, Finite(b.Width()), Finite(b.Height()));
         cairo_clip(fCr);
@@ -165,18 +170,20 @@ public:
             std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
             return false;
         const int32 span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
-        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())));
+        room = std::fabs(Finite(item.bounds.Height()));
+        for (UID f : story.frames) {
+            auto other = fDoc.items.find(f);
+            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
+        }
+        // Whether the text fits needs its layout only a little past the room:
+        // text beyond that is overset however long it is.
+        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())), room + 1);
         // Empty paragraphs at the end (the story's final mark after a
         // table, blank lines) hold no text that could be lost.
         while (!blocks.empty() && blocks.back().layout &&
                pango_layout_get_character_count(blocks.back().layout.get()) == 0)
             blocks.pop_back();
         text = Height(blocks);
-        room = std::fabs(Finite(item.bounds.Height()));
-        for (UID f : story.frames) {
-            auto other = fDoc.items.find(f);
-            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
-        }
         return true;
     }
 
@@ -334,7 +341,9 @@ private:
         const PMRect& b = item.bounds;
         const double x = Finite(std::min(b.Left(), b.Right())), y = Finite(std::min(b.Top(), b.Bottom()));
         const double w = std::fabs(Finite(b.Width()));
-        Thread(story, start, span, x, y, w, 0);
+        // Text that runs off the page is drawn too (it is overset, not
+        // hidden), but only what can reach the page is laid out.
+        DrawBlocks(story, Blocks(story, start, span, w, std::max(0.0, fPageBottom - y)), x, y, w, 0);
     }
 
     // ------------------------------------------------------------ threads
@@ -452,6 +461,7 @@ private:
             i = e;
         }
 
+        gLaidOutCharacters += to > from ? to - from : 0;
         block.layout.reset(pango_layout_new(fContext.get()));
         PangoLayout* layout = block.layout.get();
         // An empty paragraph still takes a line in the size of its mark.
@@ -487,13 +497,39 @@ private:
         return block;
     }
 
-    std::vector<Block> Blocks(const Story& story, int32 start, int32 span, double width) {
+    // A paragraph laid out no further than needed to fill maxHeight: a
+    // longer one is laid out from its start in growing pieces until the
+    // lines before the piece's last (the one line the cut can change) are
+    // taller than maxHeight. Lines past that height may then differ from
+    // the whole paragraph's, or be missing.
+    Block BoundedParagraph(const Story& story, int32 from, int32 to, int32 attrIndex, double width,
+                           double maxHeight) {
+        enum : int32 { kFirstPiece = 2048 };
+        if (!std::isfinite(maxHeight) || to - from <= kFirstPiece) return Paragraph(story, from, to, attrIndex, width);
+        for (int64 piece = kFirstPiece;; piece *= 4) {
+            const int32 cut = int32(std::min<int64>(to, from + piece));
+            Block block = Paragraph(story, from, cut, attrIndex, width);
+            if (cut == to) return block;
+            PangoLayout* layout = block.layout.get();
+            const int lines = pango_layout_get_line_count(layout);
+            PangoRectangle last = {};
+            if (lines > 0) pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, lines - 1), nullptr, &last);
+            if (block.height - double(last.height) / PANGO_SCALE * block.vs > maxHeight) return block;
+        }
+    }
+
+    // The blocks of a thread; with a finite maxHeight, only those that start
+    // within it, the last laid out no further than needed to fill it.
+    std::vector<Block> Blocks(const Story& story, int32 start, int32 span, double width,
+                              double maxHeight = std::numeric_limits<double>::infinity()) {
         std::vector<Block> blocks;
         const int32 end = int32(std::min<int64>(int64(start) + span, int64(story.text.size())));
         if (start < 0 || start >= end) return blocks;
         const StoryIndex& index = IndexOf(story);
+        double height = 0;
         int32 from = start;
         for (int32 i = start; i <= end; ++i) {
+            if (height > maxHeight) break;
             const bool atEnd = i == end;
             auto table = index.anchors.end();
             if (!atEnd && story.text[size_t(i)] == kTableAnchorChar) table = index.anchors.find(i);
@@ -501,13 +537,17 @@ private:
             if (!atEnd && table == index.anchors.end() && !paragraphEnd) continue;
             // The text before a table is a paragraph only when it holds
             // something; a paragraph mark always closes one.
-            if (i > from || paragraphEnd) blocks.push_back(Paragraph(story, from, i, i > from ? from : i, width));
+            if (i > from || paragraphEnd) {
+                blocks.push_back(BoundedParagraph(story, from, i, i > from ? from : i, width, maxHeight - height));
+                height += blocks.back().height;
+            }
             from = i + 1;
             if (table != index.anchors.end()) {
                 Block b;
                 b.table = table->second;
                 for (PMReal h : b.table->rowHeights)
                     b.height += std::max<PMReal>(0, Finite(h));
+                height += b.height;
                 blocks.push_back(std::move(b));
                 // The table's cells follow its anchor; the thread goes on
                 // after them.
@@ -542,10 +582,6 @@ private:
             y += b.height;
         }
         (void)width;
-    }
-
-    void Thread(const Story& story, int32 start, int32 span, double x, double y, double width, int nesting) {
-        DrawBlocks(story, Blocks(story, start, span, width), x, y, width, nesting);
     }
 
     // ------------------------------------------------------------- tables
@@ -605,6 +641,8 @@ private:
     }
 
     cairo_t* fCr;
+    // The bottom edge of the page being drawn, in pasteboard coordinates.
+    double fPageBottom = std::numeric_limits<double>::infinity();
     const Document& fDoc;
     const RenderOptions& fOptions;
     std::unique_ptr<PangoContext, GObjectUnref> fContext;
@@ -682,6 +720,8 @@ std::vector<UID> OversetTextFrames(const Document& doc, const std::vector<UID>& 
         }
     });
 }
+
+int64 LaidOutCharacters() { return gLaidOutCharacters.load(); }
 
 bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* error) {
     auto fail = [&](const std::string& why) {
