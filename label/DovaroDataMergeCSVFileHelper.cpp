@@ -76,7 +76,8 @@ bool ReadWholeFile(const IDFile& file, std::string& bytes, bool& atEnd) {
     uchar block[64 * 1024];
     while (stream->GetStreamState() == IPMStream::kStreamStateGood) {
         const int32 n = stream->XferByte(block, int32(sizeof block));
-        if (n > 0) bytes.append(reinterpret_cast<const char*>(block), size_t(n));
+        if (n <= 0) break;  // the stream has told its end (or failed) by now
+        bytes.append(reinterpret_cast<const char*>(block), size_t(n));
     }
     atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     stream->Close();
