@@ -1,6 +1,7 @@
 #include "DataMerge.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,15 +30,33 @@ std::string RealPath(const std::string& path) {
     return out;
 }
 
-// Whether the file starts like a PNG, the one image format the renderer draws.
-bool IsPNG(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
+// Whether the file is a regular file that starts like a PNG, the one image
+// format the renderer draws. The file is opened without blocking, so a
+// FIFO or a device named by a cell cannot hold the merge up.
+bool IsPNG(const std::string& path, std::string& reason) {
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = "unreadable";
+        return false;
+    }
+    // What was opened is checked too: the name may have changed since.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "not a regular file";
+        return false;
+    }
     unsigned char head[8] = {};
     const ssize_t n = ::read(fd, head, sizeof head);
     ::close(fd);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return n == 8 && std::equal(head, head + 8, kSignature);
+    if (n == 8 && std::equal(head, head + 8, kSignature)) return true;
+    reason = "not a PNG image";
+    return false;
 }
 
 void SetText(hostdoc::Document& doc, hostdoc::PageItem& item, const std::string& cell) {
@@ -121,10 +140,14 @@ public:
             }
             fDoc.spreadData[to.uid] = to;
             fDoc.spreads.push_back(to.uid);
+            fSpreads.push_back(to.uid);
         }
         CopyStories();
         return fItems;
     }
+
+    // Every spread the copier made so far.
+    const std::vector<UID>& SpreadsMade() const { return fSpreads; }
 
 private:
     UID CopyItem(UID uid, UID parent, PMReal dy) {
@@ -199,19 +222,62 @@ private:
     hostdoc::Document& fDoc;
     std::map<UID, UID> fMap;
     std::vector<UID> fItems;
+    std::vector<UID> fSpreads;
     std::set<UID> fStories;
 };
 
-// The spreads that hold the first count pages (every spread when count is
-// 0 or more than the document has), and the page indexes of those pages.
+std::set<UID> MergedSpreadList(const hostdoc::Document& doc) {
+    std::set<UID> spreads;
+    auto found = doc.pluginData.find(kMergedSpreadsOwner);
+    if (found == doc.pluginData.end()) return spreads;
+    const char* p = found->second.c_str();
+    char* end = nullptr;
+    for (long long v = std::strtoll(p, &end, 10); end != p; v = std::strtoll(p, &end, 10)) {
+        if (v > 0 && v <= INT32_MAX) spreads.insert(UID(v));
+        p = end;
+    }
+    return spreads;
+}
+
+void AddMergedSpreads(hostdoc::Document& doc, const std::vector<UID>& added) {
+    std::set<UID> spreads = MergedSpreadList(doc);
+    spreads.insert(added.begin(), added.end());
+    std::string text;
+    for (UID s : spreads)
+        text += (text.empty() ? "" : " ") + std::to_string(s);
+    doc.pluginData[kMergedSpreadsOwner] = text;
+}
+
+bool HoldsMergedItems(const hostdoc::Document& doc, UID spread);
+
+bool HoldsMergedItem(const hostdoc::Document& doc, UID uid, int depth) {
+    auto it = doc.items.find(uid);
+    if (it == doc.items.end() || depth > 64) return false;
+    for (const auto& pair : it->second.labels)
+        if (pair.first == kMergedRecordKey) return true;
+    for (UID child : it->second.children)
+        if (HoldsMergedItem(doc, child, depth + 1)) return true;
+    return false;
+}
+
+// The template's spreads and the page indexes of its pages: the pages of
+// spreads no merge made, among the first count pages (every page when count
+// is 0 or more than the document has).
 void Template(const hostdoc::Document& doc, int32 count, std::vector<UID>& spreads, std::vector<int32>& pages) {
     const std::vector<UID> order = doc.PagesInOrder();
     if (count <= 0 || size_t(count) > order.size()) count = int32(order.size());
+    const std::set<UID> merged = MergedSpreadList(doc);
+    std::map<UID, bool> isMerged;
     for (int32 i = 0; i < count; ++i) {
-        pages.push_back(i);
         auto page = doc.pages.find(order[size_t(i)]);
-        if (page != doc.pages.end() && std::find(spreads.begin(), spreads.end(), page->second.spread) == spreads.end())
-            spreads.push_back(page->second.spread);
+        if (page == doc.pages.end()) continue;
+        const UID spread = page->second.spread;
+        auto known = isMerged.find(spread);
+        if (known == isMerged.end())
+            known = isMerged.emplace(spread, merged.count(spread) > 0 || HoldsMergedItems(doc, spread)).first;
+        if (known->second) continue;
+        pages.push_back(i);
+        if (std::find(spreads.begin(), spreads.end(), spread) == spreads.end()) spreads.push_back(spread);
     }
 }
 
@@ -240,6 +306,30 @@ ErrorCode Fail(const std::string& why, std::string* error) {
 }  // namespace
 
 const char* const kMergedRecordKey = "DovaroBaseMergedRecord";
+const char* const kMergedSpreadsOwner = "DovaroBaseMergedSpreads";
+const char* const kMissingCellFiller = "####";
+
+bool IsMergedSpread(const hostdoc::Document& doc, UID spread) {
+    return MergedSpreadList(doc).count(spread) > 0 || HoldsMergedItems(doc, spread);
+}
+
+namespace {
+
+// A spread one of whose items is a merged copy's frame (kept for documents
+// whose list of merged spreads was lost).
+bool HoldsMergedItems(const hostdoc::Document& doc, UID spread) {
+    auto found = doc.spreadData.find(spread);
+    if (found == doc.spreadData.end()) return false;
+    for (UID sl : found->second.spreadLayers) {
+        auto layer = doc.spreadLayers.find(sl);
+        if (layer == doc.spreadLayers.end()) continue;
+        for (UID item : layer->second.items)
+            if (HoldsMergedItem(doc, item, 0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool ReadFrameLabel(const hostdoc::PageItem& item, FrameLabel& label) {
     bool named = false;
@@ -304,10 +394,7 @@ bool ResolveImage(const std::string& folder, const std::string& cell, std::strin
         reason = "unreadable";
         return false;
     }
-    if (!IsPNG(resolved)) {
-        reason = "not a PNG image";
-        return false;
-    }
+    if (!IsPNG(resolved, reason)) return false;
     path = resolved;
     return true;
 }
@@ -320,42 +407,54 @@ void FillFrames(hostdoc::Document& doc, const Record& record, const Settings& se
             all.push_back(p.first);
         items = &all;
     }
+    report.textFramesFilled.clear();
     for (UID uid : *items) {
         auto found = doc.items.find(uid);
         if (found == doc.items.end()) continue;
         hostdoc::PageItem& item = found->second;
         FrameLabel label;
         if (!ReadFrameLabel(item, label)) continue;
+        const FrameType type = TypeOf(label.type);
+        if (type == FrameType::kOther) continue;
         const int32 column = MatchColumn(label, record, settings.labelPrefix);
-        if (column < 0) continue;
+        if (column < 0) {
+            report.framesWithoutColumn.insert(DovaroLabelPrefix::Without(label.name, settings.labelPrefix));
+            continue;
+        }
         const std::string& cell = record[size_t(column)].second;
-        switch (TypeOf(label.type)) {
+        if (cell == kMissingCellFiller) ++report.fillerCells;
+        switch (type) {
             case FrameType::kText:
                 SetText(doc, item, cell);
+                report.textFramesFilled.push_back(uid);
                 break;
             case FrameType::kQRCode: {
                 std::string why;
                 hostdoc::QRModules modules;
                 item.qrCode.clear();
                 if (cell.empty()) break;
-                if (hostdoc::EncodeQRCode(cell, modules, &why))
+                if (hostdoc::EncodeQRCode(cell, modules, &why)) {
                     item.qrCode = cell;
-                else
+                } else {
                     report.qrProblems.emplace(cell, why);
+                    ++report.qrCodesNotPlaced;
+                }
                 break;
             }
             case FrameType::kImage: {
                 item.image.clear();
                 if (cell.empty()) break;
                 std::string path, why;
-                if (ResolveImage(settings.imageFolder, cell, path, why))
+                if (ResolveImage(settings.imageFolder, cell, path, why)) {
                     item.image = path;
-                else
+                } else {
                     report.imageProblems.emplace(cell, why);
+                    ++report.imagesNotPlaced;
+                }
                 break;
             }
             case FrameType::kOther:
-                continue;
+                break;
         }
         ++report.framesFilled;
     }
@@ -382,6 +481,12 @@ ErrorCode MergeEachRecord(const Records& records, Report& report, Merge merge) {
     return kSuccess;
 }
 
+// Counts the record when text it filled in runs out of its frames.
+void CheckOverset(const hostdoc::Document& doc, Report& report) {
+    if (!report.textFramesFilled.empty() && !hostdoc::OversetTextFrames(doc, report.textFramesFilled).empty())
+        ++report.oversetRecords;
+}
+
 }  // namespace
 
 ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const Records& records,
@@ -391,13 +496,14 @@ ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const R
     Template(doc, templatePages, spreads, pages);
     PMReal top = 0, bottom = 0, end = 0, last = 0;
     if (!Extent(doc, spreads, top, bottom) || !Extent(doc, doc.spreads, last, end))
-        return Fail("the document has no pages", error);
+        return Fail("the document has no pages that no merge made", error);
     SpreadCopier copier(doc);
     MergeEachRecord(records, report, [&](const Record& record, int32 number) {
         const PMReal dy = end + kSpreadGap - top;
         const std::vector<UID> items = copier.Copy(spreads, dy);
         end += kSpreadGap + (bottom - top);
         FillFrames(doc, record, settings, report, &items);
+        CheckOverset(doc, report);
         for (UID uid : items) {
             FrameLabel label;
             hostdoc::PageItem& item = doc.items[uid];
@@ -406,6 +512,7 @@ ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const R
         return kSuccess;
     });
     if (report.recordsMerged == 0) return Fail("no record to merge", error);
+    AddMergedSpreads(doc, copier.SpreadsMade());
     doc.modified = true;
     return kSuccess;
 }
@@ -429,6 +536,7 @@ ErrorCode MergeToPDF(const hostdoc::Document& doc, int32 templatePages, const Re
         // merged copy is in memory.
         hostdoc::Document copy = doc;
         FillFrames(copy, record, settings, report, &items);
+        CheckOverset(copy, report);
         return pdf.AddPages(copy, options, error);
     });
     if (merged != kSuccess) return kFailure;

@@ -56,7 +56,8 @@ struct Settings {
     std::string imageFolder;
 };
 
-// What a preview or a merge did, for the transcript.
+// What a preview or a merge did: the counts the user is told of, and the
+// details for the transcript.
 struct Report {
     int32 recordsMerged = 0;
     int32 framesFilled = 0;
@@ -66,11 +67,35 @@ struct Report {
     std::map<std::string, std::string> qrProblems;
     // Record numbers that name no record.
     std::vector<int32> unknownRecords;
+    // Frames that got no image or no QR code for a cell that named one (an
+    // empty cell leaves its frame empty on purpose and is not counted).
+    int32 imagesNotPlaced = 0;
+    int32 qrCodesNotPlaced = 0;
+    // The labels of frames a merge fills (text, image, QR code) whose column
+    // the records lack: such a frame keeps the template's placeholder.
+    std::set<std::string> framesWithoutColumn;
+    // Frames filled with a cell that holds the reader's filler for a
+    // missing cell ("####").
+    int32 fillerCells = 0;
+    // Merged records whose text does not fit one of its frames.
+    int32 oversetRecords = 0;
+    // The text frames the last FillFrames call gave a cell.
+    std::vector<UID> textFramesFilled;
+
+    // Nothing was left out: every record named was merged with all it holds.
+    bool Complete() const {
+        return unknownRecords.empty() && imagesNotPlaced == 0 && qrCodesNotPlaced == 0 &&
+               framesWithoutColumn.empty() && fillerCells == 0 && oversetRecords == 0;
+    }
 };
+
+// The text a data file's reader puts in a cell the row did not have.
+extern const char* const kMissingCellFiller;
 
 // The file an image cell names: the cell is a path relative to the folder
 // ("\" is taken as "/"); the file must exist and lie inside the folder once
-// both are resolved (no "..", absolute path or link leads out of it). False,
+// both are resolved (no "..", absolute path or link leads out of it) and be
+// a regular file (never a FIFO or a device, which could block). False,
 // with the reason, otherwise.
 bool ResolveImage(const std::string& folder, const std::string& cell, std::string& path, std::string& reason);
 
@@ -86,18 +111,25 @@ struct Records {
     std::function<bool(size_t i, Record& record, int32& number)> get;
 };
 
-// One copy of the template's pages per record, after the document's pages,
-// each copy's labelled frames filled with its record and marked with
-// kMergedRecordKey. The template is the
-// spreads that hold the first templatePages pages (all pages when it is 0 or
-// more than the document has). New objects take UIDs from doc.NewUID; the
-// caller has the database take them in. kFailure when nothing was merged.
+// The template of a merge: the pages no merge into the document made, among
+// the first templatePages pages (all pages when it is 0 or more than the
+// document has). The spreads a merge into the document makes are kept with
+// the document (plug-in data kMergedSpreadsOwner), so a merged document
+// saved and opened again still knows them.
+extern const char* const kMergedSpreadsOwner;
+bool IsMergedSpread(const hostdoc::Document& doc, UID spread);
+
+// One copy of the template's pages per record, after the document's pages
+// (after the copies of earlier merges too, which are never copied), each
+// copy's labelled frames filled with its record and marked with
+// kMergedRecordKey. New objects take UIDs from doc.NewUID; the caller has
+// the database take them in. kFailure when nothing was merged.
 ErrorCode MergeIntoDocument(hostdoc::Document& doc, int32 templatePages, const Records& records,
                             const Settings& settings, Report& report, std::string* error = nullptr);
 
-// One PDF at path holding, for every record in order, the template's first
-// templatePages pages (all when 0 or more than the document has) with the
-// labelled frames filled. doc itself is not changed. kFailure (and no file)
+// One PDF at path holding, for every record in order, the template's pages
+// (as MergeIntoDocument takes them) with the labelled frames filled. doc
+// itself is not changed. kFailure (and no file)
 // when no record could be merged or the PDF could not be written.
 ErrorCode MergeToPDF(const hostdoc::Document& doc, int32 templatePages, const Records& records, const std::string& path,
                      const Settings& settings, Report& report, std::string* error = nullptr);

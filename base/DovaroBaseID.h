@@ -7,6 +7,7 @@ constexpr PluginID kDovaroBasePluginID{0x1BF400};
 constexpr ImplementationID kDovaroUtilsStandInImpl{0x1BF480};
 constexpr ImplementationID kDovaroPageItemLabelUtilsStandInImpl{0x1BF481};
 constexpr ImplementationID kDovaroLabelSuiteStandInImpl{0x1BF482};
+constexpr ImplementationID kDovaroDataMergeReportStandInImpl{0x1BF490};
 
 // The document's data of the base plug-in and its command.
 constexpr ImplementationID kDovaroDocDataSourceInfoImpl{0x1BF438};

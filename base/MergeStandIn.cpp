@@ -1,6 +1,8 @@
 #include "MergeStandIn.h"
 
+#include "CPMUnknown.h"
 #include "DataMerge.h"
+#include "DovaroBaseID.h"
 #include "DocRender.h"
 #include "Documents.h"
 #include "DovaroLabelPrefix.h"
@@ -8,6 +10,7 @@
 #include "IDataBase.h"
 #include "IFontMgr.h"
 #include "ObjectModel.h"
+#include "PlugIn.h"
 #include "StandInDocuments.h"
 #include "StandInServing.h"
 
@@ -53,9 +56,46 @@ void NoteProblems(const char* operation, const BaseMerge::Report& report) {
         Note(std::string(operation) + ": no QR code for \"" + p.first + "\" (" + p.second + ")");
     for (int32 n : report.unknownRecords)
         Note(std::string(operation) + ": record " + std::to_string(n) + " does not exist");
+    for (const std::string& name : report.framesWithoutColumn)
+        Note(std::string(operation) + ": frame \"" + name + "\" names no column of the records");
+    if (report.fillerCells > 0)
+        Note(std::string(operation) + ": " + std::to_string(report.fillerCells) + " frames show the filler " +
+             BaseMerge::kMissingCellFiller + " of a missing cell");
+    if (report.oversetRecords > 0)
+        Note(std::string(operation) + ": " + std::to_string(report.oversetRecords) +
+             " records with text that runs out of its frame");
+}
+
+// The last merge that ran, for IDovaroDataMergeReport.
+struct LastMerge {
+    bool ran = false;
+    DovaroDataMergeReport report;
+};
+LastMerge& Last() {
+    static LastMerge last;
+    return last;
+}
+
+void KeepReport(const BaseMerge::Report& from) {
+    DovaroDataMergeReport& to = Last().report;
+    to = DovaroDataMergeReport();
+    to.recordsMerged = from.recordsMerged;
+    to.recordsSkipped = int32(from.unknownRecords.size());
+    to.qrCodesNotPlaced = from.qrCodesNotPlaced;
+    to.imagesNotPlaced = from.imagesNotPlaced;
+    to.framesWithoutColumn = int32(from.framesWithoutColumn.size());
+    to.cellsWithFiller = from.fillerCells;
+    to.recordsWithOversetText = from.oversetRecords;
+    Last().ran = true;
 }
 
 }  // namespace
+
+bool16 LastDataMergeReport(DovaroDataMergeReport& report) {
+    if (!Last().ran) return kFalse;
+    report = Last().report;
+    return kTrue;
+}
 
 void SaveDataMergeInfo(DovaroDataMergeInfo* info) {
     int scripted = 0;
@@ -74,6 +114,7 @@ void SaveDataMergeInfo(DovaroDataMergeInfo* info) {
 }
 
 int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) {
+    Last().ran = false;
     int scripted = 0;
     if (Scripted("DataMerge", scripted)) return scripted;
     IDataBase* db = document.GetDataBase();
@@ -108,6 +149,7 @@ int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info) {
         Note("DataMerge mode " + std::to_string(mode) + " failed: " + error);
         return kFailure;
     }
+    KeepReport(report);
     Note("DataMerge mode " + std::to_string(mode) + ": " + std::to_string(report.recordsMerged) + " records" +
          (mode == 1 ? " into " + info->outputFile.GetPath() : std::string(" into the document")));
     return kSuccess;
@@ -167,3 +209,17 @@ int32 InsertQRCode(const UIDRef& item, const PMString& tag, const PMString& rese
 }
 
 }  // namespace MergeStandIn
+
+namespace {
+
+// The base plug-in's account of its last merge, on the utilities object.
+class DovaroDataMergeReportStandIn : public CPMUnknown<IDovaroDataMergeReport> {
+public:
+    explicit DovaroDataMergeReportStandIn(IPMUnknown* boss) : CPMUnknown<IDovaroDataMergeReport>(boss) {}
+    bool16 GetLastDataMergeReport(DovaroDataMergeReport& report) override {
+        return MergeStandIn::LastDataMergeReport(report);
+    }
+};
+CREATE_PMINTERFACE(DovaroDataMergeReportStandIn, kDovaroDataMergeReportStandInImpl);
+
+}  // namespace

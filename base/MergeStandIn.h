@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DovaroDataMergeInfo.h"
+#include "IDovaroDataMergeReport.h"
 #include "HostTypes.h"
 #include "PMString.h"
 #include "UIDRef.h"
@@ -16,6 +17,9 @@ void SaveDataMergeInfo(DovaroDataMergeInfo* info);
 // 0 on success; 1 without a document, without records, or when the PDF
 // cannot be written.
 int32 DataMerge(const UIDRef& document, int32 mode, DovaroDataMergeInfo* info);
+// What the last merge that ran did (false when none has run since the last
+// call of DataMerge: a failed or scripted merge keeps no report).
+bool16 LastDataMergeReport(DovaroDataMergeReport& report);
 bool16 HasOversetText();
 bool16 HasMissingFonts();
 // 0 when the item holds a QR code of reserved1 afterwards; 1 when there is

@@ -5,6 +5,7 @@
 #include "Documents.h"
 #include "DovaroDataMergeDialog.h"
 #include "DovaroLabelActionComponent.h"
+#include "IDovaroDataMergeReport.h"
 #include "IDovaroUtils.h"
 #include "LabelGlobal.h"
 #include "LayoutUIUtils.h"
@@ -94,6 +95,42 @@ bool ChoosePDFFile(IDFile& file) {
     return true;
 }
 
+// The text of the alert of a merge that left something out: the translated
+// message with ^1 ... ^7 replaced by the counts.
+PMString IncompleteMergeText(const DovaroDataMergeReport& report) {
+    PMString text("0x1bfb00kDovaroDataMergeIncompleteKey");
+    text.Translate();
+    const int32 counts[] = {report.recordsMerged,       report.recordsSkipped,  report.qrCodesNotPlaced,
+                            report.imagesNotPlaced,     report.framesWithoutColumn, report.cellsWithFiller,
+                            report.recordsWithOversetText};
+    for (int32 i = int32(sizeof counts / sizeof counts[0]); i >= 1; --i) {
+        PMString marker("^");
+        marker.AppendNumber(i);
+        PMString number;
+        number.AppendNumber(counts[i - 1]);
+        for (int32 at = text.IndexOf(marker); at >= 0; at = text.IndexOf(marker, at + number.CharCount())) {
+            text.Remove(at, marker.CharCount());
+            text.Insert(number, at);
+        }
+    }
+    text.SetTranslatable(kFalse);
+    return text;
+}
+
+// After a merge the base plug-in ran: when its report says something was
+// left out, one alert tells how many records were merged and what was left
+// out; otherwise the success alert, when there is one. A base plug-in that
+// keeps no report leaves the plain result.
+void TellMergeDone(const char* successKey) {
+    DovaroDataMergeReport report;
+    InterfacePtr<IDovaroDataMergeReport> reports(UtilsBoss::QueryUtils<IDovaroDataMergeReport>());
+    if (reports && reports->GetLastDataMergeReport(report) && !report.IsComplete()) {
+        CAlert::ModalAlert(IncompleteMergeText(report), PMString("OK"), kNullString, kNullString, 1, 1);
+        return;
+    }
+    if (successKey) ShowAlert(successKey);
+}
+
 }  // namespace
 
 void MergeIntoDocument() {
@@ -110,6 +147,8 @@ void MergeIntoDocument() {
     if (!utils) return;
     if (utils->DataMerge(GetUIDRef(merge.document.get()), kMergeIntoDocumentMode, &info) != 0)
         ShowAlert("0x1bfb00kDovaroDataMergeFailedKey");
+    else
+        TellMergeDone(nullptr);
     // Whatever the result, the merge may have changed the pages.
     InterfacePtr<ILayoutUIUtils> layout(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     if (layout) layout->InvalidateViews(merge.document.get());
@@ -128,7 +167,7 @@ void MergeToPDF() {
     InterfacePtr<IDovaroUtils> utils(QueryDovaroUtils());
     if (!utils) return;
     if (utils->DataMerge(GetUIDRef(merge.document.get()), kMergeToPDFMode, &info) == 0)
-        ShowAlert("0x1bfb00kDovaroLabelDataMergeSuccessKey");
+        TellMergeDone("0x1bfb00kDovaroLabelDataMergeSuccessKey");
     else
         ShowAlert("0x1bfb00kDovaroDataMergeFailedKey");
 }

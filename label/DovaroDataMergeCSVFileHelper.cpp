@@ -1,21 +1,124 @@
 #include "DovaroDataMergeCSVFileHelper.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "DovaroLabelID.h"
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
 
-ErrorCode DovaroDataMergeCSVFileHelper::ReadFile(const IDFile& file, bool* opened) {
+namespace {
+
+// A read stream over a file's bytes already in memory, with the host's end
+// test: the end shows after the read that found no byte. It ends as the
+// file's own read ended: at the end, or on a failure.
+class BytesStream final : public IPMStream {
+public:
+    BytesStream(const std::string& bytes, StreamState endState) : fBytes(bytes), fEndState(endState) {}
+
+    IPMUnknown* QueryInterface(PMIID interfaceID) const override {
+        return interfaceID == IID_IPMSTREAM ? const_cast<BytesStream*>(this) : nil;
+    }
+    // Lives on its reader's stack.
+    void AddRef() const override {}
+    void Release() const override {}
+    bool16 IsReading() const override { return kTrue; }
+    bool16 IsWriting() const override { return kFalse; }
+    void Open() override {}
+    void Close() override {}
+    uchar XferByte(uchar& b) override {
+        b = 0;
+        if (fState != kStreamStateGood) return b;
+        if (fAt == fBytes.size()) {
+            fState = fEndState;
+            return b;
+        }
+        b = uchar(fBytes[fAt++]);
+        return b;
+    }
+    int32 XferByte(uchar* buffer, int32 num) override {
+        if (!buffer || num <= 0 || fState != kStreamStateGood) return 0;
+        if (fAt == fBytes.size()) {
+            fState = fEndState;
+            return 0;
+        }
+        const size_t n = std::min(size_t(num), fBytes.size() - fAt);
+        std::memcpy(buffer, fBytes.data() + fAt, n);
+        fAt += n;
+        return int32(n);
+    }
+    int32 XferInt32(int32& value) override {
+        value = 0;
+        return 0;
+    }
+    StreamState GetStreamState() const override { return fState; }
+    void Flush() override {}
+    void Seek(int64, SeekFromWhere) override { fState = kStreamStateFailure; }
+    int64 Tell() const override { return int64(fAt); }
+
+private:
+    const std::string& fBytes;
+    const StreamState fEndState;
+    size_t fAt = 0;
+    StreamState fState = kStreamStateGood;
+};
+
+}  // namespace
+
+namespace {
+
+// The whole file's bytes; false when it cannot be opened. *atEnd tells
+// whether the read reached the end (false: it stopped on a failure).
+bool ReadWholeFile(const IDFile& file, std::string& bytes, bool& atEnd) {
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
-    if (opened) *opened = bool(stream);
-    if (!stream) return kDovaroLabelCSVReadError;
-    const int32 columns = ReadHeaderRow(stream);
-    ReadRecords(stream, columns);
-    const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
-    SetFileNames(file);
+    if (!stream) return false;
+    uchar block[64 * 1024];
+    while (stream->GetStreamState() == IPMStream::kStreamStateGood) {
+        const int32 n = stream->XferByte(block, int32(sizeof block));
+        if (n <= 0) break;  // the stream has told its end (or failed) by now
+        bytes.append(reinterpret_cast<const char*>(block), size_t(n));
+    }
+    atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     stream->Close();
+    return true;
+}
+
+// Files written with Unix line ends hold no CR at all: their LF ends a line
+// where the others' CR does.
+void TakeLineEnds(std::string& bytes) {
+    if (bytes.find('\r') == std::string::npos) std::replace(bytes.begin(), bytes.end(), '\n', '\r');
+}
+
+}  // namespace
+
+ErrorCode DovaroDataMergeCSVFileHelper::ReadFile(const IDFile& file, bool* opened) {
+    // The whole file is read first: whether it holds a CR anywhere decides
+    // its line ends.
+    std::string bytes;
+    bool atEnd = false;
+    const bool read = ReadWholeFile(file, bytes, atEnd);
+    if (opened) *opened = read;
+    if (!read) return kDovaroLabelCSVReadError;
+    ReadText(std::move(bytes), atEnd);
+    SetFileNames(file);
     return atEnd ? kSuccess : kDovaroLabelCSVReadError;
+}
+
+void DovaroDataMergeCSVFileHelper::ReadText(std::string bytes, bool readToEnd) {
+    TakeLineEnds(bytes);
+    BytesStream stream(bytes, readToEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
+    const int32 columns = ReadHeaderRow(&stream);
+    ReadRecords(&stream, columns);
+}
+
+int32 DovaroDataMergeCSVFileHelper::ReadHeaderOfFile(const IDFile& file) {
+    std::string bytes;
+    bool atEnd = false;
+    if (!ReadWholeFile(file, bytes, atEnd)) return 0;
+    TakeLineEnds(bytes);
+    BytesStream stream(bytes, atEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
+    return ReadHeaderRow(&stream);
 }
 
 void DovaroDataMergeCSVFileHelper::ReadRecords(IPMStream* stream, int32 columnCount) {
@@ -26,6 +129,10 @@ void DovaroDataMergeCSVFileHelper::ReadRecords(IPMStream* stream, int32 columnCo
     field.reserve(kFieldBufferSize);
     int32 column = 1;  // 1-based; stops one past the last column, where every cell is dropped
     bool quoted = false;
+    // Quote characters met while the cell is still empty: a cell that is
+    // exactly "" (two of them, nothing else) is an empty cell, as
+    // spreadsheets write an empty cell of a fully quoted row.
+    int32 openingQuotes = 0;
 
     auto storeCell = [&]() {
         if (column > columns) return;
@@ -43,6 +150,7 @@ void DovaroDataMergeCSVFileHelper::ReadRecords(IPMStream* stream, int32 columnCo
         field.clear();
         column = 1;
         quoted = false;
+        openingQuotes = 0;
     };
 
     uchar b = 0;
@@ -52,17 +160,21 @@ void DovaroDataMergeCSVFileHelper::ReadRecords(IPMStream* stream, int32 columnCo
         switch (b) {
             case '\n':
                 quoted = false;
+                openingQuotes = 0;
                 break;
             case '"':
                 quoted = field.empty();
+                if (field.empty()) ++openingQuotes;
                 break;
             case ',':
-                if (quoted) {
+                if (quoted && !(field.empty() && openingQuotes == 2)) {
                     field.push_back(char(b));
                 } else {
                     storeCell();
                     field.clear();
                     if (column <= columns) ++column;
+                    quoted = false;
+                    openingQuotes = 0;
                 }
                 break;
             case '\r':

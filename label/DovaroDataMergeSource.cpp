@@ -36,7 +36,16 @@ bool DovaroDataMergeSource::Choose(const IDFile& file) {
 
 bool DovaroDataMergeSource::Reload() {
     if (!fReader || fPath.IsEmpty()) return false;
-    return Read(IDFile(fPath.GetUTF8String()));
+    if (!Read(IDFile(fPath.GetUTF8String()))) return false;
+    // The file may have lost or gained rows since it was chosen: the count
+    // is what it holds now, and the position stays within it.
+    fRecordCount = fReader->RecordCount();
+    fRecordIndex = ClampedRecordIndex(fRecordIndex, fRecordCount);
+    return true;
+}
+
+int32 DovaroDataMergeSource::ClampedRecordIndex(int32 index, int32 count) {
+    return std::min(std::max(index, int32(1)), std::max(count, int32(1)));
 }
 
 void DovaroDataMergeSource::Remove() {

@@ -16,8 +16,10 @@ public:
     // read that fails part-way keeps the rows read so far and is alerted too.
     // Returns false when the file could not be opened.
     bool Choose(const IDFile& file);
-    // Reads the current path again; the record position stays. False when no
-    // file is loaded or it could not be opened (the loaded rows then stay).
+    // Reads the current path again: the record count becomes the file's
+    // count now and the record position stays, cut to that count. False
+    // when no file is loaded or it could not be opened (the loaded rows,
+    // count and position then stay).
     bool Reload();
     // Drops the data file: no reader, empty path and folder, record 0 of 0.
     void Remove();
@@ -41,6 +43,10 @@ public:
     PMString SourceText(const PMString& caption) const;
     // The record position: "1 of 20".
     PMString PositionText() const;
+
+    // A record position (1-based) kept within count records: 1 to count, and
+    // 1 without records, as after choosing a file that has none.
+    static int32 ClampedRecordIndex(int32 index, int32 count);
 
     // A path cut before its last separator ('/', '\\' or ':'); empty when it has none.
     static PMString FolderOf(const PMString& path);

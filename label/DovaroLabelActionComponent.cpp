@@ -55,8 +55,9 @@ public:
         } else if (action == kDovaroLabelUploadMenuPanListActionID) {
             if (handlers.uploadMenuPanList) handlers.uploadMenuPanList();
         } else if (action == kDovaroLabelOpenLabelDialogActionID) {
-            // The dialog's controller does its own work; nothing is read back.
-            IDialog* dialog = CreateRunDialog(kDovaroLabelPluginID, kDovaroLabelDialogRsrcID);
+            // A modeless dialog, left to the user: nothing waits for it and
+            // nothing is read back.
+            IDialog* dialog = CreateRunDialog(kDovaroLabelPluginID, kDovaroLabelDialogRsrcID, IDialog::kModeless);
             if (dialog) dialog->Open(nil);
         }
     }

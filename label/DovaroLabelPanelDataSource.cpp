@@ -76,6 +76,26 @@ void MakeCurrent(DovaroDataMergeSource& source) {
     global.SetCSVReader(source.TakeReader());
 }
 
+// The record widgets after the count or the position changed: the record
+// number, "k of n" and the record list, each where the panel has it.
+void ShowRecordPosition(IPMUnknown* panel) {
+    const GlobalLabel& global = TheGlobalLabel();
+    if (IControlView* field = Widget(panel, kLabelPanelRecordNumberWidgetID)) {
+        PMString number;
+        number.AppendNumber(global.GetRecordIndex());
+        SetText(field, number);
+    }
+    if (IControlView* position = Widget(panel, kLabelPanelRecordPositionWidgetID)) {
+        PMString text;
+        text.AppendNumber(global.GetRecordIndex());
+        text.Append(" of ");
+        text.AppendNumber(global.GetRecordCount());
+        SetText(position, text);
+        position->Invalidate();
+    }
+    if (IControlView* list = Widget(panel, kLabelPanelRecordListWidgetID)) RefreshTreeView(list);
+}
+
 void SelectDataMergeFile(IPMUnknown* panel) {
     IControlView* tree = Widget(panel, kLabelPanelTreeWidgetID);
     IControlView* sourceText = Widget(panel, kLabelPanelSourceTextWidgetID);
@@ -93,6 +113,10 @@ void SelectDataMergeFile(IPMUnknown* panel) {
     const PMString shown = source.SourceText(caption);
     MakeCurrent(source);
     GlobalLabel& global = TheGlobalLabel();
+    // The merge and the navigation count the records the file holds, whatever
+    // widgets the panel has.
+    global.SetRecordIndex(1);
+    global.SetRecordCount(global.GetCSVReader()->fFirstColumn.Length());
 
     model->LoadDataMergeColumns(global.GetCSVPath());
     RefreshTreeView(tree);
@@ -101,8 +125,6 @@ void SelectDataMergeFile(IPMUnknown* panel) {
 
     IControlView* field = Widget(panel, kLabelPanelRecordNumberWidgetID);
     if (!field) return;
-    global.SetRecordIndex(1);
-    global.SetRecordCount(global.GetCSVReader()->fFirstColumn.Length());
     SetText(field, PMString("1", PMString::kDontTranslateDuringCall));
     IControlView* position = Widget(panel, kLabelPanelRecordPositionWidgetID);
     if (!position) return;
@@ -120,8 +142,13 @@ void ReloadDataMergeFile(IPMUnknown* panel) {
     DovaroDataMergeSource source;
     if (!source.Choose(FileUtils::PMStringToSysFile(global.GetCSVPath()))) return;
     const PMString shown = source.SourceText(Caption());
-    // The record position and count stay as the user left them.
+    // The file may have lost or gained rows: the count becomes what it holds
+    // now, and the position the user left stays within it.
+    const int32 count = source.Reader()->RecordCount();
     global.SetCSVReader(source.TakeReader());
+    global.SetRecordCount(count);
+    global.SetRecordIndex(DovaroDataMergeSource::ClampedRecordIndex(global.GetRecordIndex(), count));
+    ShowRecordPosition(panel);
 
     IControlView* sourceText = Widget(panel, kLabelPanelSourceTextWidgetID);
     InterfacePtr<ITextControlData> sourceData(sourceText, IID_ITEXTCONTROLDATA);

@@ -1,6 +1,7 @@
 // The typed parameter prompt on the host: the utility add-in over
 // LabelPrompt, and its modal dialog's data and controller.
 #include <cmath>
+#include <limits>
 
 #include "Dialogs.h"
 #include "IDovaroLabelUtils.h"
@@ -178,6 +179,19 @@ public:
             panel->Show(kTrue);
             panel->Enable(kTrue);
         }
+    }
+
+    // A whole number must be one, and one that fits an int32: anything else
+    // keeps the dialog open on its field.
+    WidgetID ValidateDialogFields(IActiveContext*) override {
+        InterfacePtr<IDovaroLabelUtilDialogData> data(this, IID_IDOVAROLABELUTILDIALOGDATA);
+        if (!data || data->GetValueType() != kLabelUtilInt32) return kDefaultWidgetId;
+        bool16 valid = kFalse;
+        const double value = GetTextValue(fPanel, nil, &valid);
+        const bool whole = valid && std::isfinite(value) && value == std::trunc(value) &&
+                           value >= double(std::numeric_limits<int32>::min()) &&
+                           value <= double(std::numeric_limits<int32>::max());
+        return whole ? kDefaultWidgetId : fPanel;
     }
 
     void ApplyDialogFields(IActiveContext*, const WidgetID&) override {

@@ -2,6 +2,9 @@
 
 #include "DataMergeRecords.h"
 
+#include <memory>
+
+#include "DovaroDataMergeCSVFileHelper.h"
 #include "FileUtils.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
@@ -18,14 +21,11 @@ void LabelElementDataModel::LoadDataMergeColumns(const PMString& path) {
     LabelElementDataModelCore::Clear();
     if (path.IsEmpty()) return;
 
-    // The tree needs only the column names, so only the header line is read.
-    fCSVReader.reset(new DovaroCSVFileHelper);
-    IPMStream* stream = StreamUtil::CreateFileStreamRead(FileUtils::PMStringToSysFile(path));
-    if (stream) {
-        fCSVReader->ReadHeaderRow(stream);
-        stream->Close();
-        stream->Release();
-    }
+    // The tree needs only the column names, so only the header line is read,
+    // with the line ends the data file's reader takes.
+    auto reader = std::make_unique<DovaroDataMergeCSVFileHelper>();
+    reader->ReadHeaderOfFile(FileUtils::PMStringToSysFile(path));
+    fCSVReader = std::move(reader);
 
     std::unique_ptr<LabelElementDataNode> root(new LabelElementDataNode);
     root->label = PMString(kCSVRootLabel, PMString::kDontTranslateDuringCall);

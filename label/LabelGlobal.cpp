@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "CAlert.h"
 #include "FileUtils.h"
+#include "HostTrace.h"
 #include "JsonQueryReader.h"
 #include "TextFileHelpers.h"
 #include "WindowsShim.h"
@@ -41,19 +43,26 @@ void GlobalLabel::ReadLabelConfig() {
 
 void GlobalLabel::WriteLabelConfig() {
     fSelectedFormTypeIndex = 0;
-    WriteIndex(0);
+    // The default file is the plug-in's own business: the user is not told
+    // when it cannot be made, the next attach tries again.
+    if (!WriteIndex(0))
+        HostTrace::Note("label: the configuration file " + fConfigFile.GetPath() + " could not be written");
 }
 
-void GlobalLabel::SaveLabelConfig() { WriteIndex(fSelectedFormTypeIndex); }
+void GlobalLabel::SaveLabelConfig() {
+    if (!WriteIndex(fSelectedFormTypeIndex))
+        CAlert::ModalAlert(PMString("0x1bfb00kDovaroLabelConfigWriteFailedKey"), PMString("OK"), kNullString,
+                           kNullString, 1, 1);
+}
 
-void GlobalLabel::WriteIndex(int32 index) {
+bool GlobalLabel::WriteIndex(int32 index) {
     // The file is rewritten through a temporary file so that a failed write
     // never leaves a truncated configuration behind.
     const std::string body = "{\r\n\t\"kSelectedFormTypeIndex\":\"" + std::to_string(index) + "\"\r\n}\r\n";
-    WriteFileReplacing(fConfigFile, [&body](IPMStream* stream) {
-        WriteTextLine(stream, body.c_str());
-        return kTrue;
-    });
+    return WriteFileReplacing(fConfigFile, [&body](IPMStream* stream) {
+               WriteTextLine(stream, body.c_str());
+               return kTrue;
+           }) == kSuccess;
 }
 
 PMString GlobalLabel::MakeTimestampText() {

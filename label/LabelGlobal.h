@@ -29,10 +29,11 @@ public:
     // Takes the index from the file; an unreadable or empty file keeps the
     // current index, a file without a usable value gives 0.
     void ReadLabelConfig();
-    // Sets the index to 0 and writes it.
+    // Sets the index to 0 and writes it; a file that cannot be written is
+    // noted in the trace only.
     void WriteLabelConfig();
-    // Writes the current index in place of the old file. A failed write keeps
-    // the old file as it was.
+    // Writes the current index in place of the old file (the user's choice).
+    // A failed write keeps the old file as it was and is alerted.
     void SaveLabelConfig();
     IDFile GetLabelConfigFile() const { return fConfigFile; }
     void SetLabelConfigFile(const IDFile& file) { fConfigFile = file; }
@@ -61,7 +62,8 @@ public:
     static PMString MakeTimestampText();
 
 private:
-    void WriteIndex(int32 index);
+    // False when the file could not be written (the old one then stays).
+    bool WriteIndex(int32 index);
 
     LabelConfig fConfig;
     int32 fSelectedFormTypeIndex = 0;

@@ -2,7 +2,7 @@
 
 #include "Translation.h"
 
-IDialog* CreateRunDialog(PluginID plugin, RsrcID resource) {
+IDialog* CreateRunDialog(PluginID plugin, RsrcID resource, IDialog::DialogType type) {
     ISession* session = GetExecutionContextSession();
     if (!session) return nil;
     InterfacePtr<IApplication> application(session->QueryApplication());
@@ -10,7 +10,7 @@ IDialog* CreateRunDialog(PluginID plugin, RsrcID resource) {
     InterfacePtr<IDialogMgr> dialogMgr(application, IID_IDIALOGMGR);
     if (!dialogMgr) return nil;
     RsrcSpec spec(WLocaleSetting::GetLocale(), plugin, kViewRsrcType, resource, kTrue);
-    return dialogMgr->CreateNewDialog(spec, IDialog::kMovableModal);
+    return dialogMgr->CreateNewDialog(spec, type);
 }
 
 void RunDialogObserver::AutoAttach() {

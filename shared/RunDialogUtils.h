@@ -56,9 +56,10 @@ bool RunRecordDialog(const Record& start, Record& edited) {
     return true;
 }
 
-// Makes a modal dialog from the plug-in's 'VIEW' resource; nil when the host
-// has no session, no dialog manager or no such resource.
-IDialog* CreateRunDialog(PluginID plugin, RsrcID resource);
+// Makes a dialog (modal unless asked otherwise) from the plug-in's 'VIEW'
+// resource; nil when the host has no session, no dialog manager or no such
+// resource.
+IDialog* CreateRunDialog(PluginID plugin, RsrcID resource, IDialog::DialogType type = IDialog::kMovableModal);
 
 // What the run utilities share: the enabled, dialog and cancelled flags, the
 // dialog made from the plug-in's 'VIEW' resource, and one modal run of it.

@@ -8,11 +8,13 @@
 //   plugins                          prints what each plug-in registered
 //   alert N                          the next alert gets button N
 //   folder PATH | folder none        the next folder chooser's answer
-//   dialog PLUGIN RESOURCE           the next such dialog runs the lines up to "end":
+//   dialog PLUGIN RESOURCE           the next such dialog runs the lines up to "end" (a dialog
+//                                    opened without waiting, such as a modeless one, runs them
+//                                    after the step that opened it, or at once when it is open):
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     rows WIDGET [N ...] (select list rows; none: clear) | value WIDGET NUMBER
 //     click WIDGET | doubleclick WIDGET | key WIDGET CODE | wheel WIDGET DELTA [mod]
-//     show WIDGET | ok | cancel | close
+//     show WIDGET | title | ok | cancel | close
 //   end
 //   menu ACTION [OTHER=STATE ...]    invokes a menu action (updates its state, performs it when enabled);
 //                                    the host sets the plug-in's actions enabled (1) unless given a STATE
@@ -134,7 +136,7 @@ bool IsDialogStep(const std::vector<std::string>& w) {
     if (cmd == "value" || cmd == "key") return w.size() == 3;
     if (cmd == "rows") return w.size() >= 2;
     if (cmd == "wheel") return w.size() == 3 || (w.size() == 4 && w[3] == "mod");
-    if ((cmd == "ok" || cmd == "cancel" || cmd == "close") && w.size() == 1) return true;
+    if ((cmd == "ok" || cmd == "cancel" || cmd == "close" || cmd == "title") && w.size() == 1) return true;
     return DriverSteps::Find(cmd) != nullptr;  // a registered step run with the dialog
 }
 
@@ -167,6 +169,8 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
             d.Wheel(widget(1), int32(std::atoi(s.words[2].c_str())), s.words.size() == 4);
         else if (cmd == "show")
             std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
+        else if (cmd == "title")
+            std::cout << "  title = \"" << d.Title().GetUTF8String() << "\"\n";
         else if (cmd == "ok")
             d.OK();
         else if (cmd == "cancel")
@@ -271,6 +275,9 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
             std::cout << "line " << lineNo << ": unknown action " << cmd << '\n';
             ++problems;
         }
+        // Dialogs a step left open without waiting for them (modeless ones)
+        // take the scripts queued for them now, as the user turns to them.
+        ScriptedUser::ActOnOpenDialogs();
         for (const std::string& note : HostRecorder::Transcript())
             std::cout << "  " << note << '\n';
         HostRecorder::Transcript().clear();

@@ -68,6 +68,13 @@ ErrorCode RenderPageImage(const Document& doc, int32 pageIndex, PageImage& image
 // The text frames of the document whose text does not fit their frame: the
 // height of the text as the renderer lays it out is more than the frame's.
 std::vector<UID> OversetTextFrames(const Document& doc);
+// The same for the given items only (others and unknown UIDs are skipped).
+std::vector<UID> OversetTextFrames(const Document& doc, const std::vector<UID>& items);
+
+// How many characters of text the renderer has handed to its layout so far
+// in this process (drawing and overset checks): text that cannot reach the
+// page or the frame's room is not laid out, which tests check with this.
+int64 LaidOutCharacters();
 
 // The modules of a QR code (libqrencode; error correction level M, the
 // smallest version that holds the text, 8-bit data), row by row, true =

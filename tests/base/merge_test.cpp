@@ -15,6 +15,7 @@
 #include "DocRender.h"
 #include "DovaroDataMergeInfo.h"
 #include "HostRecorder.h"
+#include "IDovaroDataMergeReport.h"
 #include "IDovaroUtils.h"
 #include "ObjectModel.h"
 #include "Shell.h"
@@ -67,6 +68,7 @@ TEST(MergeRule, ImageCellsStayInsideTheDataFolder) {
     std::ofstream(folder + "/b.txt") << "text";
     std::ofstream(temp.Path() + "outside.png", std::ios::binary).write(png, sizeof png - 1);
     ASSERT_EQ(::symlink((temp.Path() + "outside.png").c_str(), (folder + "/link.png").c_str()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
     struct Case {
         std::string cell;
         bool placed;
@@ -81,6 +83,8 @@ TEST(MergeRule, ImageCellsStayInsideTheDataFolder) {
         {"link.png", false, "outside the data folder"},
         {"img/none.png", false, "missing"},
         {"b.txt", false, "not a PNG image"},
+        {"pipe.png", false, "not a regular file"},  // opening it would wait for a writer
+        {"img", false, "not a regular file"},
     };
     for (const Case& c : cases) {
         std::string path, reason;
@@ -227,6 +231,116 @@ TEST_F(MergeTest, MergeIntoTheDocumentCopiesTheTemplatePerRecord) {
     EXPECT_EQ(loaded.PagesInOrder().size(), 3u);
     InterfacePtr<IPageList> list(fDoc, UseDefaultIID());
     EXPECT_EQ(list->GetPageCount(), 3);
+}
+
+// A merge into a document merged before copies the template only: two
+// merges of records A and B give the template, A, B, A, B, also when the
+// merged document was saved and opened again in between; a merge to PDF
+// then still shows the template's page once per record.
+TEST_F(MergeTest, LaterMergesCopyOnlyTheTemplate) {
+    InterfacePtr<IDovaroUtils> utils(Utils());
+    DovaroDataMergeInfo info = Info({{"Ann", "q1", ""}, {"Bo", "q2", ""}}, {1, 2});
+    auto names = [this](const hostdoc::Document& doc) {
+        std::vector<std::string> shown;
+        for (UID page : doc.PagesInOrder()) {
+            const PMRect bounds = doc.pages.at(page).bounds;
+            for (const auto& item : doc.items) {
+                const PMRect& b = item.second.bounds;
+                if (b.Top() < bounds.Top() || b.Bottom() > bounds.Bottom() || b.Width() != 180) continue;
+                const std::u16string& t = doc.stories.at(item.second.story).text;
+                shown.push_back(PMString(t.substr(0, t.size() - 1)).GetUTF8String());
+            }
+        }
+        return shown;
+    };
+    ASSERT_EQ(utils->DataMerge(DocRef(), 0, &info), 0);
+    // Saved and opened again: the copies are still known as merged.
+    std::string json, error;
+    ASSERT_EQ(hostdoc::DocumentToJSON(Model(), json, &error), kSuccess) << error;
+    hostdoc::Document reopened;
+    ASSERT_EQ(hostdoc::DocumentFromJSON(json, reopened, &error), kSuccess) << error;
+    for (const auto& pair : reopened.pluginData)
+        Model().pluginData[pair.first] = pair.second;
+    EXPECT_EQ(reopened.pluginData, Model().pluginData);
+    info.pageCount = 3;  // the page count the label plug-in hands over: the whole document's
+    ASSERT_EQ(utils->DataMerge(DocRef(), 0, &info), 0);
+    EXPECT_EQ(names(Model()), (std::vector<std::string>{"NAME", "Ann", "Bo", "Ann", "Bo"}));
+
+    const std::string pdf = fTemp.Path() + "merged.pdf";
+    info.pageCount = 5;
+    info.outputFile = IDFile(pdf);
+    ASSERT_EQ(utils->DataMerge(DocRef(), 1, &info), 0);
+    EXPECT_NE(Shell("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos);
+}
+
+// The report of the last merge: what was merged and each thing left out,
+// counted once per frame it happened to (the frames without a column once
+// per frame of the template).
+TEST_F(MergeTest, TheLastMergeReportsWhatWasLeftOut) {
+    InterfacePtr<IDovaroUtils> utils(Utils());
+    InterfacePtr<IDovaroDataMergeReport> reports(UtilsBoss::QueryUtils<IDovaroDataMergeReport>());
+    ASSERT_TRUE(reports);
+    DovaroDataMergeReport report;
+    EXPECT_FALSE(reports->GetLastDataMergeReport(report)) << "no merge has run";
+    const std::string tooLong(4000, 'x');
+    const std::string longName = "Hannah Schmidt " + std::string(60, 'w');
+    DovaroDataMergeInfo info = Info({{"Ann", "q1", "photo-01.png"},
+                                     {"####", tooLong, "gone.png"},
+                                     {longName, "####", ""},
+                                     {"Dee", tooLong, "../x.png"}},
+                                    {1, 2, 9, 3, 4});
+    // The frame named Nick takes no column of these records; a labelled
+    // frame of no type the merge fills is no frame without a column.
+    DocHarness::ItemSpec menu;
+    menu.kind = hostdoc::ItemKind::kTextFrame;
+    menu.bounds = PMRect(10, 60, 40, 70);
+    menu.labels = {{"DovaroLabel_Name", "Label-Menu"}, {"DovaroLabel_Type", "menu"}};
+    DocHarness::AddItem(fDoc, menu);
+    for (int32 mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        info.outputFile = IDFile(fTemp.Path() + "report.pdf");
+        ASSERT_EQ(utils->DataMerge(DocRef(), mode, &info), 0);
+        ASSERT_TRUE(reports->GetLastDataMergeReport(report));
+        EXPECT_EQ(report.recordsMerged, 4);
+        EXPECT_EQ(report.recordsSkipped, 1);
+        EXPECT_EQ(report.qrCodesNotPlaced, 2);
+        EXPECT_EQ(report.imagesNotPlaced, 2);
+        EXPECT_EQ(report.framesWithoutColumn, 1);
+        EXPECT_EQ(report.cellsWithFiller, 2);
+        EXPECT_EQ(report.recordsWithOversetText, 1);
+        EXPECT_FALSE(report.IsComplete());
+    }
+    EXPECT_EQ(Lines("frame \"Nick\" names no column of the records"), 2);
+    EXPECT_EQ(Lines("records with text that runs out of its frame"), 2);
+
+    // A merge that fails, or answers a scripted result, keeps no report.
+    info.recordNumbers.clear();
+    EXPECT_NE(utils->DataMerge(DocRef(), 1, &info), 0);
+    EXPECT_FALSE(reports->GetLastDataMergeReport(report));
+}
+
+// A cell far longer than its frame is overset, and only the text that can
+// reach the page is laid out: the layout work for a record does not grow
+// with text that runs off the page, in the overset check or the drawing.
+TEST_F(MergeTest, TextRunningOffThePageIsNotLaidOut) {
+    InterfacePtr<IDovaroUtils> utils(Utils());
+    InterfacePtr<IDovaroDataMergeReport> reports(UtilsBoss::QueryUtils<IDovaroDataMergeReport>());
+    std::vector<int64> laidOut;
+    for (size_t length : {20000u, 200000u}) {
+        SCOPED_TRACE(length);
+        DovaroDataMergeInfo info = Info({{std::string(length, 'x'), "q1", ""}}, {1});
+        info.outputFile = IDFile(fTemp.Path() + "long.pdf");
+        const int64 before = hostdoc::LaidOutCharacters();
+        ASSERT_EQ(utils->DataMerge(DocRef(), 1, &info), 0);
+        laidOut.push_back(hostdoc::LaidOutCharacters() - before);
+        DovaroDataMergeReport report;
+        ASSERT_TRUE(reports->GetLastDataMergeReport(report));
+        EXPECT_EQ(report.recordsWithOversetText, 1);
+    }
+    EXPECT_EQ(laidOut[0], laidOut[1]);
+    EXPECT_LT(laidOut[1], 20000);
+    // What can reach the page is drawn, overset or not.
+    EXPECT_NE(Shell("pdftotext '" + fTemp.Path() + "long.pdf' -").find("xxxxxxxx"), std::string::npos);
 }
 
 TEST_F(MergeTest, MergeToPDFWritesEveryChosenRecordOnItsOwnPage) {

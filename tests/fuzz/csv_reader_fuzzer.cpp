@@ -6,8 +6,9 @@
 // Besides what the sanitizers see, the target stops on a cell list that is
 // not row by column, on a stream not read to its end, and on any difference
 // from a plain byte-by-byte reading of the rows; for the label plug-in's rows,
-// on a cell list that is not row by column, a stream not read to its end, or
-// a quote character inside a cell.
+// on a cell list that is not row by column, a stream not read to its end, a
+// quote character inside a cell, or a whole-file reading that differs from
+// the stream's for a file with a CR.
 #include <cstdint>
 #include <string>
 
@@ -90,6 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CHECK(merge.RecordCount() <= int32(csv.fFirstColumn.size()));
     }
     for (const WideString& cell : merge.fCells)
+        CHECK(cell.Utf16().find(u'"') == std::u16string::npos);
+
+    // The whole file's bytes, as the label plug-in reads a data file: the
+    // same rows as the stream reading when the file has a CR, else LF ends
+    // the lines.
+    DovaroDataMergeCSVFileHelper file;
+    file.ReadText(bytes, true);
+    CHECK(file.fCells.size() == size_t(file.RecordCount()) * size_t(file.ColumnCount()));
+    if (bytes.find('\r') != std::string::npos) {
+        CHECK(file.fHeader == merge.fHeader);
+        CHECK(file.fCells == merge.fCells);
+        CHECK(file.fFirstColumn == merge.fFirstColumn);
+    }
+    for (const WideString& cell : file.fCells)
         CHECK(cell.Utf16().find(u'"') == std::u16string::npos);
 
     // File names from the start of the input, as a path.

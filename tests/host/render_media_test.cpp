@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "DocIO.h"
 #include "DocRender.h"
 #include "DocSample.h"
+#include "HostRecorder.h"
 #include "Shell.h"
 #include "TempFolder.h"
 
@@ -119,6 +121,19 @@ TEST_F(MediaTest, PlacedPNGIsFittedIntoItsFrame) {
     Frame().image = fTemp.Path() + "gone.png";
     ASSERT_EQ(RenderPageImage(fSample.doc, 0, img), kSuccess);
     EXPECT_EQ(DarkPixels(img, scale, 20, 20, 180, 60), 0);
+    // Nor does a FIFO or a device, which the renderer does not wait on: the
+    // trace says why the frame is empty.
+    const std::string fifo = fTemp.Path() + "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        HostRecorder::Transcript().clear();
+        Frame().image = path;
+        ASSERT_EQ(RenderPageImage(fSample.doc, 0, img), kSuccess);
+        EXPECT_EQ(DarkPixels(img, scale, 20, 20, 180, 60), 0);
+        EXPECT_EQ(HostRecorder::Transcript(),
+                  std::vector<std::string>{"render: the image " + path + " is not a regular file; its frame shows nothing"});
+    }
 }
 
 TEST_F(MediaTest, PDFIsWrittenInStepsAndOnlyWhenFinished) {

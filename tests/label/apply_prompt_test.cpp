@@ -4,8 +4,11 @@
 // command buttons.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ApplyFixture.h"
 #include "DialogScript.h"
+#include "HostRecorder.h"
 #include "DovaroLabelActionComponent.h"
 #include "IDovaroLabelUtils.h"
 #include "LabelPanelBaseCalls.h"
@@ -144,6 +147,28 @@ TEST_F(PromptDialogTest, DialogShowsTheValueOfItsTypeAndGivesBackTheUsersAnswer)
     EXPECT_EQ(prompt->PromptString("Name", "draft"), PMString("draft"));
     EXPECT_TRUE(prompt->IsCancelled());
     EXPECT_EQ(prompt->GetAnswers(), PMString("7,All,draft"));
+}
+
+// A whole number typed into the prompt must be one that fits an int32:
+// anything else keeps the dialog open on the field, without a message.
+TEST_F(PromptDialogTest, Int32PromptKeepsTextThatIsNoInt32Open) {
+    InterfacePtr<IDovaroLabelUtils> prompt = Prompt();
+    ASSERT_TRUE(prompt);
+    ScriptedUser::QueueDialog(kDovaroLabelPluginID, kDovaroLabelUtilDialogRsrcID, [](DialogScript& d) {
+        for (const char* text : {"1e12", "1000000000000", "12.5", "abc", "", "2147483648", "-2147483649", "7 x"}) {
+            SCOPED_TRACE(text);
+            d.Type(kLabelUtilInt32PanelWidgetID, PMString(text));
+            d.OK();
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.LastValidationFailure(), kLabelUtilInt32PanelWidgetID);
+        }
+        d.Type(kLabelUtilInt32PanelWidgetID, PMString("-2147483648"));
+        d.OK();
+        EXPECT_FALSE(d.IsOpen());
+    });
+    EXPECT_EQ(prompt->PromptInt32("Copies", 1, 0, 0), std::numeric_limits<int32>::min());
+    EXPECT_FALSE(prompt->IsCancelled());
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
 }
 
 class PanelBaseCallsTest : public ::testing::Test {

@@ -46,6 +46,13 @@ TEST(DataMergeCSV, RowsAreReadCellByCellUnderTheHeader) {
         {"one column", "name\r\nAnn\r\n\r\nBob\r\n", 2, {"Ann", "Bob"}},
         {"CR ends a row inside quotes", "a,b\r\n\"1,2\r\n3,4\r\n", 2, {"1,2", "####", "3", "4"}},
         {"LF alone does not end a row", "a,b\r\n1\n2,3\r\n", 1, {"12", "3"}},
+        {"fully quoted row with an empty cell",
+         "name,company,badge\r\n\"Kim\",\"\",\"DV-0001\"\r\n\"Lee\",\"Dovaro\",\"\"\r\n",
+         2,
+         {"Kim", "", "DV-0001", "Lee", "Dovaro", ""}},
+        {"two quotes before text keep the cell quoted", "a,b\r\n\"\"x,y\r\n", 1, {"x,y", "####"}},
+        {"no CR at all: LF ends the lines", "a,b\n1,2\n\n\"x\",\"\"\n3", 3, {"1", "2", "x", "", "3", "####"}},
+        {"CR alone ends the lines", "a,b\r1,2\r3,4", 2, {"1", "2", "3", "4"}},
         {"header only", "a,b\r\n", 0, {}},
         {"header without line end has no columns", "a,b", 0, {}},
         {"cell longer than the buffer kept whole", "a\r\n" + longCell + "\r\n", 1, {longCell}},
@@ -103,13 +110,19 @@ TEST(DataMergeSource, ChooseReloadAndRemove) {
     ASSERT_TRUE(source.CurrentCell(1));
     EXPECT_EQ(source.CurrentCell(1)->GetUTF8String(), "3");
 
-    // Reload reads the file again and leaves the record position alone.
+    // Reload reads the file again: the count is what the file holds now,
+    // the record position stays within it.
     source.SetRecordIndex(2);
     WriteBytes(first, "ITEM,PRICE\r\ntea,4\r\n");
     ASSERT_TRUE(source.Reload());
     EXPECT_EQ(source.Reader()->RecordCount(), 1);
-    EXPECT_EQ(source.PositionText().GetUTF8String(), "2 of 2");
-    EXPECT_EQ(source.CurrentCell(0), nullptr);  // past the rows now read: no cell
+    EXPECT_EQ(source.PositionText().GetUTF8String(), "1 of 1");
+    ASSERT_TRUE(source.CurrentCell(1));
+    EXPECT_EQ(source.CurrentCell(1)->GetUTF8String(), "4");
+    WriteBytes(first, "ITEM,PRICE\r\n");
+    ASSERT_TRUE(source.Reload());
+    EXPECT_EQ(source.PositionText().GetUTF8String(), "1 of 0");
+    EXPECT_EQ(source.CurrentCell(0), nullptr);
     EXPECT_TRUE(AlertKeys().empty());
 
     source.Remove();

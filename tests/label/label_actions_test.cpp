@@ -9,6 +9,7 @@
 #include "DovaroLabelActionComponent.h"
 #include "FileSwitches.h"
 #include "FileUtils.h"
+#include "HostRecorder.h"
 #include "LabelGlobal.h"
 #include "ObjectModel.h"
 #include "TempFolder.h"
@@ -81,19 +82,43 @@ TEST_F(LabelConfigTest, SaveReplacesTheFileAndReadsBack) {
     EXPECT_EQ(3, fGlobal.GetSelectedFormTypeIndex());
 }
 
-// A write that fails part-way keeps the old configuration whole.
+// A write of the user's choice that fails part-way, or cannot start, keeps
+// the old configuration whole and is alerted.
 TEST_F(LabelConfigTest, FailedSaveKeepsTheOldFile) {
     const std::string old = "{\r\n\t\"kSelectedFormTypeIndex\":\"2\"\r\n}\r\n\r\n";
     WriteBytes(fFile, old);
     fGlobal.SetSelectedFormTypeIndex(9);
-    FileSwitches().failAfterBytes = 5;
+    for (bool partWay : {true, false}) {
+        SCOPED_TRACE(partWay);
+        HostRecorder::Alerts().clear();
+        if (partWay)
+            FileSwitches().failAfterBytes = 5;
+        else
+            FileSwitches().failWriteCreate = true;
+        fGlobal.SaveLabelConfig();
+        ResetFileSwitches();
+        EXPECT_EQ(old, ReadBytes(fFile));
+        ASSERT_EQ(HostRecorder::Alerts().size(), 1u);
+        EXPECT_EQ(HostRecorder::Alerts()[0].message.GetUTF8String(), "0x1bfb00kDovaroLabelConfigWriteFailedKey");
+    }
+    HostRecorder::Alerts().clear();
     fGlobal.SaveLabelConfig();
-    ResetFileSwitches();
-    EXPECT_EQ(old, ReadBytes(fFile));
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
+}
+
+// The default file made when the panel opens is the plug-in's own: a write
+// that fails is noted in the trace and nobody is asked anything.
+TEST_F(LabelConfigTest, FailedDefaultFileIsOnlyNoted) {
+    HostRecorder::Alerts().clear();
+    HostRecorder::Transcript().clear();
     FileSwitches().failWriteCreate = true;
-    fGlobal.SaveLabelConfig();
+    fGlobal.AttachLabelPanel(fFile);
     ResetFileSwitches();
-    EXPECT_EQ(old, ReadBytes(fFile));
+    EXPECT_FALSE(FileUtils::DoesFileExist(fFile));
+    EXPECT_EQ(0, fGlobal.GetSelectedFormTypeIndex());
+    EXPECT_TRUE(HostRecorder::Alerts().empty());
+    EXPECT_EQ(HostRecorder::Transcript(),
+              std::vector<std::string>{"label: the configuration file " + fFile.GetPath() + " could not be written"});
 }
 
 TEST(LabelTimestampTest, FourteenZeroPaddedDigits) {

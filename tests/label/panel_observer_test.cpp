@@ -383,22 +383,24 @@ TEST_F(LabelPanelTest, UnreadableOrMissingRecordsKeepThePanelWhole) {
     EXPECT_EQ(AlertKeys(), std::vector<std::string>{"0x1bfb00kDovaroCSVReadFailedKey"});
     EXPECT_EQ(Rows(), lastRows);
 
-    // Read again with one record, the panel stays on record 3: no rows, and
-    // the steps from there touch no record that is gone.
+    // Read again with one record while the panel is on record 3: the count
+    // is the file's one record now and the position moves onto it.
     HostRecorder::Alerts().clear();
     WriteBytes(IDFile(fHomePath + "prices.csv"), "ITEM,PRICE,#QR\r\ntea,4,q1\r\n");
     Menus::Invoke(kDovaroLabelReloadDataMergeFileActionID);
     EXPECT_TRUE(AlertKeys().empty());
-    EXPECT_EQ(TheGlobalLabel().GetRecordCount(), 3);
-    EXPECT_TRUE(Rows().empty());
-    fUser.Check(kLabelPanelPreviewCheckBoxWidgetID, true);
-    HostRecorder::Transcript().clear();
-    fUser.Press(kLabelPanelPreviousButtonWidgetID);
-    EXPECT_EQ(Text(kLabelPanelRecordPositionWidgetID), "2 of 3");
-    EXPECT_TRUE(Rows().empty());
-    EXPECT_FALSE(Noted("SaveDataMergeInfo"));
-    fUser.Press(kLabelPanelFirstButtonWidgetID);
+    EXPECT_EQ(TheGlobalLabel().GetRecordCount(), 1);
+    EXPECT_EQ(TheGlobalLabel().GetRecordIndex(), 1);
+    EXPECT_EQ(Text(kLabelPanelRecordNumberWidgetID), "1");
+    EXPECT_EQ(Text(kLabelPanelRecordPositionWidgetID), "1 of 1");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"ITEM=tea", "PRICE=4", "QR=q1"}));
+    // Rows gained are counted too; the position stays where it was.
+    WriteBytes(IDFile(fHomePath + "prices.csv"), "ITEM,PRICE,#QR\r\ntea,4,q1\r\ncake,5,q2\r\n");
+    Menus::Invoke(kDovaroLabelReloadDataMergeFileActionID);
+    EXPECT_EQ(Text(kLabelPanelRecordPositionWidgetID), "1 of 2");
+    fUser.Press(kLabelPanelNextButtonWidgetID);
+    EXPECT_EQ(Text(kLabelPanelRecordPositionWidgetID), "2 of 2");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"ITEM=cake", "PRICE=5", "QR=q2"}));
 
     // A header without data rows: record 1 of 0, no rows, the steps show
     // nothing that is not there.

@@ -5,6 +5,7 @@
 
 #include "DocIO.h"
 #include "DovaroLabelActionComponent.h"
+#include "FileSwitches.h"
 #include "IDovaroDocDataSourceInfo.h"
 #include "LabelBaseSession.h"
 #include "LabelGlobal.h"
@@ -155,6 +156,27 @@ TEST_F(UploadTemplateTest, ConfirmedDialogStoresTheFieldsAndSendsTheRecord) {
     ASSERT_EQ(hostdoc::DocumentFromJSON(json, loaded), kSuccess);
     EXPECT_EQ(loaded.pluginData, DocHarness::Model(doc)->pluginData);
     EXPECT_NE(loaded.pluginData["DovaroDocDataSourceInfo"].find("Name badge"), std::string::npos);
+}
+
+// A form type chosen in the dialog that cannot be written to the label
+// configuration is alerted, the old file stays, and the upload goes on.
+TEST_F(UploadTemplateTest, AChoiceThatCannotBeSavedIsAlerted) {
+    TheGlobalLabel().SetSelectedFormTypeIndex(1);
+    TheGlobalLabel().SaveLabelConfig();
+    StartWith(std::string(R"("loginUserID": "contest", )") + kFormTypes);
+    OpenDocument();
+    Queue([](DialogScript& d) {
+        d.Pick(kFormType, 2);
+        FileSwitches().failWriteCreate = true;  // the label folder cannot be written
+        d.OK();
+        ResetFileSwitches();
+    });
+    Upload();
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"The label settings could not be saved; the form type chosen "
+                                                     "before stays in use next time. Check that the label folder "
+                                                     "can be written."});
+    EXPECT_EQ(SavedFormTypeIndex(), 1);
+    EXPECT_EQ(Lines("service: POST").size(), 1u);
 }
 
 // Each refused field keeps the dialog open with its caption as the message:

@@ -10,15 +10,22 @@
 #include "PageDrawer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <pango/pangocairo.h>
 #include <qrencode.h>
 
 #include "../docio/Utf16.h"
+#include "HostTrace.h"
 
 namespace hostdoc {
 
@@ -38,6 +45,8 @@ enum : int32 { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2, kAlignJustifyF
 enum : int32 { kPlaceTop = 0, kPlaceCentre = 1, kPlaceBottom = 2 };
 
 constexpr const char* kDefaultFamily = "NanumGothic";
+
+std::atomic<int64> gLaidOutCharacters{0};
 // Tables in cells of tables in cells ...; the calendar goes two deep.
 constexpr int kMaxNesting = 8;
 constexpr int kMaxGroupDepth = 64;
@@ -78,6 +87,7 @@ public:
     void Page(UID pageUID) {
         const hostdoc::Page& page = fDoc.pages.at(pageUID);
         const PMRect& b = page.bounds;
+        fPageBottom = Finite(std::max(b.Top(), b.Bottom()));
         cairo_save(fCr);
         cairo_rectangle(fCr, 0, 0, Finite(b.Width()), Finite(b.Height()));
         cairo_clip(fCr);
@@ -160,18 +170,20 @@ public:
             std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
             return false;
         const int32 span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
-        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())));
+        room = std::fabs(Finite(item.bounds.Height()));
+        for (UID f : story.frames) {
+            auto other = fDoc.items.find(f);
+            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
+        }
+        // Whether the text fits needs its layout only a little past the room:
+        // text beyond that is overset however long it is.
+        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())), room + 1);
         // Empty paragraphs at the end (the story's final mark after a
         // table, blank lines) hold no text that could be lost.
         while (!blocks.empty() && blocks.back().layout &&
                pango_layout_get_character_count(blocks.back().layout.get()) == 0)
             blocks.pop_back();
         text = Height(blocks);
-        room = std::fabs(Finite(item.bounds.Height()));
-        for (UID f : story.frames) {
-            auto other = fDoc.items.find(f);
-            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
-        }
         return true;
     }
 
@@ -185,18 +197,47 @@ private:
         h = std::fabs(Finite(b.Height()));
     }
 
+    // A PNG file as a cairo surface; nil when it is missing, no PNG, or not
+    // a regular file. Only regular files are read, and the file is opened
+    // without blocking, so an image naming a FIFO or a device cannot hold
+    // the rendering up; such an image is noted in the trace.
+    static cairo_surface_t* LoadPNG(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            HostTrace::Note("render: the image " + path + " is not a regular file; its frame shows nothing");
+            return nullptr;
+        }
+        int file = fd;
+        cairo_surface_t* loaded = cairo_image_surface_create_from_png_stream(
+            [](void* closure, unsigned char* data, unsigned int length) {
+                const int from = *static_cast<int*>(closure);
+                while (length > 0) {
+                    const ssize_t n = ::read(from, data, length);
+                    if (n <= 0) return CAIRO_STATUS_READ_ERROR;
+                    data += n;
+                    length -= unsigned(n);
+                }
+                return CAIRO_STATUS_SUCCESS;
+            },
+            &file);
+        ::close(fd);
+        if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(loaded);
+            return nullptr;
+        }
+        return loaded;
+    }
+
     // A placed image, fitted into the frame keeping its proportions and
     // centred. A file that is missing or not a PNG draws nothing.
     void Image(const PageItem& item) {
         auto found = fImages.find(item.image);
-        if (found == fImages.end()) {
-            cairo_surface_t* loaded = cairo_image_surface_create_from_png(item.image.c_str());
-            if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(loaded);
-                loaded = nullptr;
-            }
-            found = fImages.emplace(item.image, std::unique_ptr<cairo_surface_t, SurfaceUnref>(loaded)).first;
-        }
+        if (found == fImages.end())
+            found = fImages.emplace(item.image, std::unique_ptr<cairo_surface_t, SurfaceUnref>(LoadPNG(item.image)))
+                        .first;
         cairo_surface_t* image = found->second.get();
         if (!image) return;
         const int iw = cairo_image_surface_get_width(image), ih = cairo_image_surface_get_height(image);
@@ -303,7 +344,9 @@ private:
         const PMRect& b = item.bounds;
         const double x = Finite(std::min(b.Left(), b.Right())), y = Finite(std::min(b.Top(), b.Bottom()));
         const double w = std::fabs(Finite(b.Width()));
-        Thread(story, start, span, x, y, w, 0);
+        // Text that runs off the page is drawn too (it is overset, not
+        // hidden), but only what can reach the page is laid out.
+        DrawBlocks(story, Blocks(story, start, span, w, std::max(0.0, fPageBottom - y)), x, y, w, 0);
     }
 
     // ------------------------------------------------------------ threads
@@ -421,6 +464,7 @@ private:
             i = e;
         }
 
+        gLaidOutCharacters += to > from ? to - from : 0;
         block.layout.reset(pango_layout_new(fContext.get()));
         PangoLayout* layout = block.layout.get();
         // An empty paragraph still takes a line in the size of its mark.
@@ -456,13 +500,39 @@ private:
         return block;
     }
 
-    std::vector<Block> Blocks(const Story& story, int32 start, int32 span, double width) {
+    // A paragraph laid out no further than needed to fill maxHeight: a
+    // longer one is laid out from its start in growing pieces until the
+    // lines before the piece's last (the one line the cut can change) are
+    // taller than maxHeight. Lines past that height may then differ from
+    // the whole paragraph's, or be missing.
+    Block BoundedParagraph(const Story& story, int32 from, int32 to, int32 attrIndex, double width,
+                           double maxHeight) {
+        enum : int32 { kFirstPiece = 2048 };
+        if (!std::isfinite(maxHeight) || to - from <= kFirstPiece) return Paragraph(story, from, to, attrIndex, width);
+        for (int64 piece = kFirstPiece;; piece *= 4) {
+            const int32 cut = int32(std::min<int64>(to, from + piece));
+            Block block = Paragraph(story, from, cut, attrIndex, width);
+            if (cut == to) return block;
+            PangoLayout* layout = block.layout.get();
+            const int lines = pango_layout_get_line_count(layout);
+            PangoRectangle last = {};
+            if (lines > 0) pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, lines - 1), nullptr, &last);
+            if (block.height - double(last.height) / PANGO_SCALE * block.vs > maxHeight) return block;
+        }
+    }
+
+    // The blocks of a thread; with a finite maxHeight, only those that start
+    // within it, the last laid out no further than needed to fill it.
+    std::vector<Block> Blocks(const Story& story, int32 start, int32 span, double width,
+                              double maxHeight = std::numeric_limits<double>::infinity()) {
         std::vector<Block> blocks;
         const int32 end = int32(std::min<int64>(int64(start) + span, int64(story.text.size())));
         if (start < 0 || start >= end) return blocks;
         const StoryIndex& index = IndexOf(story);
+        double height = 0;
         int32 from = start;
         for (int32 i = start; i <= end; ++i) {
+            if (height > maxHeight) break;
             const bool atEnd = i == end;
             auto table = index.anchors.end();
             if (!atEnd && story.text[size_t(i)] == kTableAnchorChar) table = index.anchors.find(i);
@@ -470,13 +540,17 @@ private:
             if (!atEnd && table == index.anchors.end() && !paragraphEnd) continue;
             // The text before a table is a paragraph only when it holds
             // something; a paragraph mark always closes one.
-            if (i > from || paragraphEnd) blocks.push_back(Paragraph(story, from, i, i > from ? from : i, width));
+            if (i > from || paragraphEnd) {
+                blocks.push_back(BoundedParagraph(story, from, i, i > from ? from : i, width, maxHeight - height));
+                height += blocks.back().height;
+            }
             from = i + 1;
             if (table != index.anchors.end()) {
                 Block b;
                 b.table = table->second;
                 for (PMReal h : b.table->rowHeights)
                     b.height += std::max<PMReal>(0, Finite(h));
+                height += b.height;
                 blocks.push_back(std::move(b));
                 // The table's cells follow its anchor; the thread goes on
                 // after them.
@@ -511,10 +585,6 @@ private:
             y += b.height;
         }
         (void)width;
-    }
-
-    void Thread(const Story& story, int32 start, int32 span, double x, double y, double width, int nesting) {
-        DrawBlocks(story, Blocks(story, start, span, width), x, y, width, nesting);
     }
 
     // ------------------------------------------------------------- tables
@@ -574,6 +644,8 @@ private:
     }
 
     cairo_t* fCr;
+    // The bottom edge of the page being drawn, in pasteboard coordinates.
+    double fPageBottom = std::numeric_limits<double>::infinity();
     const Document& fDoc;
     const RenderOptions& fOptions;
     std::unique_ptr<PangoContext, GObjectUnref> fContext;
@@ -615,21 +687,44 @@ ErrorCode SelectPages(const Document& doc, const RenderOptions& options, std::ve
     return kSuccess;
 }
 
-std::vector<UID> OversetTextFrames(const Document& doc) {
+namespace {
+
+template <class EachItem>
+std::vector<UID> OversetAmong(const Document& doc, EachItem eachItem) {
     std::vector<UID> overset;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
     const RenderOptions options;
     Drawer drawer(cr, doc, options);
-    for (const auto& p : doc.items) {
+    eachItem([&](const PageItem& item) {
         double text = 0, room = 0;
         // Half a point of slack: the layout's rounding is not an overset.
-        if (drawer.TextHeights(p.second, text, room) && text > room + 0.5) overset.push_back(p.first);
-    }
+        if (drawer.TextHeights(item, text, room) && text > room + 0.5) overset.push_back(item.uid);
+    });
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return overset;
 }
+
+}  // namespace
+
+std::vector<UID> OversetTextFrames(const Document& doc) {
+    return OversetAmong(doc, [&doc](const auto& check) {
+        for (const auto& p : doc.items)
+            check(p.second);
+    });
+}
+
+std::vector<UID> OversetTextFrames(const Document& doc, const std::vector<UID>& items) {
+    return OversetAmong(doc, [&](const auto& check) {
+        for (UID uid : items) {
+            auto it = doc.items.find(uid);
+            if (it != doc.items.end()) check(it->second);
+        }
+    });
+}
+
+int64 LaidOutCharacters() { return gLaidOutCharacters.load(); }
 
 bool EncodeQRCode(const std::string& text, QRModules& modules, std::string* error) {
     auto fail = [&](const std::string& why) {
