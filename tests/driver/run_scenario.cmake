@@ -3,7 +3,9 @@
 #   cmake -DDRIVER=... -DSCENARIO=... -DEXPECT_EXIT=N -DEXPECT_OUTPUT=REGEX -P run_scenario.cmake
 # With -DFRESH_HOME=DIR the run starts from an empty home folder DIR. With
 # -DPDF_FILE=FILE -DPDF_PAGE=N -DPDF_TEXT=REGEX page N of the PDF the run
-# rendered (its text laid out as on the page) must match REGEX.
+# rendered (its text laid out as on the page) must match REGEX. With
+# -DLOCALE=ko the driver runs in that locale; with -DREJECT_OUTPUT=REGEX the
+# output must not match REGEX.
 if(DEFINED FRESH_HOME)
   file(REMOVE_RECURSE ${FRESH_HOME})
   file(MAKE_DIRECTORY ${FRESH_HOME})
@@ -12,13 +14,20 @@ endif()
 if(DEFINED PDF_FILE)
   file(REMOVE ${PDF_FILE})
 endif()
-execute_process(COMMAND ${DRIVER} ${SCENARIO} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(locale_args "")
+if(DEFINED LOCALE)
+  set(locale_args --locale ${LOCALE})
+endif()
+execute_process(COMMAND ${DRIVER} ${locale_args} ${SCENARIO} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${rc}" STREQUAL "${EXPECT_EXIT}")
   message(FATAL_ERROR "the driver exited with ${rc}, expected ${EXPECT_EXIT}")
 endif()
 if(NOT "${out}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "the driver's output does not match: ${EXPECT_OUTPUT}")
+endif()
+if(DEFINED REJECT_OUTPUT AND "${out}" MATCHES "${REJECT_OUTPUT}")
+  message(FATAL_ERROR "the driver's output holds what it must not: ${REJECT_OUTPUT}")
 endif()
 if(DEFINED PDF_FILE)
   find_program(PDFTOTEXT pdftotext REQUIRED)
