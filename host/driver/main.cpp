@@ -12,7 +12,7 @@
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     rows WIDGET [N ...] (select list rows; none: clear) | value WIDGET NUMBER
 //     click WIDGET | doubleclick WIDGET | key WIDGET CODE | wheel WIDGET DELTA [mod]
-//     show WIDGET | ok | cancel | close
+//     show WIDGET (prints its text as shown: a password box's as bullets) | ok | cancel | close
 //   end
 //   menu ACTION [OTHER=STATE ...]    invokes a menu action (updates its state, performs it when enabled);
 //                                    the host sets the plug-in's actions enabled (1) unless given a STATE
@@ -165,7 +165,7 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
         else if (cmd == "wheel")
             d.Wheel(widget(1), int32(std::atoi(s.words[2].c_str())), s.words.size() == 4);
         else if (cmd == "show")
-            std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
+            std::cout << "  " << s.words[1] << " = \"" << d.Shown(widget(1)).GetUTF8String() << "\"\n";
         else if (cmd == "ok")
             d.OK();
         else if (cmd == "cancel")

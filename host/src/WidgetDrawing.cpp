@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "EventHandler.h"
 #include "HostQuery.h"
+#include "Registry.h"
 #include "StringUtils.h"
 
 namespace HostDrawing {
@@ -60,7 +61,7 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     const PMRGBColor ink = view->IsEnabled() ? HostDrawing::InterfaceColor(12) : PMRGBColor(0.6, 0.6, 0.6);
     auto text = HostQuery<ITextControlData>(view);
-    const PMString label = text ? text->GetString() : PMString();
+    const PMString label = text ? HostWidgetDrawing::ShownText(view) : PMString();
 
     if (IsTop(view)) {
         FillRect(port, r, HostDrawing::InterfaceColor(3));
@@ -143,6 +144,29 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
 }  // namespace
 
 namespace HostWidgetDrawing {
+
+bool IsPasswordBox(const IControlView* view) {
+    const HostObject* obj = HostObjectOf(view);
+    ClassID cls = obj ? obj->GetClassID() : kInvalidClass;
+    for (int32 depth = 0; cls != kInvalidClass && depth < 100; ++depth) {
+        if (cls == kPasswordEditBoxWidgetBoss) return true;
+        const ClassDefinition* def = Registry::FindClass(cls);
+        cls = def ? def->parent : kInvalidClass;
+    }
+    return false;
+}
+
+PMString ShownText(const IControlView* view) {
+    auto text = HostQuery<ITextControlData>(view);
+    if (!text) return PMString();
+    const PMString value = text->GetString();
+    if (!IsPasswordBox(view)) return value;
+    PMString bullets;
+    for (int32 i = 0; i < WideString(value).Length(); ++i)
+        bullets.Append(char16_t(0x2022));
+    bullets.SetTranslatable(kFalse);
+    return bullets;
+}
 
 void Draw(IControlView* view, IViewPort* viewPort, SysRgn updateRgn) {
     {

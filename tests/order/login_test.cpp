@@ -1,11 +1,13 @@
 // The login as the user meets it: the dialog starts with the maker's id,
-// keeps the password masked and demands both texts; the login goes to the
+// keeps the password masked (bullets in its pictures) and demands both texts; the login goes to the
 // service's https address only, and no copy of the password outlives it.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "LoginRequest.h"
 #include "TemplateSession.h"
+#include "ViewPicture.h"
 #include "Widgets.h"
 
 namespace {
@@ -17,6 +19,7 @@ TEST_F(LoginTest, TheDialogAsksForBothTextsWithThePasswordMaskedAndForgetsIt) {
     SelectMaker();
     bool masked = false;
     std::string startID;
+    std::vector<std::string> shownTexts;
     ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroAuthenticateDialogRsrcID, [&](DialogScript& d) {
         startID = d.Text(kDovaroLoginUserIDWidgetID).GetUTF8String();
         masked = ::GetClass(d.Widget(kDovaroLoginPasswordWidgetID)) == kPasswordEditBoxWidgetBoss;
@@ -30,11 +33,20 @@ TEST_F(LoginTest, TheDialogAsksForBothTextsWithThePasswordMaskedAndForgetsIt) {
         d.OK();
         EXPECT_EQ(d.LastValidationFailure(), kDovaroLoginPasswordWidgetID);
         d.Type(kDovaroLoginPasswordWidgetID, PMString("s3cret-Pw"));
+        // A picture of the dialog shows one bullet per character.
+        std::vector<PortOp> ops;
+        ViewPicture::Picture picture;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        for (const PortOp& op : ops)
+            if (op.kind == PortOp::kText) shownTexts.push_back(op.text.GetUTF8String());
         d.OK();
     });
     EXPECT_EQ(LoginRequest(), 0);
     EXPECT_EQ(startID, "M01");
     EXPECT_TRUE(masked);
+    EXPECT_NE(std::find(shownTexts.begin(), shownTexts.end(), "•••••••••"), shownTexts.end());
+    for (const std::string& text : shownTexts)
+        EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
     EXPECT_TRUE(AlertKeys().empty());
     const auto sent = Requests("/v1/setting");
     ASSERT_EQ(sent.size(), 1u);
