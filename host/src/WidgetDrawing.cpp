@@ -9,7 +9,9 @@
 #include "EventHandler.h"
 #include "HostQuery.h"
 #include "Registry.h"
+#include "PNGArt.h"
 #include "StringUtils.h"
+#include "SysFileData.h"
 
 namespace HostDrawing {
 int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRgn);
@@ -48,6 +50,23 @@ void Text(const IControlView* view, const PMString& s, const PMRect& r, int32 al
     if (s.IsEmpty() || r.Width() <= 0) return;
     const InterfaceFont* font = FontOf(view);
     StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(s, r.Width(), font), r, alignment, font, c);
+}
+
+// A picture widget shows the PNG resource it names (a toggle the one of its
+// state) or else the file it holds, fitted into its box and centred, in
+// proportion; false when it has neither.
+bool DrawPicture(IControlView* view, GraphicsPort& port, const PMRect& r) {
+    PNGArt art;
+    if (view->GetRsrcID() == 0 || !art.Load(view->GetRsrcPluginID(), view->GetRsrcID())) {
+        auto file = HostQuery<ISysFileData>(view);
+        if (!file || !art.Load(file->GetSysFile())) return false;
+    }
+    const PMReal sx = r.Width() / art.GetWidth(), sy = r.Height() / art.GetHeight();
+    const PMReal scale = std::min(sx, sy);
+    PMMatrix matrix(scale, 0, 0, scale);
+    matrix.Translate((r.Width() - art.GetWidth() * scale) / 2, (r.Height() - art.GetHeight() * scale) / 2);
+    port.DrawBitmap(art, matrix);
+    return true;
 }
 
 bool IsTop(const IControlView* view) {
@@ -127,7 +146,8 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
         Text(view, label, r, 6, ink);
         return;
     }
-    if (HostQuery<IPictureControlData>(view) || boolean) {
+    if (HostQuery<IPictureControlData>(view) || boolean || HostQuery<ISysFileData>(view)) {
+        if (DrawPicture(view, port, r)) return;
         FillRect(port, r, PMRGBColor(0.90, 0.90, 0.90));
         FrameRect(port, r, kEdge);
         return;
