@@ -6,6 +6,7 @@
 #include "HostSwitches.h"
 #include "NCRSession.h"
 #include "NCRSheetChoices.h"
+#include "PictureChecks.h"
 #include "Translation.h"
 #include "Widgets.h"
 
@@ -360,6 +361,28 @@ TEST_F(NCRDialogTest, RunWithoutDialogReportsCancelled) {
     run->SetEnabled(kTrue);
     EXPECT_EQ(0, ScriptedUser::PendingDialogs());
     EXPECT_TRUE(Product().NCRSheets.empty());
+}
+
+// A picture of the dialog shows each sheet's label beside its row and the
+// caption of each column, and the first papers in the upper and lower rows.
+TEST_F(NCRDialogTest, PictureShowsEverySheetLabel) {
+    RunNCR(
+        Info(0),
+        [](DialogScript& user) {
+            ViewPicture::Picture picture;
+            std::vector<PortOp> ops;
+            ASSERT_TRUE(ViewPicture::Draw(user.Panel(), picture, 1, &ops));
+            for (const char* key : {"0xeC400kNCRDialogUpperSheetKey", "0xeC400kNCRDialogMiddle1SheetKey",
+                                    "0xeC400kNCRDialogMiddle2SheetKey", "0xeC400kNCRDialogMiddle3SheetKey",
+                                    "0xeC400kNCRDialogLowerSheetKey", "0xeC400kNCRDialogPaperKey",
+                                    "0xeC400kNCRDialogPaperColorKey", "0xeC400kNCRDialogWeightKey",
+                                    "0xeC400kNCRDialogPrintingColorsKey", "0xeC400kNCRDialogSpotKey"})
+                EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PictureChecks::Translated(key))) << key;
+            EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 상지")));
+            EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 하지")));
+            user.Cancel();
+        },
+        nullptr);
 }
 
 }  // namespace
