@@ -3,11 +3,13 @@
 // box that brings the maker list back at the next product request. Also the
 // product creator's bleed toggle, which flips its picture on a click.
 #include "EventHandler.h"
+#include "FileUtils.h"
 #include "IDovaroOrderSettingsUtils.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "PanelCreator.h"
 #include "PlugIn.h"
+#include "SysFileData.h"
 #include "Dialogs.h"
 #include "DovaroOrderID.h"
 #include "Widgets.h"
@@ -79,9 +81,11 @@ public:
             values[i] = settings->GetValue(i);
         if (!ShowText(panel.get(), kOrderOptionMakerCodeWidgetID, values[2])) return;
         if (!ShowText(panel.get(), kOrderOptionMakerServerWidgetID, values[3])) return;
-        // The logo widget shows a file only where the host gives picture
-        // widgets a file; it is redrawn either way.
-        if (IControlView* logo = panel->FindWidget(kOrderOptionMakerLogoWidgetID, 9999)) logo->Invalidate();
+        IControlView* logo = panel->FindWidget(kOrderOptionMakerLogoWidgetID, 9999);
+        InterfacePtr<ISysFileData> logoFile(logo, IID_ISYSFILEDATA);
+        if (!logoFile) return;
+        logoFile->Set(FileUtils::PMStringToSysFile(values[0]));
+        logo->Invalidate();
     }
 
     void Update(const ClassID&, ISubject* theSubject, const PMIID&, void*) override {

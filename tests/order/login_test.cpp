@@ -7,7 +7,7 @@
 
 #include "LoginRequest.h"
 #include "TemplateSession.h"
-#include "ViewPicture.h"
+#include "PictureChecks.h"
 #include "Widgets.h"
 
 namespace {
@@ -89,6 +89,29 @@ TEST_F(LoginTest, APlainHttpServiceIsNeverSentAPassword) {
     EXPECT_TRUE(Requests("/v1/setting").empty());
     EXPECT_TRUE(IsHttpsAddress(PMString("HTTPS://x.example/")));
     EXPECT_FALSE(IsHttpsAddress(PMString("https:/x")));
+}
+
+// The dialog shows the selected maker's logo, fitted into its logo view.
+TEST_F(LoginTest, PictureShowsTheSelectedMakersLogo) {
+    Start();
+    SelectMaker();
+    TheGlobalOrder().SelectedMaker->LogoFile = IDFile(FixtureFolder() + "/logos/M01.png");
+    ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroAuthenticateDialogRsrcID, [&](DialogScript& d) {
+        ViewPicture::Picture picture;
+        std::vector<PortOp> ops;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        const PMRect view = d.Widget(kDovaroLoginLogoWidgetID)->GetBBox();
+        const std::vector<PMRect> logos = PictureChecks::BitmapBoxes(ops, "M01.png");
+        ASSERT_EQ(1u, logos.size());
+        const PMRect& logo = logos[0];
+        EXPECT_TRUE(logo.Left() >= view.Left() && logo.Right() <= view.Right() + 1 && logo.Top() >= view.Top() &&
+                    logo.Bottom() <= view.Bottom() + 1);
+        // 64 x 32, twice as wide as high, in a view 320 x 50: 80 x 40.
+        EXPECT_NEAR(80, logo.Width(), 1);
+        EXPECT_GT(PictureChecks::PixelsNear(picture, logo, 200, 40, 40), int32(logo.Width() * logo.Height() * 0.9));
+        d.Cancel();
+    });
+    EXPECT_EQ(LoginRequest(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "IDovaroOrderSettingsUtils.h"
 #include "OrderPanelSession.h"
 #include "PanelCreator.h"
+#include "PictureChecks.h"
 #include "Widgets.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(OptionPageTest, ShowsTheSavedMakerAndATickedBoxOnlyUnskipsTheMakerList) {
         d.Cancel();
     });
     EXPECT_EQ(Saved()[1], "Skip");
+}
+
+// The page shows the logo file of the saved maker in its logo view.
+TEST_F(OptionPageTest, PictureShowsTheSavedMakersLogo) {
+    Start();
+    const std::string logoFile = FixtureFolder() + "/logos/M02.png";
+    Save({logoFile.c_str(), "Skip", "C02", "https://m02.example", "M02"});
+    OpenPage([](DialogScript& d) {
+        ViewPicture::Picture picture;
+        std::vector<PortOp> ops;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        const PMRect view = d.Widget(kOrderOptionMakerLogoWidgetID)->GetBBox();
+        const std::vector<PMRect> logos = PictureChecks::BitmapBoxes(ops, "M02.png");
+        ASSERT_EQ(1u, logos.size());
+        EXPECT_TRUE(logos[0].Left() >= view.Left() && logos[0].Right() <= view.Right() + 1);
+        EXPECT_GT(PictureChecks::PixelsNear(picture, view, 40, 90, 200), 1000);
+        d.Cancel();
+    });
 }
 
 TEST_F(OptionPageTest, WithoutSavedMakerThePageShowsNothingAndWritesNothing) {
