@@ -11,7 +11,9 @@
 #include "PlugIn.h"
 #include "SysFileData.h"
 #include "Dialogs.h"
+#include "DovaroOrderActionComponent.h"
 #include "DovaroOrderID.h"
+#include "ImageImport.h"
 #include "Widgets.h"
 
 namespace {
@@ -126,6 +128,26 @@ public:
 };
 
 }  // namespace
+
+void OpenOrderOptionPage() {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IServiceRegistry> registry(
+        session ? static_cast<IServiceRegistry*>(session->QueryInterface(IID_ISERVICEREGISTRY)) : nil);
+    if (!registry) return;
+    InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByClass(kDialogCreatorService,
+                                                                            kSelectableDialogBoss));
+    InterfacePtr<IDialogCreator> creator(provider.get(), IID_IDIALOGCREATOR);
+    IDialog* dialog = creator ? creator->CreateDialog() : nil;
+    if (!dialog) return;
+    InterfacePtr<IPanelControlData> panel(dialog->GetDialogPanel(), IID_IPANELCONTROLDATA);
+    IControlView* switcherView = panel ? panel->FindWidget(kSelectableDialogSwitcherWidgetID, 9999) : nil;
+    InterfacePtr<ISelectableDialogSwitcher> switcher(switcherView, IID_ISELECTABLEDIALOGSWITCHER);
+    if (!switcher) return;
+    switcher->SetPageService(kSelectableDialogPageService, 1544, 1543, 1571);
+    // Without the page there is nothing to show.
+    if (!switcher->SwitchToPage(kDovaroOrderOptionPanelWidgetID)) return;
+    dialog->Open();
+}
 
 CREATE_PMINTERFACE(DovaroOrderOptionPanelCreator, kDovaroOrderOptionPanelCreatorImpl);
 CREATE_PMINTERFACE(DovaroOrderOptionDialogController, kDovaroOrderOptionDialogControllerImpl);
