@@ -4,6 +4,7 @@
 #include "WidgetDrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Dialogs.h"
 #include "EventHandler.h"
@@ -49,7 +50,29 @@ const InterfaceFont* FontOf(const IControlView* view) {
 void Text(const IControlView* view, const PMString& s, const PMRect& r, int32 alignment, const PMRGBColor& c) {
     if (s.IsEmpty() || r.Width() <= 0) return;
     const InterfaceFont* font = FontOf(view);
-    StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(s, r.Width(), font), r, alignment, font, c);
+    // A text of several lines in a box with room for them is drawn line by
+    // line from the top; otherwise it is one line, cut to the box.
+    const WideString all(s.Displayed());
+    std::vector<PMString> lines(1);
+    for (int32 i = 0; i < all.Length(); ++i) {
+        const char16_t ch = all[i];
+        if (ch == u'\r' && i + 1 < all.Length() && all[i + 1] == u'\n') continue;
+        if (ch == u'\r' || ch == u'\n')
+            lines.emplace_back();
+        else
+            lines.back().Append(ch);
+    }
+    const PMReal lineHeight = font->GetSize() * 1.25;
+    if (lines.size() < 2 || r.Height() < 2 * lineHeight) {
+        StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(s, r.Width(), font), r, alignment, font, c);
+        return;
+    }
+    for (size_t i = 0; i < lines.size() && r.Top() + lineHeight * PMReal(i + 1) <= r.Bottom(); ++i) {
+        PMString line = lines[i];
+        line.SetTranslatable(kFalse);
+        const PMRect box(r.Left(), r.Top() + lineHeight * PMReal(i), r.Right(), r.Top() + lineHeight * PMReal(i + 1));
+        StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(line, r.Width(), font), box, alignment, font, c);
+    }
 }
 
 // A picture widget shows the PNG resource it names (a toggle the one of its

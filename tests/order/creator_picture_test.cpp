@@ -62,4 +62,26 @@ TEST_F(CreatorPictureTest, BannerIconsCaptionsAndTheBleedLinkShowWhereTheyBelong
     }) == false);
 }
 
+// For an NCR form the printing and paper choices give way to the NCR button
+// and summary: their captions go with them, and the summary shows line by
+// line, down to the papers' answer.
+TEST_F(CreatorPictureTest, NCRFormShowsItsSummaryWithoutThePaperCaptions) {
+    ASSERT_TRUE(Open(NewProduct(), [](DialogScript& d) {
+        d.Pick(kCreatorCategory1WidgetID, 2);
+        ASSERT_TRUE(d.IsVisible(kCreatorNCRSummaryWidgetID));
+        ScriptedUser::QueueDialog(kDovaroOrderPluginID, kDovaroNCRDialogRsrcID, [](DialogScript& ncr) { ncr.OK(); });
+        d.Press(kCreatorNCRButtonWidgetID);
+        ViewPicture::Picture picture;
+        std::vector<PortOp> ops;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        for (const char* key : {"0xeC400kCreatorPrintingColorsCaptionKey", "0xeC400kCreatorSpotCaptionKey",
+                                "0xeC400kCreatorPaperCaptionKey", "0xeC400kCreatorPaperColorCaptionKey",
+                                "0xeC400kCreatorWeightCaptionKey"})
+            EXPECT_TRUE(TextBoxes(ops, Translated(key)).empty()) << key;
+        EXPECT_TRUE(TextShows(picture, ops, Translated("0xeC400kCreatorPrintingTypeCaptionKey")));
+        EXPECT_TRUE(TextShows(picture, ops, Translated("0xeC400kNCRPaperSampeOptionCheckStaticKey")));
+        d.Cancel();
+    }) == false);
+}
+
 }  // namespace
