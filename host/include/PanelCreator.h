@@ -31,11 +31,11 @@ public:
 // becomes the dialog's panel, with the page's controller and observers; a
 // dialog opened without waiting stays open for the scripted user (see
 // ScriptedUser::ActInOpenDialog) until it is closed or the session ends.
-constexpr PMIID IID_IDIALOGCREATOR{0x62E};              // 1582
-constexpr PMIID IID_ISELECTABLEDIALOGSWITCHER{0x62C};   // 1580
-constexpr ServiceID kDialogCreatorService{0x698};       // 1688
-constexpr ServiceID kSelectableDialogPageService{0x699};  // 1689
-constexpr ClassID kSelectableDialogBoss{0x63C};         // 1596
+constexpr PMIID IID_IDIALOGCREATOR{0x62E};                    // 1582
+constexpr PMIID IID_ISELECTABLEDIALOGSWITCHER{0x62C};         // 1580
+constexpr ServiceID kDialogCreatorService{0x698};             // 1688
+constexpr ServiceID kSelectableDialogPageService{0x699};      // 1689
+constexpr ClassID kSelectableDialogBoss{0x63C};               // 1596
 constexpr WidgetID kSelectableDialogSwitcherWidgetID{0x609};  // 1545
 
 class IDialog;

@@ -192,9 +192,7 @@ PMString ViewScript::Text(const WidgetID& id) const {
     return t ? t->GetString() : PMString();
 }
 
-PMString ViewScript::Shown(const WidgetID& id) const {
-    return HostWidgetDrawing::ShownText(Widget(id)).Displayed();
-}
+PMString ViewScript::Shown(const WidgetID& id) const { return HostWidgetDrawing::ShownText(Widget(id)).Displayed(); }
 
 bool ViewScript::IsChecked(const WidgetID& id) const {
     auto t = HostQuery<ITriStateControlData>(Widget(id));

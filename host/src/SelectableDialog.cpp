@@ -29,8 +29,7 @@ const ViewRecord* FindPage(const WidgetID& id) {
         for (const auto& iface : Registry::FlattenedInterfaces(entry.first))
             creates = creates || iface.first == IID_IPANELCREATOR;
         if (!creates) continue;
-        InterfacePtr<IPanelCreator> creator(
-            static_cast<IPanelCreator*>(CreateObject(entry.first, IID_IPANELCREATOR)));
+        InterfacePtr<IPanelCreator> creator(static_cast<IPanelCreator*>(CreateObject(entry.first, IID_IPANELCREATOR)));
         if (!creator || creator->GetPanelRsrcID() == 0) continue;
         const ViewRecord* view = Resources::FindView(entry.second.owner, creator->GetPanelRsrcID());
         if (view && view->root.id == id) return view;

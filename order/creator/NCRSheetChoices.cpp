@@ -19,10 +19,10 @@ NCRSheetDescriptor Sheet(const char* key, const char* filter, bool middle, int32
 
 const std::array<NCRSheetDescriptor, kNCRSheetCount>& NCRSheetTable() {
     static const std::array<NCRSheetDescriptor, kNCRSheetCount> table = {
-        Sheet("Upper", "상지", false, 0, kNCRUpperPaperWidgetID, kNCRUpperPaperColorWidgetID,
-              kNCRUpperWeightWidgetID, kNCRUpperPrintingColorsWidgetID, kNCRUpperSpotWidgetID),
-        Sheet("Lower", "하지", false, 1, kNCRLowerPaperWidgetID, kNCRLowerPaperColorWidgetID,
-              kNCRLowerWeightWidgetID, kNCRLowerPrintingColorsWidgetID, kNCRLowerSpotWidgetID),
+        Sheet("Upper", "상지", false, 0, kNCRUpperPaperWidgetID, kNCRUpperPaperColorWidgetID, kNCRUpperWeightWidgetID,
+              kNCRUpperPrintingColorsWidgetID, kNCRUpperSpotWidgetID),
+        Sheet("Lower", "하지", false, 1, kNCRLowerPaperWidgetID, kNCRLowerPaperColorWidgetID, kNCRLowerWeightWidgetID,
+              kNCRLowerPrintingColorsWidgetID, kNCRLowerSpotWidgetID),
         Sheet("Middle1", "중지", true, 2, kNCRMiddle1PaperWidgetID, kNCRMiddle1PaperColorWidgetID,
               kNCRMiddle1WeightWidgetID, kNCRMiddle1PrintingColorsWidgetID, kNCRMiddle1SpotWidgetID),
         Sheet("Middle2", "중지", true, 3, kNCRMiddle2PaperWidgetID, kNCRMiddle2PaperColorWidgetID,

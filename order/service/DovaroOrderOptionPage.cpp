@@ -134,8 +134,8 @@ void OpenOrderOptionPage() {
     InterfacePtr<IServiceRegistry> registry(
         session ? static_cast<IServiceRegistry*>(session->QueryInterface(IID_ISERVICEREGISTRY)) : nil);
     if (!registry) return;
-    InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByClass(kDialogCreatorService,
-                                                                            kSelectableDialogBoss));
+    InterfacePtr<IPMUnknown> provider(
+        registry->QueryServiceProviderByClass(kDialogCreatorService, kSelectableDialogBoss));
     InterfacePtr<IDialogCreator> creator(provider.get(), IID_IDIALOGCREATOR);
     IDialog* dialog = creator ? creator->CreateDialog() : nil;
     if (!dialog) return;

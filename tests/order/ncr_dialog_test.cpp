@@ -144,8 +144,7 @@ TEST_F(NCRDialogTest, ChangesRefillTheListsBelowAndOKCountsThePages) {
     EXPECT_EQ(
         (Texts{"Y", "Upper", "NCR 상지 Tint", "NCRUT", "White", "W", "70", "양면 2 colours", "C2", "Silver", "SS"}),
         Sheet("Upper"));
-    EXPECT_EQ((Texts{"Y", "Middle1", "NCR 중지", "NCRM", "Pink", "P", "60", "Black", "K1", "", ""}),
-              Sheet("Middle1"));
+    EXPECT_EQ((Texts{"Y", "Middle1", "NCR 중지", "NCRM", "Pink", "P", "60", "Black", "K1", "", ""}), Sheet("Middle1"));
     EXPECT_EQ((Texts{"N", "Middle2", "No paper", "none", "Yellow", "Y", "52", "양면 2 colours", "C2", "Silver", "SS"}),
               Sheet("Middle2"));
     EXPECT_EQ((Texts{"Y", "Middle3", "NCR 중지 Plain", "NCRMP", "Yellow", "Y", "52", "1 colour", "C1", "Gold", "SG"}),
@@ -372,11 +371,11 @@ TEST_F(NCRDialogTest, PictureShowsEverySheetLabel) {
             ViewPicture::Picture picture;
             std::vector<PortOp> ops;
             ASSERT_TRUE(ViewPicture::Draw(user.Panel(), picture, 1, &ops));
-            for (const char* key : {"0xeC400kNCRDialogUpperSheetKey", "0xeC400kNCRDialogMiddle1SheetKey",
-                                    "0xeC400kNCRDialogMiddle2SheetKey", "0xeC400kNCRDialogMiddle3SheetKey",
-                                    "0xeC400kNCRDialogLowerSheetKey", "0xeC400kNCRDialogPaperKey",
-                                    "0xeC400kNCRDialogPaperColorKey", "0xeC400kNCRDialogWeightKey",
-                                    "0xeC400kNCRDialogPrintingColorsKey", "0xeC400kNCRDialogSpotKey"})
+            for (const char* key :
+                 {"0xeC400kNCRDialogUpperSheetKey", "0xeC400kNCRDialogMiddle1SheetKey",
+                  "0xeC400kNCRDialogMiddle2SheetKey", "0xeC400kNCRDialogMiddle3SheetKey",
+                  "0xeC400kNCRDialogLowerSheetKey", "0xeC400kNCRDialogPaperKey", "0xeC400kNCRDialogPaperColorKey",
+                  "0xeC400kNCRDialogWeightKey", "0xeC400kNCRDialogPrintingColorsKey", "0xeC400kNCRDialogSpotKey"})
                 EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PictureChecks::Translated(key))) << key;
             EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 상지")));
             EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 하지")));

@@ -83,14 +83,13 @@ TEST_F(OptionPageTest, MenuActionOpensThePageWithoutWaiting) {
     Save({"/logos/M07.png", "Skip", "C07", "https://m07.example", "M07"});
     OpenOrderOptionPage();
     bool acted = false;
-    EXPECT_TRUE(ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID,
-                                              [&](DialogScript& d) {
-                                                  acted = true;
-                                                  EXPECT_EQ(d.Text(kOrderOptionMakerCodeWidgetID).GetUTF8String(),
-                                                            "C07");
-                                                  d.Check(kOrderOptionShowMakersWidgetID, true);
-                                                  d.OK();
-                                              }));
+    EXPECT_TRUE(
+        ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID, [&](DialogScript& d) {
+            acted = true;
+            EXPECT_EQ(d.Text(kOrderOptionMakerCodeWidgetID).GetUTF8String(), "C07");
+            d.Check(kOrderOptionShowMakersWidgetID, true);
+            d.OK();
+        }));
     EXPECT_TRUE(acted);
     EXPECT_EQ(Saved()[1], "NoSkip");
     EXPECT_FALSE(ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID, nullptr));

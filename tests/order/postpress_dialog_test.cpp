@@ -245,11 +245,10 @@ TEST_F(PostPressDialogTest, PictureShowsEveryCaption) {
         ViewPicture::Picture picture;
         std::vector<PortOp> ops;
         ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
-        for (const PMString& text :
-             {Plain("금박"), PictureChecks::Translated("0xeC400kPostPressOption1Key"),
-              PictureChecks::Translated("0xeC400kPostPressOption2Key"),
-              PictureChecks::Translated("0xeC400kPostPressNumber1Key"),
-              PictureChecks::Translated("0xeC400kPostPressNumber2Key")})
+        for (const PMString& text : {Plain("금박"), PictureChecks::Translated("0xeC400kPostPressOption1Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressOption2Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressNumber1Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressNumber2Key")})
             EXPECT_TRUE(PictureChecks::TextShows(picture, ops, text)) << text.GetUTF8String();
         d.Cancel();
     });
