@@ -43,7 +43,7 @@ DriverSteps::Step gPanel(
         if (cmd == "press" && w.size() == 4) {
             user.Press(WidgetID(Number(w[3])));
         } else if (cmd == "show" && w.size() == 4) {
-            out << "  " << w[3] << " = \"" << user.Text(WidgetID(Number(w[3]))).GetUTF8String() << "\"\n";
+            out << "  " << w[3] << " = \"" << user.Shown(WidgetID(Number(w[3]))).GetUTF8String() << "\"\n";
         } else if (cmd == "type" && w.size() == 5) {
             user.Type(WidgetID(Number(w[3])), PMString(w[4]));
         } else if (cmd == "pick" && w.size() == 5) {

@@ -14,8 +14,13 @@
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     rows WIDGET [N ...] (select list rows; none: clear) | value WIDGET NUMBER
 //     click WIDGET | doubleclick WIDGET | key WIDGET CODE | wheel WIDGET DELTA [mod]
-//     show WIDGET | title | ok | cancel | close
+//     show WIDGET (prints its text as shown: a password box's as bullets) | title | ok | cancel | close
 //   end
+//   modeless PLUGIN RESOURCE         runs the lines up to "end" (the actions of "dialog") now, in the
+//                                    open dialog of that plug-in and resource that was opened without
+//                                    waiting (a modeless dialog, a page of the selectable dialog); "ok",
+//                                    "cancel" or "close" closes it, else it stays open (the session's
+//                                    end closes it); fails when no such dialog is open
 //   menu ACTION [OTHER=STATE ...]    invokes a menu action (updates its state, performs it when enabled);
 //                                    the host sets the plug-in's actions enabled (1) unless given a STATE
 //   panel show|hide PANEL            shows or hides a palette panel (its observers attach or detach)
@@ -168,7 +173,7 @@ void RunDialogSteps(const std::vector<Step>& steps, DialogScript& d) {
         else if (cmd == "wheel")
             d.Wheel(widget(1), int32(std::atoi(s.words[2].c_str())), s.words.size() == 4);
         else if (cmd == "show")
-            std::cout << "  " << s.words[1] << " = \"" << d.Text(widget(1)).GetUTF8String() << "\"\n";
+            std::cout << "  " << s.words[1] << " = \"" << d.Shown(widget(1)).GetUTF8String() << "\"\n";
         else if (cmd == "title")
             std::cout << "  title = \"" << d.Title().GetUTF8String() << "\"\n";
         else if (cmd == "ok")
@@ -237,7 +242,7 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
             ScriptedUser::QueueOpenFile(w[1] == "none" ? std::string() : w[1]);
         } else if (cmd == "savefile" && w.size() >= 2) {
             ScriptedUser::QueueSaveFile(w[1] == "none" ? std::string() : w[1]);
-        } else if (cmd == "dialog" && w.size() >= 3) {
+        } else if ((cmd == "dialog" || cmd == "modeless") && w.size() >= 3) {
             const int start = lineNo;
             auto steps = std::make_shared<std::vector<Step>>();
             bool ended = false;
@@ -264,8 +269,13 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
                 std::cout << "line " << start << ": dialog without end\n";
                 ++problems;
             }
-            ScriptedUser::QueueDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])),
-                                      [steps](DialogScript& d) { RunDialogSteps(*steps, d); });
+            auto run = [steps](DialogScript& d) { RunDialogSteps(*steps, d); };
+            if (cmd == "dialog") {
+                ScriptedUser::QueueDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])), run);
+            } else if (!ScriptedUser::ActInOpenDialog(PluginID(Number(w[1])), RsrcID(Number(w[2])), run)) {
+                std::cout << "line " << start << ": no dialog " << w[1] << " " << w[2] << " is open\n";
+                ++problems;
+            }
         } else if (const DriverSteps::Handler* step = DriverSteps::Find(cmd)) {
             if (!(*step)(w, std::cout)) {
                 std::cout << "line " << lineNo << ": " << cmd << " failed\n";

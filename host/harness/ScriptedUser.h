@@ -35,6 +35,11 @@ int32 PendingSaveFiles();
 // "alert answer 2", "folder answer /tmp/x", "open file answer /tmp/a.csv").
 std::vector<std::string> Unused();
 
+// Acts now in the open dialog of the plug-in and resource that was opened
+// without waiting (a modeless dialog, the selectable dialog's page); a close
+// the action asks for happens after it. False when no such dialog is open.
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action);
+
 // Used by the host.
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action);
 bool TakeAlert(int16& answer);

@@ -32,6 +32,8 @@ public:
     IControlView* Widget(const WidgetID& id) const;
     bool Has(const WidgetID& id) const;
     PMString Text(const WidgetID& id) const;
+    // The text as the screen shows it (a password box's as bullets).
+    PMString Shown(const WidgetID& id) const;
     bool IsChecked(const WidgetID& id) const;
     int32 Selected(const WidgetID& id) const;
     std::vector<PMString> Entries(const WidgetID& id) const;  // as shown

@@ -88,7 +88,8 @@ struct PortOp {
     std::vector<PMRect> rects;  // rectangle parts of a filled or stroked path
     PMRect rect;
     bool closed = false;
-    PMMatrix matrix;
+    PMMatrix matrix;      // the port's matrix; for kConcat, kBitmap and kImage the op's own
+    PMMatrix portMatrix;  // the port's matrix when the op was made
     IDFile file;
     PMString text;
     int32 alignment = 0;

@@ -20,6 +20,9 @@ public:
     // The provider at index (0-based, registry order) as an object, with one
     // reference, or nil past the end.
     virtual IPMUnknown* QueryNthServiceProvider(ServiceID service, int32 index) const = 0;
+    // The provider of the service for a class (the dialog-creator service
+    // for the selectable dialog's class), with one reference, or nil.
+    virtual IPMUnknown* QueryServiceProviderByClass(ServiceID service, ClassID cls) const = 0;
 };
 
 class IImportProvider : public IPMUnknown {

@@ -110,6 +110,7 @@ public:
         if (!fOpen || fType != kMovableModal) return;
         ScriptedUser::DialogAction action;
         ++gModalDepth;
+        fWaited = true;
         if (!ScriptedUser::TakeDialog(fPlugin, fRsrc, action)) {
             HostRecorder::AddFailure(Name() + " opened without a script");
         } else {
@@ -131,6 +132,18 @@ public:
     // The script queued for this dialog's resource, when there is one.
     bool TakeScript(ScriptedUser::DialogAction& action) const {
         return ScriptedUser::TakeDialog(fPlugin, fRsrc, action);
+    bool Is(PluginID plugin, RsrcID rsrc) const { return fPlugin == plugin && fRsrc == rsrc; }
+    // Open, and no one waits for it (opened without waiting).
+    bool IsOpenWithoutWaiting() const { return fOpen && !fWaited; }
+    // The selectable dialog's page becomes its panel (before it opens); the
+    // panel it replaces is kept while the dialog lives.
+    bool ShowPage(IControlView* page, PluginID plugin, RsrcID rsrc) {
+        if (fOpen || !page) return false;
+        if (auto parent = HostQuery<IWidgetParent>(fPanel)) parent->SetParent(nil);
+        fReplaced.push_back(InterfacePtr<IControlView>(fPanel.forget()));
+        page->AddRef();
+        Setup(page, fType, plugin, rsrc);
+        return true;
     }
     void RequestClose() { fClosePending = true; }
     void ProcessPendingClose() {
@@ -159,6 +172,8 @@ private:
     bool fClosePending = false;
     WidgetID fLastFailure;
     size_t fRecord = size_t(-1);
+    bool fWaited = false;
+    std::vector<InterfacePtr<IControlView>> fReplaced;
 };
 HOST_IMPLEMENTATION(DialogImpl, kDialogImpl);
 
@@ -189,8 +204,14 @@ public:
         if (spec.fType != kViewRsrcType) return nil;
         const ViewRecord* view = Resources::FindView(spec.fPlugin, spec.fID);
         if (!view) return nil;
-        const std::string where = "view " + Hex(spec.fPlugin.Get()) + " " + std::to_string(spec.fID);
-        InterfacePtr<IControlView> panel(ViewBuilder::Build(view->root, spec.fPlugin, where));
+        return Make(view->root, spec.fPlugin, spec.fID, type);
+    }
+
+    // A dialog of the view (its window, built and kept by the manager).
+    static IDialog* Make(const WidgetRecord& root, PluginID plugin, RsrcID rsrc, IDialog::DialogType type) {
+        ReleaseClosedDialogs();
+        const std::string where = "view " + Hex(plugin.Get()) + " " + std::to_string(rsrc);
+        InterfacePtr<IControlView> panel(ViewBuilder::Build(root, plugin, where));
         if (!panel) return nil;
         HostObject* window = Registry::NewObject(kDialogWindowBoss);
         DialogImpl* dialog = window ? FindDialog(window->Find(IID_IDIALOG)) : nil;
@@ -198,9 +219,9 @@ public:
             if (window) window->Release();
             return nil;
         }
-        dialog->Setup(panel.forget(), type, spec.fPlugin, spec.fID);
-        if (view->root.title)
-            if (auto w = HostQuery<IWindow>(window)) w->SetTitle(PMString(*view->root.title));
+        dialog->Setup(panel.forget(), type, plugin, rsrc);
+        if (root.title)
+            if (auto w = HostQuery<IWindow>(window)) w->SetTitle(PMString(*root.title));
         DialogWindows().push_back(window);
         SessionTeardown::Add(&DialogMgrImpl::CloseAll);
         return dialog;
@@ -292,7 +313,30 @@ WidgetID LastValidationFailure(const IDialog* dialog) {
     DialogImpl* d = FindDialog(dialog);
     return d ? d->LastFailure() : kInvalidWidgetID;
 }
+IDialog* MakeDialog(const WidgetRecord& root, PluginID plugin, RsrcID rsrc, IDialog::DialogType type) {
+    return DialogMgrImpl::Make(root, plugin, rsrc, type);
+}
+bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, RsrcID rsrc, const std::string* title) {
+    DialogImpl* d = DialogAbove(inDialog);
+    if (!d || !d->ShowPage(page, plugin, rsrc)) return false;
+    if (title)
+        if (auto w = HostQuery<IWindow>(static_cast<IDialog*>(d))) w->SetTitle(PMString(*title));
+    return true;
+}
 }  // namespace DialogControl
+
+namespace ScriptedUser {
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action) {
+    for (DialogImpl* d : AllDialogs()) {
+        if (!d->Is(plugin, resource) || !d->IsOpenWithoutWaiting()) continue;
+        DialogScript script(d);
+        if (action) action(script);
+        d->ProcessPendingClose();
+        return true;
+    }
+    return false;
+}
+}  // namespace ScriptedUser
 
 // --- controller base ----------------------------------------------------------
 // These helpers act for the plug-in's code, so they look up through

@@ -3,7 +3,11 @@
 // the caller passes.
 #pragma once
 
+#include <string>
+
 #include "Dialogs.h"
+
+struct WidgetRecord;
 
 namespace DialogControl {
 // The dialog is one of the dialog manager's.
@@ -18,4 +22,9 @@ void AfterUserAction(IDialog* dialog);
 void CloseBox(IDialog* dialog);
 // The widget a failed validation returned last (kInvalidWidgetID: none).
 WidgetID LastValidationFailure(const IDialog* dialog);
+// A dialog of a view record of the host's own (plugin 0), not open yet.
+IDialog* MakeDialog(const WidgetRecord& root, PluginID plugin, RsrcID rsrc, IDialog::DialogType type);
+// Makes the page the panel of the dialog that holds inDialog (a widget of
+// it), before the dialog opens; its window gets the title when one is given.
+bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, RsrcID rsrc, const std::string* title);
 }  // namespace DialogControl

@@ -59,6 +59,7 @@ PortOp GraphicsPort::Op(PortOp::Kind kind) const {
     op.colour = fColour;
     op.width = fWidth;
     op.matrix = fMatrix;
+    op.portMatrix = fMatrix;
     op.origin = fOrigin;
     op.clip = fClip;
     op.clipped = fClipped;

@@ -6,6 +6,7 @@
 
 #include "CPMUnknown.h"
 #include "ImageDecode.h"
+#include "PanelCreator.h"
 #include "Registry.h"
 
 namespace {
@@ -29,6 +30,12 @@ public:
     IPMUnknown* QueryNthServiceProvider(ServiceID service, int32 index) const override {
         if (index < 0 || index >= GetServiceProviderCount(service)) return nil;
         return Registry::NewObject(kImportProviders[index]);
+    }
+    IPMUnknown* QueryServiceProviderByClass(ServiceID service, ClassID cls) const override {
+        if (service == kDialogCreatorService && cls == kSelectableDialogBoss) return Registry::NewObject(cls);
+        for (int32 i = 0; i < GetServiceProviderCount(service); ++i)
+            if (kImportProviders[i] == cls) return Registry::NewObject(cls);
+        return nil;
     }
 };
 HOST_IMPLEMENTATION(ServiceRegistryImpl, kServiceRegistryImpl);

@@ -12,6 +12,7 @@
 #include "HostRecorder.h"
 #include "ScriptedUser.h"
 #include "TreeScript.h"
+#include "WidgetDrawing.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ PMString ViewScript::Text(const WidgetID& id) const {
     auto t = HostQuery<ITextControlData>(Widget(id));
     return t ? t->GetString() : PMString();
 }
+
+PMString ViewScript::Shown(const WidgetID& id) const { return HostWidgetDrawing::ShownText(Widget(id)).Displayed(); }
 
 bool ViewScript::IsChecked(const WidgetID& id) const {
     auto t = HostQuery<ITriStateControlData>(Widget(id));

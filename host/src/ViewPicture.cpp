@@ -100,6 +100,7 @@ public:
         Clip(op);
         cairo_save(fCr);
         cairo_new_path(fCr);
+        Transform(op.matrix);
         cairo_translate(fCr, image.bounds.xMin, image.bounds.yMin);
         cairo_set_source_surface(fCr, s.get(), 0, 0);
         cairo_paint(fCr);
@@ -107,13 +108,15 @@ public:
     }
 
 private:
-    // The port's matrix after the view's origin.
+    // The port's matrix after the view's origin (an image's own matrix comes
+    // on top of it where it is painted).
     void SetMatrix(const PortOp& op) {
         cairo_matrix_t base;
         cairo_matrix_init_scale(&base, fScale, fScale);
         cairo_matrix_translate(&base, op.origin.X() - fTopLeft.X(), op.origin.Y() - fTopLeft.Y());
         cairo_matrix_t port;
-        cairo_matrix_init(&port, op.matrix.a, op.matrix.b, op.matrix.c, op.matrix.d, op.matrix.tx, op.matrix.ty);
+        const PMMatrix& m = op.portMatrix;
+        cairo_matrix_init(&port, m.a, m.b, m.c, m.d, m.tx, m.ty);
         cairo_matrix_t all;
         cairo_matrix_multiply(&all, &port, &base);
         cairo_set_matrix(fCr, &all);
@@ -137,14 +140,20 @@ private:
     }
     void SetColour(const PMRGBColor& c) { cairo_set_source_rgb(fCr, c.red, c.green, c.blue); }
 
+    void Transform(const PMMatrix& m) {
+        cairo_matrix_t own;
+        cairo_matrix_init(&own, m.a, m.b, m.c, m.d, m.tx, m.ty);
+        cairo_transform(fCr, &own);
+    }
+
+    // A bitmap and a text keep to the op's clip like the paths do.
     void PaintBitmap(const PortOp& op) {
         std::unique_ptr<cairo_surface_t, SurfaceFree> s(cairo_image_surface_create_from_png(op.file.GetPath().c_str()));
         if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return;
+        Clip(op);
         cairo_save(fCr);
         cairo_new_path(fCr);
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, op.matrix.a, op.matrix.b, op.matrix.c, op.matrix.d, op.matrix.tx, op.matrix.ty);
-        cairo_transform(fCr, &m);
+        Transform(op.matrix);
         cairo_set_source_surface(fCr, s.get(), 0, 0);
         cairo_paint(fCr);
         cairo_restore(fCr);
@@ -169,6 +178,7 @@ private:
         int w = 0, h = 0;
         pango_layout_get_size(layout.get(), &w, &h);
         const double top = op.rect.Top() + (op.rect.Height() - double(h) / PANGO_SCALE) / 2;
+        Clip(op);
         cairo_save(fCr);
         cairo_new_path(fCr);
         SetColour(op.colour);

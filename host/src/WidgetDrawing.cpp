@@ -4,11 +4,15 @@
 #include "WidgetDrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Dialogs.h"
 #include "EventHandler.h"
 #include "HostQuery.h"
+#include "Registry.h"
+#include "PNGArt.h"
 #include "StringUtils.h"
+#include "SysFileData.h"
 
 namespace HostDrawing {
 int32 DrawChildren(IControlView* panelView, IViewPort* viewPort, SysRgn updateRgn);
@@ -46,7 +50,46 @@ const InterfaceFont* FontOf(const IControlView* view) {
 void Text(const IControlView* view, const PMString& s, const PMRect& r, int32 alignment, const PMRGBColor& c) {
     if (s.IsEmpty() || r.Width() <= 0) return;
     const InterfaceFont* font = FontOf(view);
-    StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(s, r.Width(), font), r, alignment, font, c);
+    // A text of several lines in a box with room for them is drawn line by
+    // line from the top; otherwise it is one line, cut to the box.
+    const WideString all(s.Displayed());
+    std::vector<PMString> lines(1);
+    for (int32 i = 0; i < all.Length(); ++i) {
+        const char16_t ch = all[i];
+        if (ch == u'\r' && i + 1 < all.Length() && all[i + 1] == u'\n') continue;
+        if (ch == u'\r' || ch == u'\n')
+            lines.emplace_back();
+        else
+            lines.back().Append(ch);
+    }
+    const PMReal lineHeight = font->GetSize() * 1.25;
+    if (lines.size() < 2 || r.Height() < 2 * lineHeight) {
+        StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(s, r.Width(), font), r, alignment, font, c);
+        return;
+    }
+    for (size_t i = 0; i < lines.size() && r.Top() + lineHeight * PMReal(i + 1) <= r.Bottom(); ++i) {
+        PMString line = lines[i];
+        line.SetTranslatable(kFalse);
+        const PMRect box(r.Left(), r.Top() + lineHeight * PMReal(i), r.Right(), r.Top() + lineHeight * PMReal(i + 1));
+        StringUtils::PMDrawStringRGB(StringUtils::PMEllipsizeString(line, r.Width(), font), box, alignment, font, c);
+    }
+}
+
+// A picture widget shows the PNG resource it names (a toggle the one of its
+// state) or else the file it holds, fitted into its box and centred, in
+// proportion; false when it has neither.
+bool DrawPicture(IControlView* view, GraphicsPort& port, const PMRect& r) {
+    PNGArt art;
+    if (view->GetRsrcID() == 0 || !art.Load(view->GetRsrcPluginID(), view->GetRsrcID())) {
+        auto file = HostQuery<ISysFileData>(view);
+        if (!file || !art.Load(file->GetSysFile())) return false;
+    }
+    const PMReal sx = r.Width() / art.GetWidth(), sy = r.Height() / art.GetHeight();
+    const PMReal scale = std::min(sx, sy);
+    PMMatrix matrix(scale, 0, 0, scale);
+    matrix.Translate((r.Width() - art.GetWidth() * scale) / 2, (r.Height() - art.GetHeight() * scale) / 2);
+    port.DrawBitmap(art, matrix);
+    return true;
 }
 
 bool IsTop(const IControlView* view) {
@@ -60,7 +103,7 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     const PMRGBColor ink = view->IsEnabled() ? HostDrawing::InterfaceColor(12) : PMRGBColor(0.6, 0.6, 0.6);
     auto text = HostQuery<ITextControlData>(view);
-    const PMString label = text ? text->GetString() : PMString();
+    const PMString label = text ? HostWidgetDrawing::ShownText(view) : PMString();
 
     if (IsTop(view)) {
         FillRect(port, r, HostDrawing::InterfaceColor(3));
@@ -126,7 +169,8 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
         Text(view, label, r, 6, ink);
         return;
     }
-    if (HostQuery<IPictureControlData>(view) || boolean) {
+    if (HostQuery<IPictureControlData>(view) || boolean || HostQuery<ISysFileData>(view)) {
+        if (DrawPicture(view, port, r)) return;
         FillRect(port, r, PMRGBColor(0.90, 0.90, 0.90));
         FrameRect(port, r, kEdge);
         return;
@@ -143,6 +187,29 @@ void DrawOwn(IControlView* view, GraphicsPort& port) {
 }  // namespace
 
 namespace HostWidgetDrawing {
+
+bool IsPasswordBox(const IControlView* view) {
+    const HostObject* obj = HostObjectOf(view);
+    ClassID cls = obj ? obj->GetClassID() : kInvalidClass;
+    for (int32 depth = 0; cls != kInvalidClass && depth < 100; ++depth) {
+        if (cls == kPasswordEditBoxWidgetBoss) return true;
+        const ClassDefinition* def = Registry::FindClass(cls);
+        cls = def ? def->parent : kInvalidClass;
+    }
+    return false;
+}
+
+PMString ShownText(const IControlView* view) {
+    auto text = HostQuery<ITextControlData>(view);
+    if (!text) return PMString();
+    const PMString value = text->GetString();
+    if (!IsPasswordBox(view)) return value;
+    PMString bullets;
+    for (int32 i = 0; i < WideString(value).Length(); ++i)
+        bullets.Append(char16_t(0x2022));
+    bullets.SetTranslatable(kFalse);
+    return bullets;
+}
 
 void Draw(IControlView* view, IViewPort* viewPort, SysRgn updateRgn) {
     {

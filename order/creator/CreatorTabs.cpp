@@ -208,6 +208,10 @@ void DovaroXCreatorDialogObserver::ShowPrintingChoices(bool16 shown) {
     for (WidgetID id : {kCreatorPrintingColorsWidgetID, kCreatorPrintingSpotWidgetID, kCreatorPaperLabelWidgetID,
                         kCreatorPaperWidgetID, kCreatorPaperColorWidgetID, kCreatorPaperWeightWidgetID})
         SetWidgetShown(id, shown);
+    for (WidgetID id :
+         {kCreatorPrintingColorsCaptionWidgetID, kCreatorPrintingSpotCaptionWidgetID, kCreatorPaperCaptionWidgetID,
+          kCreatorPaperColorCaptionWidgetID, kCreatorPaperWeightCaptionWidgetID})
+        SetWidgetShown(id, shown);
     SetWidgetShown(kCreatorNCRButtonWidgetID, !shown);
     SetWidgetShown(kCreatorNCRSummaryWidgetID, !shown);
 }

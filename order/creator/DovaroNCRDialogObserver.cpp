@@ -129,7 +129,7 @@ void DovaroNCRDialogObserver::FillNCRPaperLists(const NCRSheetDescriptor& sheet)
         !weights.FindAndClear(panel, sheet.weight))
         return;
     const PMString noPaper = NCRNoPaperText();
-    const PMString filter = NCRText(sheet.filterKey);
+    const PMString filter(sheet.filter);
     papers.Append(noPaper);
     const ProductPaperItem* chosen = nil;
     int32 index = 0;
@@ -185,7 +185,7 @@ void DovaroNCRDialogObserver::RestoreNCRPaperLists(const NCRSheetDescriptor& she
         return;
     At(sheet, kNCRPaper) = stored->Paper;
     At(sheet, kNCRPaperCode) = stored->PaperCode;
-    const PMString filter = NCRText(sheet.filterKey);
+    const PMString filter(sheet.filter);
     papers.Append(NCRNoPaperText());
     // The last equal entry wins; a middle sheet falls back on the no-paper entry.
     const ProductPaperItem* chosen = nil;

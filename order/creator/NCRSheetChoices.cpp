@@ -10,24 +10,24 @@ namespace {
 
 constexpr const char* kDoubleSided = "양면";
 
-NCRSheetDescriptor Sheet(const char* key, const char* filterKey, bool middle, int32 index, WidgetID paper,
+NCRSheetDescriptor Sheet(const char* key, const char* filter, bool middle, int32 index, WidgetID paper,
                          WidgetID paperColor, WidgetID weight, WidgetID printingColors, WidgetID spot) {
-    return {key, filterKey, middle, index * kNCRSheetFieldCount, paper, paperColor, weight, printingColors, spot};
+    return {key, filter, middle, index * kNCRSheetFieldCount, paper, paperColor, weight, printingColors, spot};
 }
 
 }  // namespace
 
 const std::array<NCRSheetDescriptor, kNCRSheetCount>& NCRSheetTable() {
     static const std::array<NCRSheetDescriptor, kNCRSheetCount> table = {
-        Sheet("Upper", "0xeC400kUpperPaperTextKey", false, 0, kNCRUpperPaperWidgetID, kNCRUpperPaperColorWidgetID,
-              kNCRUpperWeightWidgetID, kNCRUpperPrintingColorsWidgetID, kNCRUpperSpotWidgetID),
-        Sheet("Lower", "0xeC400kLowerPaperTextKey", false, 1, kNCRLowerPaperWidgetID, kNCRLowerPaperColorWidgetID,
-              kNCRLowerWeightWidgetID, kNCRLowerPrintingColorsWidgetID, kNCRLowerSpotWidgetID),
-        Sheet("Middle1", "0xeC400kMiddlePaperTextKey", true, 2, kNCRMiddle1PaperWidgetID, kNCRMiddle1PaperColorWidgetID,
+        Sheet("Upper", "상지", false, 0, kNCRUpperPaperWidgetID, kNCRUpperPaperColorWidgetID, kNCRUpperWeightWidgetID,
+              kNCRUpperPrintingColorsWidgetID, kNCRUpperSpotWidgetID),
+        Sheet("Lower", "하지", false, 1, kNCRLowerPaperWidgetID, kNCRLowerPaperColorWidgetID, kNCRLowerWeightWidgetID,
+              kNCRLowerPrintingColorsWidgetID, kNCRLowerSpotWidgetID),
+        Sheet("Middle1", "중지", true, 2, kNCRMiddle1PaperWidgetID, kNCRMiddle1PaperColorWidgetID,
               kNCRMiddle1WeightWidgetID, kNCRMiddle1PrintingColorsWidgetID, kNCRMiddle1SpotWidgetID),
-        Sheet("Middle2", "0xeC400kMiddlePaperTextKey", true, 3, kNCRMiddle2PaperWidgetID, kNCRMiddle2PaperColorWidgetID,
+        Sheet("Middle2", "중지", true, 3, kNCRMiddle2PaperWidgetID, kNCRMiddle2PaperColorWidgetID,
               kNCRMiddle2WeightWidgetID, kNCRMiddle2PrintingColorsWidgetID, kNCRMiddle2SpotWidgetID),
-        Sheet("Middle3", "0xeC400kMiddlePaperTextKey", true, 4, kNCRMiddle3PaperWidgetID, kNCRMiddle3PaperColorWidgetID,
+        Sheet("Middle3", "중지", true, 4, kNCRMiddle3PaperWidgetID, kNCRMiddle3PaperColorWidgetID,
               kNCRMiddle3WeightWidgetID, kNCRMiddle3PrintingColorsWidgetID, kNCRMiddle3SpotWidgetID),
     };
     return table;

@@ -1,5 +1,5 @@
 // The NCR dialog's plain parts: the one table of its five sheets (their
-// widgets, the block of nine choice strings each has, the filter that picks
+// widgets, the block of nine choice strings each has, the word that picks
 // the sheet's papers and the key of its record), the name comparison every
 // list uses, and the building of the sheet records with the page count.
 #pragma once
@@ -35,10 +35,13 @@ constexpr int32 kNCRSheetCount = 5;
 typedef std::array<PMString, kNCRSheetFieldCount * kNCRSheetCount> NCRSheetStrings;
 
 struct NCRSheetDescriptor {
-    const char* key;        // the sheet's name and its key in the product's NCR sheet map
-    const char* filterKey;  // a paper is offered when its name holds this key's text
-    bool middle;            // a middle sheet may go without a paper
-    int32 first;            // its first string in NCRSheetStrings
+    const char* key;  // the sheet's name and its key in the product's NCR sheet map
+    // A paper is offered for the sheet when its name holds this word: the print
+    // service's own name of the sheet (상지, 중지, 하지), which it uses
+    // whatever language the user reads; the dialog's labels are translated.
+    const char* filter;
+    bool middle;  // a middle sheet may go without a paper
+    int32 first;  // its first string in NCRSheetStrings
     WidgetID paper, paperColor, weight, printingColors, spot;
 
     int32 At(NCRSheetField field) const { return first + int32(field); }

@@ -268,11 +268,14 @@ public:
 class DovaroMakerListNodeIconView : public CControlView {
 public:
     explicit DovaroMakerListNodeIconView(IPMUnknown* boss) : CControlView(boss) {}
-    virtual void Draw(GraphicsPort& port) {
-        port.gsave();
+    void Draw(IViewPort* viewPort, SysRgn updateRgn) override {
+        AGMGraphicsContext context(viewPort, this, updateRgn);
+        GraphicsPort* port = context.GetGraphicsPort();
+        if (!port) return;
+        port->gsave();
         const PMRect frame = GetFrame();
-        DrawLogo(port, PMRect(0, 0, frame.Width(), frame.Height()));
-        port.grestore();
+        DrawLogo(*port, PMRect(0, 0, frame.Width(), frame.Height()));
+        port->grestore();
     }
     virtual void DrawLogo(GraphicsPort& port, const PMRect& area) { DrawMakerLogo(port, File(), area, 1); }
 
@@ -286,13 +289,22 @@ protected:
 class DovaroMakerLogoIconView : public DovaroMakerListNodeIconView {
 public:
     using DovaroMakerListNodeIconView::DovaroMakerListNodeIconView;
-    void Draw(GraphicsPort& port) override {
-        port.gsave();
+    // Draws nothing without the host's interface colours, which the frame
+    // is stroked in.
+    void Draw(IViewPort* viewPort, SysRgn updateRgn) override {
+        ISession* session = GetExecutionContextSession();
+        InterfacePtr<IInterfaceColors> colours(
+            session ? static_cast<IInterfaceColors*>(session->QueryInterface(IID_IINTERFACECOLORS)) : nil);
+        if (!colours) return;
+        AGMGraphicsContext context(viewPort, this, updateRgn);
+        GraphicsPort* port = context.GetGraphicsPort();
+        if (!port) return;
+        port->gsave();
         const PMRect frame = GetFrame();
         const PMRect area(0, 0, frame.Width(), frame.Height());
-        DrawLogoFrame(port, area);
-        DrawLogo(port, area);
-        port.grestore();
+        DrawLogoFrame(*port, area);
+        DrawLogo(*port, area);
+        port->grestore();
     }
     void DrawLogo(GraphicsPort& port, const PMRect& area) override { DrawMakerLogo(port, File(), area, 5); }
 };

@@ -19,3 +19,9 @@ DovaroOrderActionHandlers& OrderActionHandlers();
 // Whether the state update enables the action: the About boxes and choosing
 // the maker again. The others keep the state the host gave them.
 bool IsEnabledOrderAction(ActionID action);
+
+// Opens the host's selectable dialog on the order option page and leaves it
+// open without waiting: the dialog from the creator of the dialog-creator
+// service, its switcher given the page service and switched to the page's
+// panel widget 0xEC53F. A missing interface at any step ends it quietly.
+void OpenOrderOptionPage();

@@ -325,6 +325,12 @@ constexpr WidgetID kCreatorGridWidgetID{0xEC55E};
 constexpr WidgetID kCreatorGridScrollBarWidgetID{0xEC55F};
 constexpr WidgetID kCreatorNCRButtonWidgetID{0xEC5A3};
 constexpr WidgetID kCreatorNCRSummaryWidgetID{0xEC5A4};
+// The captions of the printing and paper choices, shown and hidden with them.
+constexpr WidgetID kCreatorPrintingColorsCaptionWidgetID{0xEC561};
+constexpr WidgetID kCreatorPrintingSpotCaptionWidgetID{0xEC562};
+constexpr WidgetID kCreatorPaperCaptionWidgetID{0xEC563};
+constexpr WidgetID kCreatorPaperColorCaptionWidgetID{0xEC564};
+constexpr WidgetID kCreatorPaperWeightCaptionWidgetID{0xEC565};
 // Creator printing, post-press list and NCR summary
 constexpr ImplementationID kPostPressTreeViewWidgetMgrImpl{0xEC41A};
 constexpr ImplementationID kPostPressTreeViewAdpaterImpl{0xEC41B};

@@ -3,13 +3,17 @@
 // box that brings the maker list back at the next product request. Also the
 // product creator's bleed toggle, which flips its picture on a click.
 #include "EventHandler.h"
+#include "FileUtils.h"
 #include "IDovaroOrderSettingsUtils.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "PanelCreator.h"
 #include "PlugIn.h"
+#include "SysFileData.h"
 #include "Dialogs.h"
+#include "DovaroOrderActionComponent.h"
 #include "DovaroOrderID.h"
+#include "ImageImport.h"
 #include "Widgets.h"
 
 namespace {
@@ -79,9 +83,11 @@ public:
             values[i] = settings->GetValue(i);
         if (!ShowText(panel.get(), kOrderOptionMakerCodeWidgetID, values[2])) return;
         if (!ShowText(panel.get(), kOrderOptionMakerServerWidgetID, values[3])) return;
-        // The logo widget shows a file only where the host gives picture
-        // widgets a file; it is redrawn either way.
-        if (IControlView* logo = panel->FindWidget(kOrderOptionMakerLogoWidgetID, 9999)) logo->Invalidate();
+        IControlView* logo = panel->FindWidget(kOrderOptionMakerLogoWidgetID, 9999);
+        InterfacePtr<ISysFileData> logoFile(logo, IID_ISYSFILEDATA);
+        if (!logoFile) return;
+        logoFile->Set(FileUtils::PMStringToSysFile(values[0]));
+        logo->Invalidate();
     }
 
     void Update(const ClassID&, ISubject* theSubject, const PMIID&, void*) override {
@@ -122,6 +128,26 @@ public:
 };
 
 }  // namespace
+
+void OpenOrderOptionPage() {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IServiceRegistry> registry(
+        session ? static_cast<IServiceRegistry*>(session->QueryInterface(IID_ISERVICEREGISTRY)) : nil);
+    if (!registry) return;
+    InterfacePtr<IPMUnknown> provider(
+        registry->QueryServiceProviderByClass(kDialogCreatorService, kSelectableDialogBoss));
+    InterfacePtr<IDialogCreator> creator(provider.get(), IID_IDIALOGCREATOR);
+    IDialog* dialog = creator ? creator->CreateDialog() : nil;
+    if (!dialog) return;
+    InterfacePtr<IPanelControlData> panel(dialog->GetDialogPanel(), IID_IPANELCONTROLDATA);
+    IControlView* switcherView = panel ? panel->FindWidget(kSelectableDialogSwitcherWidgetID, 9999) : nil;
+    InterfacePtr<ISelectableDialogSwitcher> switcher(switcherView, IID_ISELECTABLEDIALOGSWITCHER);
+    if (!switcher) return;
+    switcher->SetPageService(kSelectableDialogPageService, 1544, 1543, 1571);
+    // Without the page there is nothing to show.
+    if (!switcher->SwitchToPage(kDovaroOrderOptionPanelWidgetID)) return;
+    dialog->Open();
+}
 
 CREATE_PMINTERFACE(DovaroOrderOptionPanelCreator, kDovaroOrderOptionPanelCreatorImpl);
 CREATE_PMINTERFACE(DovaroOrderOptionDialogController, kDovaroOrderOptionDialogControllerImpl);

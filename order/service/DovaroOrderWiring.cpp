@@ -11,7 +11,6 @@
 #include "OpenProduct.h"
 #include "OrderPanelHandlers.h"
 #include "OrderServiceRequests.h"
-#include "PanelCreator.h"
 #include "RunDialogUtils.h"
 #include "TemplateRequests.h"
 
@@ -27,9 +26,7 @@ bool RunOrderDialog(DovaroOrderRegInfo& order) {
 const bool kWired = [] {
     DovaroOrderActionHandlers& actions = OrderActionHandlers();
     actions.openProduct = [] { OpenProduct(0, UIDRef::gNull); };
-    actions.openOptionPage = [] {
-        SelectableDialog::OpenPage(kDovaroOrderPluginID, kDovaroOrderOptionPanelCreatorBoss);
-    };
+    actions.openOptionPage = OpenOrderOptionPage;
 
     OpenProductSteps& steps = OpenProductHandlers();
     steps.DownloadAndOpenTemplate = DownloadAndOpenTemplate;

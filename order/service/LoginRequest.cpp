@@ -6,6 +6,7 @@
 #include "GlobalOrder.h"
 #include "IDovaroUtils.h"
 #include "PlugIn.h"
+#include "SysFileData.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ public:
         IControlView* logo = FindDialogWidget(kDovaroLoginLogoWidgetID);
         const DovaroMaker* maker = TheGlobalOrder().SelectedMaker.get();
         if (!logo || !maker) return;
+        InterfacePtr<ISysFileData> logoFile(logo, IID_ISYSFILEDATA);
+        if (logoFile) logoFile->Set(maker->LogoFile);
         logo->Invalidate();
         PMString id = maker->GetId();
         id.SetTranslatable(kFalse);

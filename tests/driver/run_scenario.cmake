@@ -8,6 +8,8 @@
 # -DQR_PDF=FILE -DQR_CODES=TEXT;TEXT;... every page of the PDF, drawn at
 # 150 dpi, must hold exactly one QR code, and zbarimg must read the pages'
 # codes as the list, page by page.
+# -DLOCALE=ko the driver runs in that locale; with -DREJECT_OUTPUT=REGEX the
+# output must not match REGEX.
 if(DEFINED FRESH_HOME)
   file(REMOVE_RECURSE ${FRESH_HOME})
   file(MAKE_DIRECTORY ${FRESH_HOME})
@@ -19,13 +21,20 @@ endif()
 if(DEFINED PDF_FILE)
   file(REMOVE ${PDF_FILE})
 endif()
-execute_process(COMMAND ${DRIVER} ${SCENARIO} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(locale_args "")
+if(DEFINED LOCALE)
+  set(locale_args --locale ${LOCALE})
+endif()
+execute_process(COMMAND ${DRIVER} ${locale_args} ${SCENARIO} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT "${rc}" STREQUAL "${EXPECT_EXIT}")
   message(FATAL_ERROR "the driver exited with ${rc}, expected ${EXPECT_EXIT}")
 endif()
 if(NOT "${out}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "the driver's output does not match: ${EXPECT_OUTPUT}")
+endif()
+if(DEFINED REJECT_OUTPUT AND "${out}" MATCHES "${REJECT_OUTPUT}")
+  message(FATAL_ERROR "the driver's output holds what it must not: ${REJECT_OUTPUT}")
 endif()
 if(DEFINED PDF_FILE)
   find_program(PDFTOTEXT pdftotext REQUIRED)

@@ -53,18 +53,19 @@ protected:
         type.Colors[PMString(key)] = std::move(colors);
     }
 
-    // Papers in key order: NCR Lower, NCR Middle, NCR Middle Plain (no
-    // colours), NCR Upper, NCR Upper Tint (Blue without weights, White).
+    // Papers in key order, named with the service's sheet words: NCR 상지,
+    // NCR 상지 Tint (Blue without weights, White), NCR 중지, NCR 중지 Plain
+    // (no colours), NCR 하지.
     // "Offset" offers, in key order: 1 colour (spots None, Gold), 양면 2
     // colours (Silver), Black and BLACK (no spots); "Digital" offers nothing.
     static std::unique_ptr<ProductItemQX> MakeNCRProduct() {
         auto product = std::make_unique<ProductItemQX>();
         product->ProductCode = "G20102";
-        AddPaper(*product, "NCR Upper", "NCRU", {{{"White", "W"}, {"55", "60"}}});
-        AddPaper(*product, "NCR Upper Tint", "NCRUT", {{{"Blue", "B"}, {}}, {{"White", "W"}, {"70"}}});
-        AddPaper(*product, "NCR Middle", "NCRM", {{{"Yellow", "Y"}, {"52"}}, {{"Pink", "P"}, {"52", "60"}}});
-        AddPaper(*product, "NCR Middle Plain", "NCRMP", {});
-        AddPaper(*product, "NCR Lower", "NCRL", {{{"White", "W"}, {"57"}}});
+        AddPaper(*product, "NCR 상지", "NCRU", {{{"White", "W"}, {"55", "60"}}});
+        AddPaper(*product, "NCR 상지 Tint", "NCRUT", {{{"Blue", "B"}, {}}, {{"White", "W"}, {"70"}}});
+        AddPaper(*product, "NCR 중지", "NCRM", {{{"Yellow", "Y"}, {"52"}}, {{"Pink", "P"}, {"52", "60"}}});
+        AddPaper(*product, "NCR 중지 Plain", "NCRMP", {});
+        AddPaper(*product, "NCR 하지", "NCRL", {{{"White", "W"}, {"57"}}});
         auto offset = std::make_unique<ProductPrintingTypeItem>();
         offset->Name = "Offset";
         offset->Code = "P1";

@@ -128,8 +128,8 @@ using CreatorNCRTest = CreatorPrintSession;
 
 // The NCR dialog's OK fills the product's sheets; the test's answer does too.
 bool ChooseTwoSheets(NCRPaperInfo& info) {
-    AddSheet(*TheGlobalOrder().CurrentProduct, "Upper", "NCR Upper");
-    AddSheet(*TheGlobalOrder().CurrentProduct, "Lower", "NCR Lower");
+    AddSheet(*TheGlobalOrder().CurrentProduct, "Upper", "NCR 상지");
+    AddSheet(*TheGlobalOrder().CurrentProduct, "Lower", "NCR 하지");
     info.DifferOption = "Y";
     info.PageCount = 4;
     return true;
@@ -151,7 +151,7 @@ TEST_F(CreatorNCRTest, AConfirmedRunShowsTheSheetsAndMarksTheFormACancelledOneCh
             EXPECT_EQ(ScriptedPrintDialogs::NCRGiven()[0].PrintingType, PMString("Offset"));
             const std::string summary = NCRSummaryText(Current(), "Y").GetUTF8String();
             EXPECT_EQ(Text(d, kCreatorNCRSummaryWidgetID), summary);
-            EXPECT_NE(summary.find(": NCR Lower White 60\r\n"), std::string::npos);
+            EXPECT_NE(summary.find(": NCR 하지 White 60\r\n"), std::string::npos);
             const DovaroMetaData held = Held(d);
             EXPECT_EQ(TextAt(held, 29), PMString("4"));
             EXPECT_EQ(TextAt(held, 35), PMString("1"));
@@ -188,7 +188,7 @@ TEST_F(CreatorNCRTest, ModifyModeBringsTheSheetsBackAndANewPrintingTypeDropsTheW
         NCRPaperMetaData sheet;
         sheet.Use = "Y";
         sheet.Sheet = name;
-        sheet.Paper = "NCR Upper";
+        sheet.Paper = "NCR 상지";
         stored.NCRPaperList.push_back(sheet);
     }
     stored.NCRPaperDifferOption = "Y";  // text 36

@@ -6,6 +6,7 @@
 #include "HostSwitches.h"
 #include "NCRSession.h"
 #include "NCRSheetChoices.h"
+#include "PictureChecks.h"
 #include "Translation.h"
 #include "Widgets.h"
 
@@ -24,8 +25,8 @@ const NCRSheetDescriptor& kMiddle1 = SheetOf("Middle1");
 const NCRSheetDescriptor& kMiddle2 = SheetOf("Middle2");
 const NCRSheetDescriptor& kMiddle3 = SheetOf("Middle3");
 
-const Texts kUpperPapers = {"No paper", "NCR Upper", "NCR Upper Tint"};
-const Texts kMiddlePapers = {"No paper", "NCR Middle", "NCR Middle Plain"};
+const Texts kUpperPapers = {"No paper", "NCR 상지", "NCR 상지 Tint"};
+const Texts kMiddlePapers = {"No paper", "NCR 중지", "NCR 중지 Plain"};
 const Texts kOffsetColors = {"1 colour", "양면 2 colours", "Black", "BLACK"};
 
 class NCRDialogTest : public NCRSession {};
@@ -62,7 +63,7 @@ TEST_F(NCRDialogTest, FreshFillAndImmediateOKStoresFiveSheets) {
             EXPECT_EQ(0, user.Selected(kUpper.paperColor));
             EXPECT_EQ((Texts{"55", "60"}), Entries(user, kUpper.weight));
             EXPECT_EQ(0, user.Selected(kUpper.weight));
-            EXPECT_EQ((Texts{"No paper", "NCR Lower"}), Entries(user, kLower.paper));
+            EXPECT_EQ((Texts{"No paper", "NCR 하지"}), Entries(user, kLower.paper));
             EXPECT_EQ(1, user.Selected(kLower.paper));
             for (const NCRSheetDescriptor* middle : {&kMiddle1, &kMiddle2, &kMiddle3}) {
                 EXPECT_EQ(kMiddlePapers, Entries(user, middle->paper));
@@ -87,9 +88,9 @@ TEST_F(NCRDialogTest, FreshFillAndImmediateOKStoresFiveSheets) {
     EXPECT_EQ("N", result.DifferOption.GetUTF8String());
     EXPECT_EQ("Offset", result.PrintingType.GetUTF8String());
     ASSERT_EQ(5u, Product().NCRSheets.size());
-    EXPECT_EQ((Texts{"Y", "Upper", "NCR Upper", "NCRU", "White", "W", "55", "1 colour", "C1", "None", "N"}),
+    EXPECT_EQ((Texts{"Y", "Upper", "NCR 상지", "NCRU", "White", "W", "55", "1 colour", "C1", "None", "N"}),
               Sheet("Upper"));
-    EXPECT_EQ((Texts{"Y", "Lower", "NCR Lower", "NCRL", "White", "W", "57", "1 colour", "C1", "None", "N"}),
+    EXPECT_EQ((Texts{"Y", "Lower", "NCR 하지", "NCRL", "White", "W", "57", "1 colour", "C1", "None", "N"}),
               Sheet("Lower"));
     for (const char* middle : {"Middle1", "Middle2", "Middle3"})
         EXPECT_EQ((Texts{"N", middle, "No paper", "none", "", "", "", "1 colour", "C1", "None", "N"}), Sheet(middle));
@@ -103,7 +104,7 @@ TEST_F(NCRDialogTest, ChangesRefillTheListsBelowAndOKCountsThePages) {
     const NCRPaperInfo result = RunNCR(
         Info(0),
         [](DialogScript& user) {
-            user.Pick(kUpper.paper, 2);  // NCR Upper Tint: Blue has no weights
+            user.Pick(kUpper.paper, 2);  // NCR 상지 Tint: Blue has no weights
             EXPECT_EQ((Texts{"Blue", "White"}), Entries(user, kUpper.paperColor));
             EXPECT_TRUE(Entries(user, kUpper.weight).empty());
             user.Pick(kUpper.paperColor, 1);
@@ -127,7 +128,7 @@ TEST_F(NCRDialogTest, ChangesRefillTheListsBelowAndOKCountsThePages) {
             user.Pick(kMiddle2.printingColors, 1);
 
             user.Pick(kMiddle3.paper, 1);
-            user.Pick(kMiddle3.paper, 2);  // NCR Middle Plain: no colours
+            user.Pick(kMiddle3.paper, 2);  // NCR 중지 Plain: no colours
             EXPECT_TRUE(Entries(user, kMiddle3.paperColor).empty());
             EXPECT_TRUE(Entries(user, kMiddle3.weight).empty());
             user.Pick(kMiddle3.spot, 1);
@@ -141,13 +142,12 @@ TEST_F(NCRDialogTest, ChangesRefillTheListsBelowAndOKCountsThePages) {
     EXPECT_EQ("Y", result.DifferOption.GetUTF8String());
     ASSERT_EQ(5u, Product().NCRSheets.size());
     EXPECT_EQ(
-        (Texts{"Y", "Upper", "NCR Upper Tint", "NCRUT", "White", "W", "70", "양면 2 colours", "C2", "Silver", "SS"}),
+        (Texts{"Y", "Upper", "NCR 상지 Tint", "NCRUT", "White", "W", "70", "양면 2 colours", "C2", "Silver", "SS"}),
         Sheet("Upper"));
-    EXPECT_EQ((Texts{"Y", "Middle1", "NCR Middle", "NCRM", "Pink", "P", "60", "Black", "K1", "", ""}),
-              Sheet("Middle1"));
+    EXPECT_EQ((Texts{"Y", "Middle1", "NCR 중지", "NCRM", "Pink", "P", "60", "Black", "K1", "", ""}), Sheet("Middle1"));
     EXPECT_EQ((Texts{"N", "Middle2", "No paper", "none", "Yellow", "Y", "52", "양면 2 colours", "C2", "Silver", "SS"}),
               Sheet("Middle2"));
-    EXPECT_EQ((Texts{"Y", "Middle3", "NCR Middle Plain", "NCRMP", "Yellow", "Y", "52", "1 colour", "C1", "Gold", "SG"}),
+    EXPECT_EQ((Texts{"Y", "Middle3", "NCR 중지 Plain", "NCRMP", "Yellow", "Y", "52", "1 colour", "C1", "Gold", "SG"}),
               Sheet("Middle3"));
 }
 
@@ -206,26 +206,22 @@ TEST_F(NCRDialogTest, RefusedOKStoresNothingAndCancelKeepsEverything) {
     EXPECT_EQ(5u, Product().NCRSheets.size());
 }
 
-// The no-paper comparison ignores letter case: with an upper filter that
-// lists a paper named like the no-paper entry in capitals, choosing that
-// paper is refused too.
+// The no-paper comparison ignores letter case: with a no-paper entry that an
+// upper paper's name equals in capitals, choosing that paper is refused too.
 bool CapitalPaperTexts(const std::u16string& key, std::u16string& text) {
-    if (key == u"0xeC400kUpperPaperTextKey")
-        text = u"PAPER";
-    else if (key == u"0xeC400kUnSelectedTextKey")
-        text = u"No paper";
-    else
-        return false;
+    if (key != u"0xeC400kUnSelectedTextKey") return false;
+    text = u"No paper 상지";
     return true;
 }
 
 TEST_F(NCRDialogTest, NoPaperComparisonIgnoresCase) {
-    AddPaper(Product(), "NO PAPER", "X", {});
+    Product().PaperItems.clear();
+    AddPaper(Product(), "NO PAPER 상지", "X", {});
     Translation::SetOverride(&CapitalPaperTexts);
     RunNCR(
         Info(0),
         [](DialogScript& user) {
-            EXPECT_EQ((Texts{"No paper", "NO PAPER"}), Entries(user, kUpper.paper));
+            EXPECT_EQ((Texts{"No paper 상지", "NO PAPER 상지"}), Entries(user, kUpper.paper));
             EXPECT_EQ(1, user.Selected(kUpper.paper));
             user.OK();
             EXPECT_EQ(kNCRUpperPaperWidgetID, user.LastValidationFailure());
@@ -243,9 +239,9 @@ TEST_F(NCRDialogTest, NoPaperComparisonIgnoresCase) {
 // sheets drop the stored spot texts and a middle sheet keeps them. A change
 // uses the first equal entry.
 TEST_F(NCRDialogTest, RestoringFillShowsStoredChoices) {
-    StoreSheet({"Y", "Upper", "ncr upper tint", "NCRUT", "white", "W", "70", "black", "K?", "Gold", "SG"});
-    StoreSheet({"Y", "Lower", "NCR Lower Old", "OLD", "White", "W", "57", "1 colour", "C1", "Gold", "SG"});
-    StoreSheet({"Y", "Middle1", "NCR Middle", "NCRM", "Pink", "P", "60", "Black", "K1", "Gold", "SG"});
+    StoreSheet({"Y", "Upper", "ncr 상지 tint", "NCRUT", "white", "W", "70", "black", "K?", "Gold", "SG"});
+    StoreSheet({"Y", "Lower", "NCR 하지 Old", "OLD", "White", "W", "57", "1 colour", "C1", "Gold", "SG"});
+    StoreSheet({"Y", "Middle1", "NCR 중지", "NCRM", "Pink", "P", "60", "Black", "K1", "Gold", "SG"});
     StoreSheet({"N", "Middle2", "No paper", "none", "Yellow", "Y", "52", "양면 2 colours", "C2", "Silver", "SS"});
     StoreSheet({"N", "Middle3", "No paper", "none", "", "", "", "1 colour", "C1", "None", "N"});
     NCRPaperInfo start = Info(1);
@@ -282,11 +278,11 @@ TEST_F(NCRDialogTest, RestoringFillShowsStoredChoices) {
         nullptr);
     EXPECT_EQ(3, result.PageCount);  // Upper, Lower, Middle1
     EXPECT_EQ("Y", result.DifferOption.GetUTF8String());
-    EXPECT_EQ((Texts{"Y", "Upper", "ncr upper tint", "NCRUT", "white", "W", "70", "BLACK", "K1", "", ""}),
+    EXPECT_EQ((Texts{"Y", "Upper", "ncr 상지 tint", "NCRUT", "white", "W", "70", "BLACK", "K1", "", ""}),
               Sheet("Upper"));
-    EXPECT_EQ((Texts{"Y", "Lower", "NCR Lower", "NCRL", "White", "W", "57", "1 colour", "C1", "Gold", "SG"}),
+    EXPECT_EQ((Texts{"Y", "Lower", "NCR 하지", "NCRL", "White", "W", "57", "1 colour", "C1", "Gold", "SG"}),
               Sheet("Lower"));
-    EXPECT_EQ((Texts{"Y", "Middle1", "NCR Middle", "NCRM", "Pink", "P", "60", "Black", "K1", "Gold", "SG"}),
+    EXPECT_EQ((Texts{"Y", "Middle1", "NCR 중지", "NCRM", "Pink", "P", "60", "Black", "K1", "Gold", "SG"}),
               Sheet("Middle1"));
     // Without a paper the colour and weight texts are not restored.
     EXPECT_EQ((Texts{"N", "Middle2", "No paper", "none", "", "", "", "양면 2 colours", "C2", "Silver", "SS"}),
@@ -299,7 +295,7 @@ TEST_F(NCRDialogTest, RestoringFillShowsStoredChoices) {
 // lower paper the lower sheet offers only no paper; without papers nothing
 // is filled and OK hands the record back unchanged.
 TEST_F(NCRDialogTest, MissingProductChoicesLeaveListsEmpty) {
-    Product().PaperItems.erase(PMString("NCR Lower"));
+    Product().PaperItems.erase(PMString("NCR 하지"));
     for (const char* type : {"Digital", "Screen"}) {
         const NCRPaperInfo result = RunNCR(
             Info(0, type),
@@ -364,6 +360,28 @@ TEST_F(NCRDialogTest, RunWithoutDialogReportsCancelled) {
     run->SetEnabled(kTrue);
     EXPECT_EQ(0, ScriptedUser::PendingDialogs());
     EXPECT_TRUE(Product().NCRSheets.empty());
+}
+
+// A picture of the dialog shows each sheet's label beside its row and the
+// caption of each column, and the first papers in the upper and lower rows.
+TEST_F(NCRDialogTest, PictureShowsEverySheetLabel) {
+    RunNCR(
+        Info(0),
+        [](DialogScript& user) {
+            ViewPicture::Picture picture;
+            std::vector<PortOp> ops;
+            ASSERT_TRUE(ViewPicture::Draw(user.Panel(), picture, 1, &ops));
+            for (const char* key :
+                 {"0xeC400kNCRDialogUpperSheetKey", "0xeC400kNCRDialogMiddle1SheetKey",
+                  "0xeC400kNCRDialogMiddle2SheetKey", "0xeC400kNCRDialogMiddle3SheetKey",
+                  "0xeC400kNCRDialogLowerSheetKey", "0xeC400kNCRDialogPaperKey", "0xeC400kNCRDialogPaperColorKey",
+                  "0xeC400kNCRDialogWeightKey", "0xeC400kNCRDialogPrintingColorsKey", "0xeC400kNCRDialogSpotKey"})
+                EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PictureChecks::Translated(key))) << key;
+            EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 상지")));
+            EXPECT_TRUE(PictureChecks::TextShows(picture, ops, PMString("NCR 하지")));
+            user.Cancel();
+        },
+        nullptr);
 }
 
 }  // namespace

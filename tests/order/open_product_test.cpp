@@ -175,8 +175,8 @@ TEST_F(OpenProductTest, AnNCRFormKeepsTheSheetsOfTheNCRDialog) {
     std::vector<std::string> sheets;
     for (const NCRPaperMetaData& s : stored.NCRPaperList)
         sheets.push_back(s.Use.GetUTF8String() + " " + s.Sheet.GetUTF8String() + " " + s.Paper.GetUTF8String());
-    EXPECT_EQ(sheets, (std::vector<std::string>{"Y Lower NCR Lower", "N Middle1 No paper", "N Middle2 No paper",
-                                                "N Middle3 No paper", "Y Upper NCR Upper"}));
+    EXPECT_EQ(sheets, (std::vector<std::string>{"Y Lower NCR 하지", "N Middle1 No paper", "N Middle2 No paper",
+                                                "N Middle3 No paper", "Y Upper NCR 상지"}));
     EXPECT_EQ(stored.DocumentPageNum, PMString("2"));
     EXPECT_EQ(DocHarness::Model(doc)->PagesInOrder().size(), 2u);
     InterfacePtr<IDovaroCIP4MetaData> cip4(doc, IID_IDOVAROCIP4METADATA);

@@ -1,9 +1,12 @@
 // The order plug-in's page of the selectable dialog, opened through the host,
 // and the creator's bleed toggle.
+#include "DovaroOrderActionComponent.h"
 #include "EventHandler.h"
+#include "HostSwitches.h"
 #include "IDovaroOrderSettingsUtils.h"
 #include "OrderPanelSession.h"
 #include "PanelCreator.h"
+#include "PictureChecks.h"
 #include "Widgets.h"
 
 namespace {
@@ -53,6 +56,49 @@ TEST_F(OptionPageTest, ShowsTheSavedMakerAndATickedBoxOnlyUnskipsTheMakerList) {
         d.Cancel();
     });
     EXPECT_EQ(Saved()[1], "Skip");
+}
+
+// The page shows the logo file of the saved maker in its logo view.
+TEST_F(OptionPageTest, PictureShowsTheSavedMakersLogo) {
+    Start();
+    const std::string logoFile = FixtureFolder() + "/logos/M02.png";
+    Save({logoFile.c_str(), "Skip", "C02", "https://m02.example", "M02"});
+    OpenPage([](DialogScript& d) {
+        ViewPicture::Picture picture;
+        std::vector<PortOp> ops;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        const PMRect view = d.Widget(kOrderOptionMakerLogoWidgetID)->GetBBox();
+        const std::vector<PMRect> logos = PictureChecks::BitmapBoxes(ops, "M02.png");
+        ASSERT_EQ(1u, logos.size());
+        EXPECT_TRUE(logos[0].Left() >= view.Left() && logos[0].Right() <= view.Right() + 1);
+        EXPECT_GT(PictureChecks::PixelsNear(picture, view, 40, 90, 200), 1000);
+        d.Cancel();
+    });
+}
+
+// The menu action leaves the page open without waiting; the user then acts
+// in it. Without the dialog's switcher the action opens nothing.
+TEST_F(OptionPageTest, MenuActionOpensThePageWithoutWaiting) {
+    Start();
+    Save({"/logos/M07.png", "Skip", "C07", "https://m07.example", "M07"});
+    OpenOrderOptionPage();
+    bool acted = false;
+    EXPECT_TRUE(
+        ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID, [&](DialogScript& d) {
+            acted = true;
+            EXPECT_EQ(d.Text(kOrderOptionMakerCodeWidgetID).GetUTF8String(), "C07");
+            d.Check(kOrderOptionShowMakersWidgetID, true);
+            d.OK();
+        }));
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(Saved()[1], "NoSkip");
+    EXPECT_FALSE(ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID, nullptr));
+
+    HostSwitches::HideInterface(kInvalidClass, IID_ISELECTABLEDIALOGSWITCHER);
+    const size_t dialogs = HostRecorder::Dialogs().size();
+    OpenOrderOptionPage();
+    EXPECT_EQ(dialogs, HostRecorder::Dialogs().size());
+    EXPECT_FALSE(ScriptedUser::ActInOpenDialog(kDovaroOrderPluginID, kDovaroOrderOptionPanelRsrcID, nullptr));
 }
 
 TEST_F(OptionPageTest, WithoutSavedMakerThePageShowsNothingAndWritesNothing) {

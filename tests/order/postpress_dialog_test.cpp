@@ -6,6 +6,7 @@
 #include "IPostPressDialogData.h"
 #include "IPostPressDialogUtil.h"
 #include "OrderBaseSession.h"
+#include "PictureChecks.h"
 
 namespace {
 
@@ -235,6 +236,22 @@ TEST_F(PostPressDialogTest, CancelOrNoDialogLeavesTheChoiceAndReportsCancelled) 
     EXPECT_FALSE(util->IsCancelled());
     EXPECT_EQ(HostRecorder::Dialogs().size(), runs);
     util->SetEnabled(kTrue);
+}
+
+// A picture of the dialog shows the group's name, both option captions and
+// the number captions foil asks for, each in its own place.
+TEST_F(PostPressDialogTest, PictureShowsEveryCaption) {
+    Run(Choice("F", "금박"), [](DialogScript& d) {
+        ViewPicture::Picture picture;
+        std::vector<PortOp> ops;
+        ASSERT_TRUE(ViewPicture::Draw(d.Panel(), picture, 1, &ops));
+        for (const PMString& text : {Plain("금박"), PictureChecks::Translated("0xeC400kPostPressOption1Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressOption2Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressNumber1Key"),
+                                     PictureChecks::Translated("0xeC400kPostPressNumber2Key")})
+            EXPECT_TRUE(PictureChecks::TextShows(picture, ops, text)) << text.GetUTF8String();
+        d.Cancel();
+    });
 }
 
 }  // namespace
