@@ -132,6 +132,7 @@ public:
     // The script queued for this dialog's resource, when there is one.
     bool TakeScript(ScriptedUser::DialogAction& action) const {
         return ScriptedUser::TakeDialog(fPlugin, fRsrc, action);
+    }
     bool Is(PluginID plugin, RsrcID rsrc) const { return fPlugin == plugin && fRsrc == rsrc; }
     // Open, and no one waits for it (opened without waiting).
     bool IsOpenWithoutWaiting() const { return fOpen && !fWaited; }

@@ -7,7 +7,7 @@
 # rendered (its text laid out as on the page) must match REGEX. With
 # -DQR_PDF=FILE -DQR_CODES=TEXT;TEXT;... every page of the PDF, drawn at
 # 150 dpi, must hold exactly one QR code, and zbarimg must read the pages'
-# codes as the list, page by page.
+# codes as the list, page by page. With
 # -DLOCALE=ko the driver runs in that locale; with -DREJECT_OUTPUT=REGEX the
 # output must not match REGEX.
 if(DEFINED FRESH_HOME)
