@@ -1,6 +1,7 @@
 #include "GlobalCalendar.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ bool ReadTableFile(const IDFile& file, DovaroCSVFileHelper& csv) {
     return FileUtils::DoesFileExist(file) && csv.ReadFile(file) == kSuccess;
 }
 
+// The same, handing each data row to onRow instead of keeping its cells.
+bool ReadTableRows(const IDFile& file, DovaroCSVFileHelper& csv, const DovaroCSVFileHelper::RowSink& onRow) {
+    return FileUtils::DoesFileExist(file) && csv.ReadFileRows(file, onRow) == kSuccess;
+}
+
 // The number of complete rows of a read file (0 without columns).
 size_t RowCount(const DovaroCSVFileHelper& csv) {
     const size_t columns = csv.fHeader.size();
@@ -77,6 +83,18 @@ int32 CellNumber(const WideString& cell) {
         if (i == text.size()) return value;
     }
     return PMString(cell).GetAsNumber();
+}
+
+// The same for a cell's bytes: CellNumber of their text.
+int32 CellNumber(const char* bytes, size_t length) {
+    if (length > 0 && length <= 9) {
+        int32 value = 0;
+        size_t i = 0;
+        for (; i < length && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            value = value * 10 + int32(bytes[i] - '0');
+        if (i == length) return value;
+    }
+    return CellNumber(DovaroCSVFileHelper::CellText(bytes, length));
 }
 
 // A set file name from "fontstyles.csv" that could name something outside the
@@ -338,46 +356,53 @@ void GlobalCalendar::LoadHolidays() {
 }
 
 void GlobalCalendar::LoadLunarTable() {
+    // Each row becomes its record as it is read; the cells are never kept.
+    // The table changes only when the whole file was read.
+    std::vector<std::unique_ptr<CalendarLunarSet>> days;
+    const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* row, size_t columns) {
+        if (columns == 0) return;
+        days.emplace_back(new CalendarLunarSet);
+        CalendarLunarSet* day = days.back().get();
+        for (size_t c = 0; c < columns && c < 8; ++c) {
+            if (c == 7) {
+                day->SetDescription(CellString(DovaroCSVFileHelper::CellText(row[c].data, row[c].size)));
+                continue;
+            }
+            const int32 value = CellNumber(row[c].data, row[c].size);
+            switch (c) {
+                case 0:
+                    day->SetSolarYear(value);
+                    break;
+                case 1:
+                    day->SetSolarMonth(value);
+                    break;
+                case 2:
+                    day->SetSolarDay(value);
+                    break;
+                case 3:
+                    day->SetLunarYear(value);
+                    break;
+                case 4:
+                    day->SetLunarMonth(value);
+                    break;
+                case 5:
+                    day->SetLunarDay(value);
+                    break;
+                case 6:
+                    day->SetLeapMonth(value);
+                    break;
+            }
+        }
+    };
     DovaroCSVFileHelper csv;
-    if (!ReadTableFile(fLunarFile, csv)) return;
+    if (!ReadTableRows(fLunarFile, csv, onRow)) return;
     ClearLunarTable();
-    const size_t columns = csv.fHeader.size();
-    const size_t rows = RowCount(csv);
+    const size_t rows = days.size();
     RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse, nil,
                          kFalse);
     bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
     for (size_t r = 0; r < rows; ++r) {
-        const WideString* row = &csv.fCells[r * columns];
-        CalendarLunarSet* day = new CalendarLunarSet;
-        for (size_t c = 0; c < columns && c < 8; ++c) {
-            switch (c) {
-                case 0:
-                    day->SetSolarYear(CellNumber(row[c]));
-                    break;
-                case 1:
-                    day->SetSolarMonth(CellNumber(row[c]));
-                    break;
-                case 2:
-                    day->SetSolarDay(CellNumber(row[c]));
-                    break;
-                case 3:
-                    day->SetLunarYear(CellNumber(row[c]));
-                    break;
-                case 4:
-                    day->SetLunarMonth(CellNumber(row[c]));
-                    break;
-                case 5:
-                    day->SetLunarDay(CellNumber(row[c]));
-                    break;
-                case 6:
-                    day->SetLeapMonth(CellNumber(row[c]));
-                    break;
-                case 7:
-                    day->SetDescription(CellString(row[c]));
-                    break;
-            }
-        }
-        fLunarDates.emplace_hint(fLunarDates.end(), int32(r), day);  // rows come in key order
+        fLunarDates.emplace_hint(fLunarDates.end(), int32(r), days[r].release());  // rows come in key order
         bar.SetPosition(int32(r));
     }
 }
