@@ -1,7 +1,9 @@
 #include "GlobalCalendar.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -358,14 +360,27 @@ void GlobalCalendar::LoadHolidays() {
 void GlobalCalendar::LoadLunarTable() {
     // Each row becomes its record as it is read; the cells are never kept.
     // The table changes only when the whole file was read.
-    std::vector<std::unique_ptr<CalendarLunarSet>> days;
+    // Descriptions repeat (the sixty names of the sexagenary cycle), so each
+    // distinct one is converted from the code page once.
+    CalendarLunarTable days;
+    std::unordered_map<uint64_t, PMString> descriptions;  // by their bytes (up to seven) and length
     const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* row, size_t columns) {
         if (columns == 0) return;
-        days.emplace_back(new CalendarLunarSet);
-        CalendarLunarSet* day = days.back().get();
+        CalendarLunarSet* day = new CalendarLunarSet;
+        days.emplace_hint(days.end(), int32(days.size()), day);  // rows come in key order
         for (size_t c = 0; c < columns && c < 8; ++c) {
             if (c == 7) {
-                day->SetDescription(CellString(DovaroCSVFileHelper::CellText(row[c].data, row[c].size)));
+                const DovaroCSVFileHelper::CellBytes& cell = row[c];
+                if (cell.size > 7) {
+                    day->SetDescription(CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size)));
+                    continue;
+                }
+                uint64_t key = uint64_t(cell.size) << 56;
+                std::memcpy(&key, cell.data, cell.size);
+                auto it = descriptions.find(key);
+                if (it == descriptions.end())
+                    it = descriptions.emplace(key, CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size))).first;
+                day->SetDescription(it->second);
                 continue;
             }
             const int32 value = CellNumber(row[c].data, row[c].size);
@@ -395,16 +410,18 @@ void GlobalCalendar::LoadLunarTable() {
         }
     };
     DovaroCSVFileHelper csv;
-    if (!ReadTableRows(fLunarFile, csv, onRow)) return;
+    if (!ReadTableRows(fLunarFile, csv, onRow)) {
+        ClearOwnedTable(days);
+        return;
+    }
     ClearLunarTable();
     const size_t rows = days.size();
     RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse, nil,
                          kFalse);
     bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
-    for (size_t r = 0; r < rows; ++r) {
-        fLunarDates.emplace_hint(fLunarDates.end(), int32(r), days[r].release());  // rows come in key order
+    for (size_t r = 0; r < rows; ++r)
         bar.SetPosition(int32(r));
-    }
+    fLunarDates.swap(days);
 }
 
 void GlobalCalendar::LoadSolarTerms() {
