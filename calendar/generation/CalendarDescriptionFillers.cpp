@@ -1,6 +1,8 @@
 #include "CalendarDescriptionFillers.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "CalendarWizardDataInfo.h"
 #include "DovaroCSVFileHelper.h"
@@ -167,21 +169,44 @@ void LoadWizardHolidays(CalendarWizardDataInfo& info) {
 }
 
 void LoadWizardLunarDates(CalendarWizardDataInfo& info) {
-    int32 key = NextKey(info.lunarDates);
-    ForEachRow(gGlobalCalendar.GetLunarFile(), [&](const WideString* row, size_t columns) {
-        const int32 year = CellNumber(Cell(row, columns, 0));
+    // Of the whole table only the rows of the description's years become
+    // records: the others are passed over as bytes. As with the other files,
+    // nothing is taken unless the whole file was read.
+    using Bytes = DovaroCSVFileHelper::CellBytes;
+    const auto text = [](const Bytes* row, size_t columns, size_t column) {
+        return column < columns ? DovaroCSVFileHelper::CellText(row[column].data, row[column].size) : WideString();
+    };
+    const auto number = [&](const Bytes* row, size_t columns, size_t column) {
+        if (column < columns && row[column].size > 0 && row[column].size <= 9) {
+            int32 value = 0;
+            size_t i = 0;
+            for (; i < row[column].size && row[column].data[i] >= '0' && row[column].data[i] <= '9'; ++i)
+                value = value * 10 + int32(row[column].data[i] - '0');
+            if (i == row[column].size) return value;
+        }
+        return CellNumber(text(row, columns, column));
+    };
+    std::vector<std::unique_ptr<CalendarObject>> taken;
+    DovaroCSVFileHelper csv;
+    const ErrorCode read = csv.ReadFileRows(gGlobalCalendar.GetLunarFile(), [&](const Bytes* row, size_t columns) {
+        if (columns == 0) return;
+        const int32 year = number(row, columns, 0);
         if (year < info.startYear || year > info.endYear) return;
-        CalendarObject* lunar = new CalendarObject;
+        taken.emplace_back(new CalendarObject);
+        CalendarObject* lunar = taken.back().get();
         lunar->year = year;
-        lunar->month = CellNumber(Cell(row, columns, 1));
-        lunar->day = CellNumber(Cell(row, columns, 2));
-        lunar->lunarYear = CellNumber(Cell(row, columns, 3));
-        lunar->lunarMonth = CellNumber(Cell(row, columns, 4));
-        lunar->lunarDay = CellNumber(Cell(row, columns, 5));
-        lunar->leapFlag = CellNumber(Cell(row, columns, 6));
-        lunar->lunarText = CellString(Cell(row, columns, 7));
-        info.lunarDates[key++] = lunar;
+        lunar->month = number(row, columns, 1);
+        lunar->day = number(row, columns, 2);
+        lunar->lunarYear = number(row, columns, 3);
+        lunar->lunarMonth = number(row, columns, 4);
+        lunar->lunarDay = number(row, columns, 5);
+        lunar->leapFlag = number(row, columns, 6);
+        lunar->lunarText = CellString(text(row, columns, 7));
     });
+    if (read != kSuccess) return;
+    int32 key = NextKey(info.lunarDates);
+    for (auto& lunar : taken)
+        info.lunarDates[key++] = lunar.release();
 }
 
 void LoadWizardSolarTerms(CalendarWizardDataInfo& info) {

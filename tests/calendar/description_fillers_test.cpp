@@ -180,6 +180,34 @@ TEST_F(DescriptionFillersTest, LunarRowsOfTheCalendarYearsOnly) {
     EXPECT_EQ(wide.lunarDates.size(), 4u);
 }
 
+TEST_F(DescriptionFillersTest, LunarRowsCutShortOrOddAndAReadThatBreaksOff) {
+    Write("Lunar.csv",
+          "SOLAR_YEAR,SOLAR_MONTH,SOLAR_DAY,LUNAR_YEAR,LUNAR_MONTH,LUNAR_DAY,LEAP_MONTH,DAY_GAPJA\r\n"
+          "2017,1,2\r\n"
+          "02017,+3,x,2016,12,5,0,임술,extra\r\n"
+          "1999,1,1,1998,11,14,0,계해\r\n");
+    Init();
+    CalendarWizardDataInfo info;
+    info.startYear = 2017;
+    info.endYear = 2017;
+    LoadWizardLunarDates(info);
+    ASSERT_EQ(info.lunarDates.size(), 2u);
+    EXPECT_EQ(info.lunarDates.at(0)->day, 2);
+    EXPECT_EQ(info.lunarDates.at(0)->lunarYear, PMString("####").GetAsNumber());
+    EXPECT_EQ(U8(info.lunarDates.at(0)->lunarText), "####");
+    EXPECT_EQ(info.lunarDates.at(1)->month, PMString("+3").GetAsNumber());
+    EXPECT_EQ(info.lunarDates.at(1)->day, PMString("x").GetAsNumber());
+    EXPECT_EQ(U8(info.lunarDates.at(1)->lunarText), "임술");
+
+    // A file that breaks off part-way adds nothing.
+    CalendarWizardDataInfo cut;
+    cut.startYear = 2017;
+    cut.endYear = 2017;
+    FileSwitches().failAfterBytes = 110;
+    LoadWizardLunarDates(cut);
+    EXPECT_TRUE(cut.lunarDates.empty());
+}
+
 TEST_F(DescriptionFillersTest, HolidaysSolarTermsAndPaperSizes) {
     Write("Holiday.csv",
           "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n"
