@@ -358,70 +358,80 @@ void GlobalCalendar::LoadHolidays() {
 }
 
 void GlobalCalendar::LoadLunarTable() {
-    // Each row becomes its record as it is read; the cells are never kept.
-    // The table changes only when the whole file was read.
-    // Descriptions repeat (the sixty names of the sexagenary cycle), so each
-    // distinct one is converted from the code page once.
-    CalendarLunarTable days;
-    std::unordered_map<uint64_t, PMString> descriptions;  // by their bytes (up to seven) and length
-    const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* row, size_t columns) {
+    // The rows are read into plain values first (the cells are never kept as
+    // text); the table changes only when the whole file was read. Reloading
+    // then overwrites the records the table already holds before it makes
+    // new ones. Descriptions repeat (the sixty names of the sexagenary
+    // cycle), so each distinct one is converted from the code page once.
+    struct Row {
+        int32 numbers[7];
+        uint8_t given;  // how many of the eight cells the row has
+        uint32_t description;
+    };
+    std::vector<Row> rows;
+    std::vector<PMString> texts;
+    std::unordered_map<uint64_t, uint32_t> known;  // by their bytes (up to seven) and length
+    const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* cells, size_t columns) {
         if (columns == 0) return;
-        CalendarLunarSet* day = new CalendarLunarSet;
-        days.emplace_hint(days.end(), int32(days.size()), day);  // rows come in key order
-        for (size_t c = 0; c < columns && c < 8; ++c) {
-            if (c == 7) {
-                const DovaroCSVFileHelper::CellBytes& cell = row[c];
-                if (cell.size > 7) {
-                    day->SetDescription(CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size)));
-                    continue;
-                }
-                uint64_t key = uint64_t(cell.size) << 56;
-                std::memcpy(&key, cell.data, cell.size);
-                auto it = descriptions.find(key);
-                if (it == descriptions.end())
-                    it = descriptions.emplace(key, CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size))).first;
-                day->SetDescription(it->second);
-                continue;
-            }
-            const int32 value = CellNumber(row[c].data, row[c].size);
-            switch (c) {
-                case 0:
-                    day->SetSolarYear(value);
-                    break;
-                case 1:
-                    day->SetSolarMonth(value);
-                    break;
-                case 2:
-                    day->SetSolarDay(value);
-                    break;
-                case 3:
-                    day->SetLunarYear(value);
-                    break;
-                case 4:
-                    day->SetLunarMonth(value);
-                    break;
-                case 5:
-                    day->SetLunarDay(value);
-                    break;
-                case 6:
-                    day->SetLeapMonth(value);
-                    break;
+        Row row;
+        row.given = uint8_t(columns < 8 ? columns : 8);
+        row.description = 0;
+        for (size_t c = 0; c < row.given && c < 7; ++c)
+            row.numbers[c] = CellNumber(cells[c].data, cells[c].size);
+        if (row.given == 8) {
+            const DovaroCSVFileHelper::CellBytes& cell = cells[7];
+            uint64_t key = uint64_t(cell.size) << 56;
+            if (cell.size <= 7) std::memcpy(&key, cell.data, cell.size);
+            auto it = cell.size <= 7 ? known.find(key) : known.end();
+            if (it != known.end()) {
+                row.description = it->second;
+            } else {
+                row.description = uint32_t(texts.size());
+                texts.push_back(CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size)));
+                if (cell.size <= 7) known.emplace(key, row.description);
             }
         }
+        rows.push_back(row);
     };
     DovaroCSVFileHelper csv;
-    if (!ReadTableRows(fLunarFile, csv, onRow)) {
-        ClearOwnedTable(days);
-        return;
+    if (!ReadTableRows(fLunarFile, csv, onRow)) return;
+
+    // The records kept are those of keys 0 .. n - 1, as this loader makes them.
+    const bool reusable = fLunarDates.empty() || (fLunarDates.begin()->first == 0 &&
+                                                  fLunarDates.rbegin()->first == int32(fLunarDates.size()) - 1);
+    if (!reusable) ClearLunarTable();
+    while (fLunarDates.size() > rows.size()) {
+        auto last = std::prev(fLunarDates.end());
+        delete last->second;
+        fLunarDates.erase(last);
     }
-    ClearLunarTable();
-    const size_t rows = days.size();
-    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse, nil,
-                         kFalse);
+    const CalendarLunarSet fresh;
+    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows.size()), kTrue,
+                         kFalse, nil, kFalse);
     bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
-    for (size_t r = 0; r < rows; ++r)
+    auto kept = fLunarDates.begin();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        CalendarLunarSet* day;
+        if (kept != fLunarDates.end()) {
+            day = kept->second;
+            ++kept;
+            *day = fresh;
+        } else {
+            day = new CalendarLunarSet;
+            fLunarDates.emplace_hint(fLunarDates.end(), int32(r), day);  // rows come in key order
+        }
+        const Row& row = rows[r];
+        const int32* n = row.numbers;
+        if (row.given > 0) day->SetSolarYear(n[0]);
+        if (row.given > 1) day->SetSolarMonth(n[1]);
+        if (row.given > 2) day->SetSolarDay(n[2]);
+        if (row.given > 3) day->SetLunarYear(n[3]);
+        if (row.given > 4) day->SetLunarMonth(n[4]);
+        if (row.given > 5) day->SetLunarDay(n[5]);
+        if (row.given > 6) day->SetLeapMonth(n[6]);
+        if (row.given > 7) day->SetDescription(texts[row.description]);
         bar.SetPosition(int32(r));
-    fLunarDates.swap(days);
+    }
 }
 
 void GlobalCalendar::LoadSolarTerms() {
