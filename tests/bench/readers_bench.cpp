@@ -165,14 +165,15 @@ BENCHMARK(BM_LoadLunarTable)->Apply(Setup);
 BENCHMARK(BM_RapidJsonParseWhole)->Apply(Setup);
 BENCHMARK(BM_JsonQueryLastMember)->Apply(Setup);
 
-// Keeps each case's median time per iteration for the ratios.
+// Keeps each case's median cpu time per iteration for the ratios: on a
+// shared machine the wall time also counts the time others had the core.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
+                times[r.run_name.function_name] = r.GetAdjustedCPUTime();
     }
     std::map<std::string, double> times;
 };
@@ -203,7 +204,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of the medians of %d interleaved repetitions:\n", kRepetitions);
+    std::printf("\nRatios of the medians (cpu time) of %d interleaved repetitions:\n", kRepetitions);
     PrintRatio(reporter, "DovaroCSVFileHelper / libcsv, Lunar.csv", "BM_DovaroCSVLunar", "BM_LibCsvLunar", 3);
     PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable", "BM_LibCsvLunar",
                3);
