@@ -231,11 +231,21 @@ int main(int argc, char** argv) {
         perMonth.push_back(((cost[3] - cost[2]) / 60) / ((cost[1] - cost[0]) / 12));
     }
     std::printf("Builds of 12, 24, 60 and 120 months, medians of %d rounds (%s):\n", rounds,
-                instructions ? "user-space instructions" : "cpu time, no instruction counter here");
+                instructions ? "user-space instructions" : "cpu time, no instruction counter here; ratio of the least");
     for (int i = 0; i < 4; ++i)
         std::printf("  %3d months  %12.1f %s\n", sizes[i], instructions ? Median(costs[i]) / 1e6 : Median(costs[i]) * 1e3,
                     instructions ? "M instructions" : "ms");
-    Report("a month added at 120 months / a month added at 12", Median(perMonth), 1.2);
+    // Instruction counts are steady, so each round's ratio counts; cpu time
+    // on a shared machine only ever grows with the load, so the least of
+    // each size's rounds is taken instead.
+    double monthRatio = Median(perMonth);
+    if (!instructions) {
+        double least[4];
+        for (int i = 0; i < 4; ++i)
+            least[i] = *std::min_element(costs[i].begin(), costs[i].end());
+        monthRatio = ((least[3] - least[2]) / 60) / ((least[1] - least[0]) / 12);
+    }
+    Report("a month added at 120 months / a month added at 12", monthRatio, 1.2);
 
     // The memory the JSON save adds to the build of 120 months, each
     // measured in a fresh process.
