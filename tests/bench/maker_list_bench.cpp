@@ -4,10 +4,10 @@
 // the reader does not use, in interleaved rounds compared by their medians.
 // RapidJSON parses in place of a copy without building a tree of nodes
 // apiece, so the reader (a tree parse, then the list and its rows) takes a
-// few times as long; the goal leaves room for the noise of a shared machine.
+// few times as long; the goal leaves room for the noise of a shared machine,
+// and both are timed in the thread's cpu time, which others' load disturbs less.
 //
 //   dovaro-maker-list-bench [ROUNDS]
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <rapidjson/document.h>
@@ -40,14 +40,14 @@ std::string MakerReply(int32 makers) {
 // What the dialog does with a reply: the base reads it into the maker list,
 // then the list view asks for the row count and fills each row's texts.
 double ReadAndMakeRows(const PMString& reply, int32& rows, double& rowsPart) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     DovaroMakerList makers;
     std::string problem;
     if (ReadMakerReply(reply.GetUTF8String(), makers, problem) != kSuccess) {
         std::fprintf(stderr, "maker reply refused: %s\n", problem.c_str());
         std::exit(1);
     }
-    const auto read = std::chrono::steady_clock::now();
+    const double read = ThreadCpuSeconds();
     // The rows are made once for the list, as the maker list dialog does while it shows it.
     const MakerRowIndex index(&makers);
     rows = CountMakerRows(&makers);
@@ -59,27 +59,27 @@ double ReadAndMakeRows(const PMString& reply, int32& rows, double& rowsPart) {
         shown += size_t(id.CharCount() + code.CharCount() + server.CharCount());
     }
     if (shown == 0) std::exit(1);
-    const auto end = std::chrono::steady_clock::now();
-    rowsPart = Seconds(end - read);
-    return Seconds(end - start);
+    const double end = ThreadCpuSeconds();
+    rowsPart = end - read;
+    return end - start;
 }
 
 double PlainParse(const std::string& reply) {
     // The parsed reply is dropped inside the timing, as the reader drops its own.
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuSeconds();
     {
         rapidjson::Document root;
         root.Parse(reply.c_str(), reply.size());
         if (root.HasParseError() || !root.IsObject() || !root.HasMember("Makers") || root["Makers"].Size() == 0)
             std::exit(1);
     }
-    return Seconds(std::chrono::steady_clock::now() - start);
+    return ThreadCpuSeconds() - start;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    constexpr double kGoal = 12;
+    constexpr double kGoal = 10;
     const int32 rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string text = MakerReply(1000);
     const PMString reply(text);
