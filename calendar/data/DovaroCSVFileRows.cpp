@@ -30,32 +30,23 @@ ErrorCode DovaroCSVFileHelper::ReadFileRows(const IDFile& file, const RowSink& o
     return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
 }
 
-void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
-    ScanDataRows(stream, columnCount, [this](const CellBytes* cells, size_t count) {
-        for (size_t c = 0; c < count; ++c) {
-            fCells.push_back(CellText(cells[c].data, cells[c].size));
-            if (c == 0) fFirstColumn.push_back(fCells.back());
-        }
-    });
-}
-
 namespace {
 
 inline bool IsRowByte(uchar b) { return b == ',' || b == '\r' || b == '\n'; }
-
-}  // namespace
 
 // The rest of the stream is taken in blocks. The cells are those of a
 // byte-by-byte reading: LF is skipped wherever it stands, ',' ends a cell, CR
 // a cell and its row. A row's cells are gathered in one buffer, so a row may
 // span blocks; a cell that a block boundary or an LF splits is gathered in
 // the field buffer first.
-void DovaroCSVFileHelper::ScanDataRows(IPMStream* stream, int32 columnCount, const RowSink& onRow) {
+template <class OnRow>
+void ScanRows(IPMStream* stream, int32 columnCount, OnRow&& onRow) {
+    using CellBytes = DovaroCSVFileHelper::CellBytes;
     if (!stream) return;
     const size_t columns = columnCount < 0 ? 0 : size_t(columnCount);
     static const char kFiller[] = "####";
     std::string field, rowBytes;
-    field.reserve(kFieldBufferSize);
+    field.reserve(DovaroCSVFileHelper::kFieldBufferSize);
     std::vector<size_t> ends;  // where each stored cell of the row ends in rowBytes
     std::vector<CellBytes> cells;
     size_t column = 1;  // 1-based column of the cell being gathered
@@ -142,4 +133,19 @@ void DovaroCSVFileHelper::ScanDataRows(IPMStream* stream, int32 columnCount, con
     // A last row without a line end, including one that ends right after ','
     // (its empty last cell), still comes out with every column.
     if (!field.empty() || column > 1) endRow(field.data(), field.size());
+}
+
+}  // namespace
+
+void DovaroCSVFileHelper::ScanDataRows(IPMStream* stream, int32 columnCount, const RowSink& onRow) {
+    ScanRows(stream, columnCount, onRow);
+}
+
+void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
+    ScanRows(stream, columnCount, [this](const CellBytes* cells, size_t count) {
+        for (size_t c = 0; c < count; ++c) {
+            fCells.push_back(CellText(cells[c].data, cells[c].size));
+            if (c == 0) fFirstColumn.push_back(fCells.back());
+        }
+    });
 }
