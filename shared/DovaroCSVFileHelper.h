@@ -11,6 +11,7 @@
 // plug-in that reads its rows otherwise brings its own.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "IDFile.h"
@@ -34,6 +35,20 @@ public:
     // Reads the rest of the stream into the cell and first-column lists, each
     // row cut or filled to columnCount cells.
     void ReadDataRows(IPMStream* stream, int32 columnCount);
+
+    // One cell of a data row as the file's bytes (a filler cell: "####").
+    struct CellBytes {
+        const char* data;
+        size_t size;
+    };
+    using RowSink = std::function<void(const CellBytes* cells, size_t count)>;
+    // Reads the file as ReadFile does, with the same results, but hands each
+    // data row to onRow (its cells cut or filled to the header's count, valid
+    // during the call) instead of keeping the cells: only the header list and
+    // the file names are filled.
+    ErrorCode ReadFileRows(const IDFile& file, const RowSink& onRow);
+    // The rows of the rest of the stream, as ReadDataRows reads them.
+    void ScanDataRows(IPMStream* stream, int32 columnCount, const RowSink& onRow);
     // The file name (last path component, not translatable) and the base name
     // (cut before the first '.', then before the first '_', unless that
     // character starts the name).

@@ -23,7 +23,7 @@ CalendarHolidaySet& CalendarHolidaySet::operator=(const CalendarHolidaySet& othe
 CalendarHolidaySet::~CalendarHolidaySet() {}
 
 CalendarLunarSet::CalendarLunarSet()
-    : fName(""),
+    : fName(),
       fSolarYear(1974),
       fSolarMonth(1),
       fSolarDay(1),
@@ -31,7 +31,7 @@ CalendarLunarSet::CalendarLunarSet()
       fLunarMonth(1),
       fLunarDay(1),
       fLeapMonth(0),
-      fDescription("") {}
+      fDescription() {}
 
 CalendarLunarSet::CalendarLunarSet(const CalendarLunarSet& other)
     : fName(other.fName),

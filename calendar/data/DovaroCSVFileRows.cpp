@@ -1,6 +1,7 @@
 // The calendar's reading of a whole CSV file and of its data rows.
 
 #include <string>
+#include <vector>
 
 #include "DovaroCSVFileHelper.h"
 #include "DovaroCalendarID.h"
@@ -19,37 +20,62 @@ ErrorCode DovaroCSVFileHelper::ReadFile(const IDFile& file) {
     return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
 }
 
+ErrorCode DovaroCSVFileHelper::ReadFileRows(const IDFile& file, const RowSink& onRow) {
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
+    if (!stream) return kDovaroCalendarCSVReadError;
+    int32 columns = ReadHeaderRow(stream);
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
+    ScanDataRows(stream, columns, onRow);
+    const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
+    SetFileNames(file);
+    stream->Close();
+    return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
+}
+
 namespace {
 
 inline bool IsRowByte(uchar b) { return b == ',' || b == '\r' || b == '\n'; }
 
-}  // namespace
-
-// The rest of the stream is taken in blocks, and a cell's bytes are converted
-// straight from the block; only a cell that a block boundary or an LF splits
-// is gathered in the field buffer first. The cells are those of a byte-by-byte
-// reading: LF is skipped wherever it stands, ',' ends a cell, CR a cell and
-// its row.
-void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
+// The rest of the stream is taken in blocks. The cells are those of a
+// byte-by-byte reading: LF is skipped wherever it stands, ',' ends a cell, CR
+// a cell and its row. A row's cells are gathered in one buffer, so a row may
+// span blocks; a cell that a block boundary or an LF splits is gathered in
+// the field buffer first. Rows that do not come whole (short of cells, or
+// the last one without its line end) are counted in incomplete.
+template <class OnRow>
+void ScanRows(IPMStream* stream, int32 columnCount, int32& incomplete, OnRow&& onRow) {
+    using CellBytes = DovaroCSVFileHelper::CellBytes;
     if (!stream) return;
-    const int32 columns = columnCount < 0 ? 0 : columnCount;
-    const WideString filler("####");
-    std::string field;
-    field.reserve(kFieldBufferSize);
-    int32 column = 1;  // 1-based column of the cell being gathered
+    const size_t columns = columnCount < 0 ? 0 : size_t(columnCount);
+    static const char kFiller[] = "####";
+    std::string field, rowBytes;
+    field.reserve(DovaroCSVFileHelper::kFieldBufferSize);
+    std::vector<size_t> ends;  // where each stored cell of the row ends in rowBytes
+    std::vector<CellBytes> cells;
+    size_t column = 1;  // 1-based column of the cell being gathered
 
     // Stores a cell when the row still has room for it.
     auto storeCell = [&](const char* bytes, size_t length) {
         if (column > columns) return;
-        fCells.push_back(CellText(bytes, length));
-        if (column == 1) fFirstColumn.push_back(fCells.back());
+        rowBytes.append(bytes, length);
+        ends.push_back(rowBytes.size());
     };
-    // Ends the row with its last cell and fills it to the column count.
+    // Ends the row with its last cell, fills it to the column count and
+    // hands it over.
     auto endRow = [&](const char* bytes, size_t length) {
-        if (column < columns) ++fIncompleteRows;
+        if (column < columns) ++incomplete;
         storeCell(bytes, length);
-        for (int32 c = column; c < columns; ++c)
-            fCells.push_back(filler);
+        cells.clear();
+        size_t begin = 0;
+        for (size_t e : ends) {
+            cells.push_back(CellBytes{rowBytes.data() + begin, e - begin});
+            begin = e;
+        }
+        while (cells.size() < columns)
+            cells.push_back(CellBytes{kFiller, 4});
+        onRow(cells.data(), cells.size());
+        rowBytes.clear();
+        ends.clear();
         column = 1;
     };
 
@@ -60,6 +86,29 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
         const char* at = reinterpret_cast<const char*>(block);
         const char* const end = at + (n > 0 ? n : 0);
         while (at < end) {
+            // A whole row inside the block, without LF: its cells are handed
+            // over where they lie.
+            if (column == 1 && field.empty()) {
+                const char* stop = at;
+                cells.clear();
+                const char* cell = at;
+                while (stop < end && *stop != '\r' && *stop != '\n') {
+                    if (*stop == ',') {
+                        if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
+                        cell = stop + 1;
+                    }
+                    ++stop;
+                }
+                if (stop < end && *stop == '\r') {
+                    if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
+                    if (cells.size() < columns) ++incomplete;
+                    while (cells.size() < columns)
+                        cells.push_back(CellBytes{kFiller, 4});
+                    onRow(cells.data(), cells.size());
+                    at = stop + 1;
+                    continue;
+                }
+            }
             const char* stop = at;
             while (stop < end && !IsRowByte(uchar(*stop)))
                 ++stop;
@@ -89,7 +138,22 @@ void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
     // A last row without a line end, including one that ends right after ','
     // (its empty last cell), still comes out with every column.
     if (!field.empty() || column > 1) {
-        if (column >= columns) ++fIncompleteRows;  // whole but for its line end: the file may be cut in its last cell
+        if (column >= columns) ++incomplete;  // whole but for its line end: the file may be cut in its last cell
         endRow(field.data(), field.size());
     }
+}
+
+}  // namespace
+
+void DovaroCSVFileHelper::ScanDataRows(IPMStream* stream, int32 columnCount, const RowSink& onRow) {
+    ScanRows(stream, columnCount, fIncompleteRows, onRow);
+}
+
+void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
+    ScanRows(stream, columnCount, fIncompleteRows, [this](const CellBytes* cells, size_t count) {
+        for (size_t c = 0; c < count; ++c) {
+            fCells.push_back(CellText(cells[c].data, cells[c].size));
+            if (c == 0) fFirstColumn.push_back(fCells.back());
+        }
+    });
 }

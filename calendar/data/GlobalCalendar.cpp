@@ -1,6 +1,9 @@
 #include "GlobalCalendar.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,11 @@ bool ReadTableFile(const IDFile& file, DovaroCSVFileHelper& csv) {
     return FileUtils::DoesFileExist(file) && csv.ReadFile(file) == kSuccess;
 }
 
+// The same, handing each data row to onRow instead of keeping its cells.
+bool ReadTableRows(const IDFile& file, DovaroCSVFileHelper& csv, const DovaroCSVFileHelper::RowSink& onRow) {
+    return FileUtils::DoesFileExist(file) && csv.ReadFileRows(file, onRow) == kSuccess;
+}
+
 // The number of complete rows of a read file (0 without columns).
 size_t RowCount(const DovaroCSVFileHelper& csv) {
     const size_t columns = csv.fHeader.size();
@@ -77,6 +85,18 @@ int32 CellNumber(const WideString& cell) {
         if (i == text.size()) return value;
     }
     return PMString(cell).GetAsNumber();
+}
+
+// The same for a cell's bytes: CellNumber of their text.
+int32 CellNumber(const char* bytes, size_t length) {
+    if (length > 0 && length <= 9) {
+        int32 value = 0;
+        size_t i = 0;
+        for (; i < length && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            value = value * 10 + int32(bytes[i] - '0');
+        if (i == length) return value;
+    }
+    return CellNumber(DovaroCSVFileHelper::CellText(bytes, length));
 }
 
 // A set file name from "fontstyles.csv" that could name something outside the
@@ -357,46 +377,78 @@ void GlobalCalendar::LoadHolidays() {
 }
 
 void GlobalCalendar::LoadLunarTable() {
-    DovaroCSVFileHelper csv;
-    if (!ReadTableFile(fLunarFile, csv)) return;
-    ClearLunarTable();
-    const size_t columns = csv.fHeader.size();
-    const size_t rows = RowCount(csv);
-    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows), kTrue, kFalse, nil,
-                         kFalse);
-    bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
-    for (size_t r = 0; r < rows; ++r) {
-        const WideString* row = &csv.fCells[r * columns];
-        CalendarLunarSet* day = new CalendarLunarSet;
-        for (size_t c = 0; c < columns && c < 8; ++c) {
-            switch (c) {
-                case 0:
-                    day->SetSolarYear(CellNumber(row[c]));
-                    break;
-                case 1:
-                    day->SetSolarMonth(CellNumber(row[c]));
-                    break;
-                case 2:
-                    day->SetSolarDay(CellNumber(row[c]));
-                    break;
-                case 3:
-                    day->SetLunarYear(CellNumber(row[c]));
-                    break;
-                case 4:
-                    day->SetLunarMonth(CellNumber(row[c]));
-                    break;
-                case 5:
-                    day->SetLunarDay(CellNumber(row[c]));
-                    break;
-                case 6:
-                    day->SetLeapMonth(CellNumber(row[c]));
-                    break;
-                case 7:
-                    day->SetDescription(CellString(row[c]));
-                    break;
+    // The rows are read into plain values first (the cells are never kept as
+    // text); the table changes only when the whole file was read. Reloading
+    // then overwrites the records the table already holds before it makes
+    // new ones. Descriptions repeat (the sixty names of the sexagenary
+    // cycle), so each distinct one is converted from the code page once.
+    struct Row {
+        int32 numbers[7];
+        uint8_t given;  // how many of the eight cells the row has
+        uint32_t description;
+    };
+    std::vector<Row> rows;
+    std::vector<PMString> texts;
+    std::unordered_map<uint64_t, uint32_t> known;  // by their bytes (up to seven) and length
+    const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* cells, size_t columns) {
+        if (columns == 0) return;
+        Row row;
+        row.given = uint8_t(columns < 8 ? columns : 8);
+        row.description = 0;
+        for (size_t c = 0; c < row.given && c < 7; ++c)
+            row.numbers[c] = CellNumber(cells[c].data, cells[c].size);
+        if (row.given == 8) {
+            const DovaroCSVFileHelper::CellBytes& cell = cells[7];
+            uint64_t key = uint64_t(cell.size) << 56;
+            if (cell.size <= 7) std::memcpy(&key, cell.data, cell.size);
+            auto it = cell.size <= 7 ? known.find(key) : known.end();
+            if (it != known.end()) {
+                row.description = it->second;
+            } else {
+                row.description = uint32_t(texts.size());
+                texts.push_back(CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size)));
+                if (cell.size <= 7) known.emplace(key, row.description);
             }
         }
-        fLunarDates.emplace_hint(fLunarDates.end(), int32(r), day);  // rows come in key order
+        rows.push_back(row);
+    };
+    DovaroCSVFileHelper csv;
+    if (!ReadTableRows(fLunarFile, csv, onRow)) return;
+
+    // The records kept are those of keys 0 .. n - 1, as this loader makes them.
+    const bool reusable = fLunarDates.empty() || (fLunarDates.begin()->first == 0 &&
+                                                  fLunarDates.rbegin()->first == int32(fLunarDates.size()) - 1);
+    if (!reusable) ClearLunarTable();
+    while (fLunarDates.size() > rows.size()) {
+        auto last = std::prev(fLunarDates.end());
+        delete last->second;
+        fLunarDates.erase(last);
+    }
+    const CalendarLunarSet fresh;
+    RangeProgressBar bar(PMString("0x1bf500kLoadCalendarLunarProgressBarTitleKey"), 0, int32(rows.size()), kTrue,
+                         kFalse, nil, kFalse);
+    bar.SetTaskText(PMString("0x1bf500kLoadCalendarLunarProgressBarTaskKey"), kTrue);
+    auto kept = fLunarDates.begin();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        CalendarLunarSet* day;
+        if (kept != fLunarDates.end()) {
+            day = kept->second;
+            ++kept;
+            *day = fresh;
+        } else {
+            day = new CalendarLunarSet;
+            fLunarDates.emplace_hint(fLunarDates.end(), int32(r), day);  // rows come in key order
+        }
+        const Row& row = rows[r];
+        const int32* n = row.numbers;
+        if (row.given > 0) day->SetSolarYear(n[0]);
+        if (row.given > 1) day->SetSolarMonth(n[1]);
+        if (row.given > 2) day->SetSolarDay(n[2]);
+        if (row.given > 3) day->SetLunarYear(n[3]);
+        if (row.given > 4) day->SetLunarMonth(n[4]);
+        if (row.given > 5) day->SetLunarDay(n[5]);
+        if (row.given > 6) day->SetLeapMonth(n[6]);
+        if (row.given > 7) day->SetDescription(texts[row.description]);
         bar.SetPosition(int32(r));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "CAlert.h"
 #include "CalendarWizardDataInfo.h"
@@ -89,6 +91,13 @@ void ReportUnreadDataFile(const IDFile& file) {
     message.Append(FileUtils::GetFileName(file));
     message.SetTranslatable(kFalse);
     CAlert::ModalAlert(message, PMString("OK"), kNullString, kNullString, 1, 1);
+}
+
+// A row the reader filled up to the header's cells ("####"): it came short.
+bool IsCutShort(const DovaroCSVFileHelper::CellBytes* row, size_t columns) {
+    for (size_t c = 0; c < columns; ++c)
+        if (row[c].size == 4 && std::equal(row[c].data, row[c].data + 4, "####")) return true;
+    return false;
 }
 
 // The cell of a row, or an empty cell past the row's end.
@@ -191,23 +200,46 @@ void LoadWizardHolidays(CalendarWizardDataInfo& info) {
 }
 
 void LoadWizardLunarDates(CalendarWizardDataInfo& info) {
-    int32 key = NextKey(info.lunarDates);
+    // Of the whole table only the rows of the description's years become
+    // records: the others are passed over as bytes. A row short of cells is
+    // no date and is left out; a file not read whole is named to the user,
+    // and the calendar is made from the rows that were read.
+    using Bytes = DovaroCSVFileHelper::CellBytes;
+    const auto text = [](const Bytes* row, size_t columns, size_t column) {
+        return column < columns ? DovaroCSVFileHelper::CellText(row[column].data, row[column].size) : WideString();
+    };
+    const auto number = [&](const Bytes* row, size_t columns, size_t column) {
+        if (column < columns && row[column].size > 0 && row[column].size <= 9) {
+            int32 value = 0;
+            size_t i = 0;
+            for (; i < row[column].size && row[column].data[i] >= '0' && row[column].data[i] <= '9'; ++i)
+                value = value * 10 + int32(row[column].data[i] - '0');
+            if (i == row[column].size) return value;
+        }
+        return CellNumber(text(row, columns, column));
+    };
+    std::vector<std::unique_ptr<CalendarObject>> taken;
+    DovaroCSVFileHelper csv;
     const IDFile file = gGlobalCalendar.GetLunarFile();
-    const bool whole = ForEachRow(file, [&](const WideString* row, size_t columns) {
-        const int32 year = CellNumber(Cell(row, columns, 0));
+    const ErrorCode read = csv.ReadFileRows(file, [&](const Bytes* row, size_t columns) {
+        if (columns == 0 || IsCutShort(row, columns)) return;
+        const int32 year = number(row, columns, 0);
         if (year < info.startYear || year > info.endYear) return;
-        CalendarObject* lunar = new CalendarObject;
+        taken.emplace_back(new CalendarObject);
+        CalendarObject* lunar = taken.back().get();
         lunar->year = year;
-        lunar->month = CellNumber(Cell(row, columns, 1));
-        lunar->day = CellNumber(Cell(row, columns, 2));
-        lunar->lunarYear = CellNumber(Cell(row, columns, 3));
-        lunar->lunarMonth = CellNumber(Cell(row, columns, 4));
-        lunar->lunarDay = CellNumber(Cell(row, columns, 5));
-        lunar->leapFlag = CellNumber(Cell(row, columns, 6));
-        lunar->lunarText = CellString(Cell(row, columns, 7));
-        info.lunarDates[key++] = lunar;
+        lunar->month = number(row, columns, 1);
+        lunar->day = number(row, columns, 2);
+        lunar->lunarYear = number(row, columns, 3);
+        lunar->lunarMonth = number(row, columns, 4);
+        lunar->lunarDay = number(row, columns, 5);
+        lunar->leapFlag = number(row, columns, 6);
+        lunar->lunarText = CellString(text(row, columns, 7));
     });
-    if (!whole) ReportUnreadDataFile(file);
+    if (read != kSuccess || csv.fIncompleteRows != 0 || csv.fHeader.empty()) ReportUnreadDataFile(file);
+    int32 key = NextKey(info.lunarDates);
+    for (auto& lunar : taken)
+        info.lunarDates[key++] = lunar.release();
 }
 
 void LoadWizardSolarTerms(CalendarWizardDataInfo& info) {

@@ -50,6 +50,16 @@ void CollectDays(const CalendarObjectMap& days, int32 year, int32 month, Calenda
     }
 }
 
+// The same over the days of one month, already picked out.
+template <class Mark>
+void CollectDays(const std::vector<CalendarObject*>& days, CalendarObjectMap& collection, Mark mark) {
+    int32 key = 0;
+    for (CalendarObject* day : days) {
+        collection.emplace(key++, day);
+        mark(day);
+    }
+}
+
 }  // namespace
 
 CalendarVeliModel::CalendarVeliModel()
@@ -324,9 +334,27 @@ CalendarObject* CalendarVeliModel::FindHoliday(int32 /*year*/, int32 month, int3
 }
 
 CalendarObject* CalendarVeliModel::FindLunarDate(int32 year, int32 month, int32 day) const {
-    for (const auto& entry : fLunarDates)
-        if (entry.second->year == year && entry.second->month == month && entry.second->day == day) return entry.second;
-    return nil;
+    if (fLunarIndexed != fLunarDates.size()) {
+        fLunarByDate.clear();
+        for (const auto& entry : fLunarDates)
+            fLunarByDate.emplace(std::make_tuple(entry.second->year, entry.second->month, entry.second->day),
+                                 entry.second);
+        fLunarIndexed = fLunarDates.size();
+    }
+    auto it = fLunarByDate.find(std::make_tuple(year, month, day));
+    return it == fLunarByDate.end() ? nil : it->second;
+}
+
+const std::vector<CalendarObject*>& CalendarVeliModel::RunDaysOf(int32 year, int32 month) const {
+    if (fRunDaysIndexed != fRunDays.size()) {
+        fRunDaysByMonth.clear();
+        for (const auto& entry : fRunDays)
+            fRunDaysByMonth[{entry.second->year, entry.second->month}].push_back(entry.second);
+        fRunDaysIndexed = fRunDays.size();
+    }
+    static const std::vector<CalendarObject*> none;
+    auto it = fRunDaysByMonth.find({year, month});
+    return it == fRunDaysByMonth.end() ? none : it->second;
 }
 
 CalendarObject* CalendarVeliModel::FindSolarTerm(int32 /*year*/, int32 month, int32 day) const {
@@ -353,7 +381,7 @@ void CalendarVeliModel::ApplyHolidayColours() {
 }
 
 void CalendarVeliModel::CollectMonthDays(int32 year, int32 month, CalendarObjectMap& collection) const {
-    CollectDays(fRunDays, year, month, collection, [](CalendarObject*) {});
+    CollectDays(RunDaysOf(year, month), collection, [](CalendarObject*) {});
 }
 
 void CalendarVeliModel::CollectOneMonthDays(int32 year, int32 month, CalendarObjectMap& collection) const {
@@ -368,7 +396,7 @@ void CalendarVeliModel::CollectMiniMonthDays(int32 year, int32 month, CalendarOb
 }
 
 void CalendarVeliModel::AttachHolidays(int32 year, int32 month, CalendarObjectMap& collection) {
-    CollectDays(fRunDays, year, month, collection, [this](CalendarObject* day) {
+    CollectDays(RunDaysOf(year, month), collection, [this](CalendarObject* day) {
         if (const CalendarObject* holiday = FindHoliday(day->year, day->month, day->day)) {
             day->colorKind = holiday->colorKind;
             day->holidayName = holiday->holidayName;
@@ -377,7 +405,7 @@ void CalendarVeliModel::AttachHolidays(int32 year, int32 month, CalendarObjectMa
 }
 
 void CalendarVeliModel::AttachLunarDates(int32 year, int32 month, CalendarObjectMap& collection) {
-    CollectDays(fRunDays, year, month, collection, [this](CalendarObject* day) {
+    CollectDays(RunDaysOf(year, month), collection, [this](CalendarObject* day) {
         if (const CalendarObject* lunar = FindLunarDate(day->year, day->month, day->day)) {
             day->lunarYear = lunar->lunarYear;
             day->lunarMonth = lunar->lunarMonth;
@@ -390,7 +418,7 @@ void CalendarVeliModel::AttachLunarDates(int32 year, int32 month, CalendarObject
 }
 
 void CalendarVeliModel::AttachSolarTerms(int32 year, int32 month, CalendarObjectMap& collection) {
-    CollectDays(fRunDays, year, month, collection, [this](CalendarObject* day) {
+    CollectDays(RunDaysOf(year, month), collection, [this](CalendarObject* day) {
         if (const CalendarObject* term = FindSolarTerm(day->year, day->month, day->day)) {
             day->colorKind = term->colorKind;
             day->solarTermName = term->solarTermName;

@@ -4,6 +4,11 @@
 // them and the per-month collections that the table fillers walk.
 #pragma once
 
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "CalendarObject.h"
 #include "HostTypes.h"
 #include "IDTime.h"
@@ -199,6 +204,16 @@ private:
     CalendarObjectMap fLunarDates;
     CalendarObjectMap fSolarTerms;
     CalendarObjectMap fDayTexts;
+
+    // Lookups by month and by date, so a month of a long run costs what a
+    // month of a short one does: the run days of each month in run order,
+    // and the first lunar record of each date. The maps above only grow, so
+    // an index is made again whenever its map's size has changed.
+    const std::vector<CalendarObject*>& RunDaysOf(int32 year, int32 month) const;
+    mutable std::map<std::pair<int32, int32>, std::vector<CalendarObject*>> fRunDaysByMonth;
+    mutable size_t fRunDaysIndexed = 0;
+    mutable std::map<std::tuple<int32, int32, int32>, CalendarObject*> fLunarByDate;
+    mutable size_t fLunarIndexed = 0;
 };
 
 // Preparation of a new calendar table; each does nothing without a table model.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "DocModel.h"
@@ -18,6 +19,10 @@ namespace hostdoc {
 // the document holds something a load would refuse (a dangling reference, a
 // thread outside its story's text, ...), so a saved file always loads.
 ErrorCode DocumentToJSON(const Document& doc, std::string& json, std::string* error = nullptr);
+// The same text handed to write in pieces as it is made (a false from write
+// stops it: kFailure). Every check is made before the first piece.
+ErrorCode WriteDocumentJSON(const Document& doc, const std::function<bool(const char*, size_t)>& write,
+                            std::string* error = nullptr);
 // Reads a document from JSON text into doc (replaced wholly on success).
 // doc.file is left as it was; doc.modified becomes false.
 ErrorCode DocumentFromJSON(const std::string& json, Document& doc, std::string* error = nullptr);

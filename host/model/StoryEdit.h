@@ -34,8 +34,9 @@ int32 ThreadAt(const Story& story, int32 index);
 bool InsertText(Document& doc, UID story, int32 index, const std::u16string& text);
 // Deletes [index, index + length), which must lie within one thread (the
 // final character excluded); tables anchored in it (wholly inside) and
-// inline frames go with it.
-bool EraseText(Document& doc, UID story, int32 index, int32 length);
+// inline frames go with it. The UIDs of the tables and items it removed are
+// added to *removed when given.
+bool EraseText(Document& doc, UID story, int32 index, int32 length, std::vector<UID>* removed = nullptr);
 // Applies fn to the attributes of every character of [start, start + length)
 // (clipped to the story).
 void ApplyAttrs(Document& doc, UID story, int32 start, int32 length, const std::function<void(CharAttrs&)>& fn);
@@ -62,9 +63,10 @@ const Cell* CellAt(const Table& table, int32 row, int32 col);
 const TextThread* CellThread(const Document& doc, const Table& table, int32 row, int32 col);
 std::u16string CellText(const Document& doc, const Table& table, int32 row, int32 col);
 // Replaces the cell's text (its attributes: those of its first character,
-// else the defaults).
-bool SetCellText(Document& doc, UID table, int32 row, int32 col, const std::u16string& text);
-bool ClearCellText(Document& doc, UID table, int32 row, int32 col);
+// else the defaults). Both add what they removed to *removed, as EraseText.
+bool SetCellText(Document& doc, UID table, int32 row, int32 col, const std::u16string& text,
+                 std::vector<UID>* removed = nullptr);
+bool ClearCellText(Document& doc, UID table, int32 row, int32 col, std::vector<UID>* removed = nullptr);
 // 1 when the area lies in the table, has two cells or more and none of them
 // is part of a merged area.
 bool CanMerge(const Table& table, int32 top, int32 left, int32 bottom, int32 right);

@@ -1,5 +1,6 @@
 // Reading the shipped "Lunar.csv" with DovaroCSVFileHelper and with
-// GlobalCalendar::LoadLunarTable, beside libcsv on the same file; and one
+// GlobalCalendar::LoadLunarTable, beside libcsv on the same file (keeping
+// every cell as a string, and with callbacks only); and one
 // query for the last member of a large JSON text, beside RapidJSON parsing
 // the whole text.
 //
@@ -58,6 +59,35 @@ void BM_LibCsvLunar(benchmark::State& state) {
         std::fclose(f);
         csv_free(&parser);
         benchmark::DoNotOptimize(sink.cells.data());
+    }
+}
+
+// libcsv with callbacks only: each cell and row is counted, nothing copied.
+// The floor of any reader that hands over every cell.
+struct CsvCounts {
+    size_t cells = 0, bytes = 0, rows = 0;
+};
+void CountField(void*, size_t n, void* data) {
+    auto* c = static_cast<CsvCounts*>(data);
+    ++c->cells;
+    c->bytes += n;
+}
+void CountRow(int, void* data) { ++static_cast<CsvCounts*>(data)->rows; }
+
+void BM_LibCsvCallbacksLunar(benchmark::State& state) {
+    std::vector<char> buffer(65536);
+    for (auto _ : state) {
+        CsvCounts counts;
+        struct csv_parser parser;
+        csv_init(&parser, 0);
+        FILE* f = std::fopen(kLunarFile.c_str(), "rb");
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+            csv_parse(&parser, buffer.data(), n, CountField, CountRow, &counts);
+        csv_fini(&parser, CountField, CountRow, &counts);
+        std::fclose(f);
+        csv_free(&parser);
+        benchmark::DoNotOptimize(counts);
     }
 }
 
@@ -129,19 +159,21 @@ void Setup(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_LibCsvLunar)->Apply(Setup);
+BENCHMARK(BM_LibCsvCallbacksLunar)->Apply(Setup);
 BENCHMARK(BM_DovaroCSVLunar)->Apply(Setup);
 BENCHMARK(BM_LoadLunarTable)->Apply(Setup);
 BENCHMARK(BM_RapidJsonParseWhole)->Apply(Setup);
 BENCHMARK(BM_JsonQueryLastMember)->Apply(Setup);
 
-// Keeps each case's median time per iteration for the ratios.
+// Keeps each case's median cpu time per iteration for the ratios: on a
+// shared machine the wall time also counts the time others had the core.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times[r.run_name.function_name] = r.GetAdjustedRealTime();
+                times[r.run_name.function_name] = r.GetAdjustedCPUTime();
     }
     std::map<std::string, double> times;
 };
@@ -150,7 +182,7 @@ void PrintRatio(const RatioReporter& r, const char* what, const char* ours, cons
     auto a = r.times.find(ours), b = r.times.find(theirs);
     if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
     const double ratio = a->second / b->second;
-    std::printf("%-58s %6.2fx  (goal: within %.0fx) %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT MET");
+    std::printf("%-58s %6.2fx  (goal: within %.1fx) %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT MET");
 }
 
 }  // namespace
@@ -172,10 +204,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of the medians of %d interleaved repetitions:\n", kRepetitions);
+    std::printf("\nRatios of the medians (cpu time) of %d interleaved repetitions:\n", kRepetitions);
     PrintRatio(reporter, "DovaroCSVFileHelper / libcsv, Lunar.csv", "BM_DovaroCSVLunar", "BM_LibCsvLunar", 3);
     PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable", "BM_LibCsvLunar",
                3);
+    PrintRatio(reporter, "LoadLunarTable / libcsv with callbacks only, Lunar.csv", "BM_LoadLunarTable",
+               "BM_LibCsvCallbacksLunar", 1.5);
     PrintRatio(reporter, "JsonQueryRead last member / RapidJSON whole parse", "BM_JsonQueryLastMember",
                "BM_RapidJsonParseWhole", 2);
     benchmark::Shutdown();

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -24,6 +26,7 @@
 #include "DocHarness.h"
 #include "DocIO.h"
 #include "DocRender.h"
+#include "JsonTreeLayout.h"
 #include "PMString.h"
 #include "StoryEdit.h"
 #include "TempFolder.h"
@@ -502,6 +505,24 @@ TEST_F(CalendarDocumentTest, SavedCalendarLoadsBackEqualAndRendersTheSame) {
     std::string opened;
     ASSERT_EQ(hostdoc::DocumentToJSON(*DocHarness::FrontModel(), opened, &error), kSuccess) << error;
     EXPECT_TRUE(opened == before);
+}
+
+TEST_F(CalendarDocumentTest, SavedMainJobHasTheBytesOfTheTreeLayout) {
+    const hostdoc::Document* made = Make(2027, 1, 2027, 12);
+    ASSERT_NE(made, nullptr);
+    const std::string file = fFolder.Path() + "calendar-2027.json";
+    std::string error, text;
+    ASSERT_EQ(hostdoc::SaveDocumentJSON(*made, file, &error), kSuccess) << error;
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string expected = JsonTreeLayoutOf(text);
+    ASSERT_GT(text.size(), 100000u);
+    EXPECT_TRUE(text == expected) << "the saved file differs from character "
+                                  << std::mismatch(text.begin(), text.end(), expected.begin(), expected.end()).first -
+                                         text.begin();
+    std::string inMemory;
+    ASSERT_EQ(hostdoc::DocumentToJSON(*made, inMemory, &error), kSuccess) << error;
+    EXPECT_TRUE(inMemory == text);
 }
 
 }  // namespace

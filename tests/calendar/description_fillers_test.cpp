@@ -181,6 +181,37 @@ TEST_F(DescriptionFillersTest, LunarRowsOfTheCalendarYearsOnly) {
     EXPECT_EQ(wide.lunarDates.size(), 4u);
 }
 
+TEST_F(DescriptionFillersTest, LunarRowsCutShortOrOddAndAReadThatBreaksOff) {
+    Write("Lunar.csv",
+          "SOLAR_YEAR,SOLAR_MONTH,SOLAR_DAY,LUNAR_YEAR,LUNAR_MONTH,LUNAR_DAY,LEAP_MONTH,DAY_GAPJA\r\n"
+          "2017,1,2\r\n"
+          "02017,+3,x,2016,12,5,0,임술,extra\r\n"
+          "1999,1,1,1998,11,14,0,계해\r\n");
+    Init();
+    CalendarWizardDataInfo info;
+    info.startYear = 2017;
+    info.endYear = 2017;
+    LoadWizardLunarDates(info);
+    // The row short of cells is no date: it is left out, and the file is
+    // named to the user as not read whole. Odd numbers read as they read.
+    ASSERT_EQ(info.lunarDates.size(), 1u);
+    EXPECT_EQ(info.lunarDates.at(0)->month, PMString("+3").GetAsNumber());
+    EXPECT_EQ(info.lunarDates.at(0)->day, PMString("x").GetAsNumber());
+    EXPECT_EQ(U8(info.lunarDates.at(0)->lunarText), "임술");
+    ASSERT_EQ(HostRecorder::Alerts().size(), 1u);
+    EXPECT_EQ(HostRecorder::Alerts()[0].shown.GetUTF8String(), "0x1bf500kCalendarDataFileReadFailedKeyLunar.csv");
+
+    // A file that breaks off part-way keeps what was read whole before the
+    // break (here nothing) and is named again.
+    CalendarWizardDataInfo cut;
+    cut.startYear = 2017;
+    cut.endYear = 2017;
+    FileSwitches().failAfterBytes = 110;
+    LoadWizardLunarDates(cut);
+    EXPECT_TRUE(cut.lunarDates.empty());
+    EXPECT_EQ(HostRecorder::Alerts().size(), 2u);
+}
+
 TEST_F(DescriptionFillersTest, HolidaysSolarTermsAndPaperSizes) {
     Write("Holiday.csv",
           "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n"

@@ -367,6 +367,46 @@ TEST_F(GlobalCalendarTest, LunarTableIsReadUnderAProgressBar) {
     EXPECT_TRUE(table.empty());
 }
 
+TEST_F(GlobalCalendarTest, LunarRowsKeepTheirOwnDescriptionsAndAFailedReadKeepsTheTable) {
+    fCalendar.InitDataFiles();
+    // Descriptions that share bytes or lengths, one longer than a short
+    // cell, numbers that are not plain digits, a row cut short and one too long.
+    Write("Lunar.csv",
+          "SY,SM,SD,LY,LM,LD,LEAP,DESC\r\n"
+          "2014,1,31,2014,1,1,0," + Ansi("갑자") + "\r\n"
+          "2014,2,1,2014,1,2,0," + Ansi("갑") + "\r\n"
+          "2014,2,2,2014,1,3,0," + Ansi("갑자") + "\r\n"
+          "2014,2,3,2014,1,4,0," + Ansi("을축년 정월") + "\r\n"
+          "2014,2,4,2014,1,5,0,ab\r\n"
+          "2014,2,5,2014,1,6,0,ab\n\r\n"
+          "+7,0012, 3,1234567890,-2,x,1,abc,extra\r\n"
+          "2014,2,6\r\n");
+    fCalendar.LoadLunarTable();
+    CalendarLunarTable& table = fCalendar.GetLunarTable();
+    ASSERT_EQ(table.size(), 8u);
+    const char* descriptions[] = {"갑자", "갑", "갑자", "을축년 정월", "ab", "ab", "abc", "####"};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(table[int32(i)]->GetDescription().GetUTF8String(), descriptions[i]) << "row " << i;
+    const CalendarLunarSet* odd = table[6];
+    EXPECT_EQ(odd->GetSolarYear(), PMString("+7").GetAsNumber());
+    EXPECT_EQ(odd->GetSolarMonth(), 12);
+    EXPECT_EQ(odd->GetSolarDay(), PMString(" 3").GetAsNumber());
+    EXPECT_EQ(odd->GetLunarYear(), PMString("1234567890").GetAsNumber());
+    EXPECT_EQ(odd->GetLunarMonth(), PMString("-2").GetAsNumber());
+    EXPECT_EQ(odd->GetLunarDay(), PMString("x").GetAsNumber());
+    EXPECT_EQ(table[7]->GetSolarDay(), 6);
+    EXPECT_EQ(table[7]->GetLunarYear(), PMString("####").GetAsNumber());
+
+    // A read that breaks off leaves the table as it was, without a bar.
+    HostRecorder::Reset();
+    FileSwitches().failAfterBytes = 60;
+    fCalendar.LoadLunarTable();
+    EXPECT_EQ(fCalendar.GetLunarTable().size(), 8u);
+    EXPECT_EQ(fCalendar.GetLunarTable()[3]->GetDescription().GetUTF8String(), "을축년 정월");
+    EXPECT_TRUE(HostRecorder::ProgressBars().empty());
+    fCalendar.ClearLunarTable();
+}
+
 TEST(CalendarDates, TodayComesFromTheLocalClock) {
     HostClock::Set(2014, 6, 15, 10, 20, 30);
     EXPECT_EQ(GetCurrentYear(), 2014);

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "DocRender.h"
 #include "DocSample.h"
 #include "FileSwitches.h"
+#include "JsonTreeLayout.h"
 #include "TempFolder.h"
 
 namespace {
@@ -465,6 +467,73 @@ TEST_F(DocIOTest, LoneSurrogatesKeepEveryIndex) {
     ASSERT_EQ(back.text.size(), story.text.size());
     EXPECT_EQ(back.text[1], char16_t(0xFFFD));
     EXPECT_EQ(back.text.substr(2), story.text.substr(2));
+}
+
+TEST_F(DocIOTest, SavedTextHasTheLayoutOfTheWholeTreeDump) {
+    // Escapes, numbers and line breaks exactly as a dump of the whole JSON
+    // tree gives them.
+    docsample::Sample s = RichSample();
+    PageItem& frame = s.doc.items[s.redFrame];
+    frame.labels.push_back({"controls", std::string("\x01 tab\t bs\\ del\x7f \x1f / \"") + "\xed\x9e\xa3"});
+    frame.labels.push_back({"long", std::string(130, 'x')});
+    frame.labels.push_back({"just fits", std::string(96, 'y')});
+    frame.image = std::string(200, 'i');
+    Table& t = s.doc.tables[s.table];
+    t.attrs = {{0x1, 9999999.999}, {0x2, 1e-7}, {0x3, -0.0}, {0x4, 0.1}, {0x5, 1234567.125}, {0x6, 1e-5}, {0x7, 5e-324}};
+    t.rowHeights[0] = 1.0 / 3;
+    s.doc.pluginData["owner\n"] = std::string(300, 'd');
+    std::string json, error;
+    ASSERT_EQ(DocumentToJSON(s.doc, json, &error), kSuccess) << error;
+    EXPECT_EQ(json, JsonTreeLayoutOf(json));
+    const std::string path = fTemp.Path() + "laid-out.json";
+    ASSERT_EQ(SaveDocumentJSON(s.doc, path, &error), kSuccess) << error;
+    EXPECT_TRUE(ReadBytes(IDFile(path)) == json);
+}
+
+TEST_F(DocIOTest, SavesAreRefusedByTheLoadersRulesWithItsMessages) {
+    struct Case {
+        const char* name;
+        std::function<void(docsample::Sample&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"size not a number",
+         [](docsample::Sample& s) {
+             for (CharAttrs& a : s.doc.stories[s.doc.items[s.redFrame].story].attrs) a.size = std::nan("");
+         },
+         "runs[0].size: null is out of range 0.0 to 10000.0"},
+        {"tint too high", [](docsample::Sample& s) { s.doc.tables[s.table].cells[1].strokeTint = 200; },
+         ".cells[1].strokeTint: 200.0 is out of range 0.0 to 100.0"},
+        {"a page item off the coordinates",
+         [](docsample::Sample& s) { s.doc.items[s.redFrame].bounds = PMRect(0, 0, 2e7, 10); }, ".bounds[2]: 20000000.0"},
+        {"one UID for a layer and a swatch",
+         [](docsample::Sample& s) {
+             s.doc.swatchData[s.contentLayer] = s.doc.swatchData[s.red];
+             s.doc.swatchData[s.contentLayer].uid = s.contentLayer;
+         },
+         ".uid: " },
+        {"row heights short", [](docsample::Sample& s) { s.doc.tables[s.table].rowHeights.pop_back(); }, " heights for "},
+        {"layer order dangling", [](docsample::Sample& s) { s.doc.layers.push_back(9999); },
+         "no entry with UID 9999"},
+        {"active layer gone", [](docsample::Sample& s) { s.doc.activeLayer = 8888; }, "activeLayer: no layer 8888"},
+        {"thread beyond the text",
+         [](docsample::Sample& s) { s.doc.stories[s.doc.items[s.redFrame].story].threads[0].span = 100000; },
+         ".threads[0].length: 100000 is out of range"},
+        {"kind unknown", [](docsample::Sample& s) { s.doc.items[s.redFrame].kind = ItemKind(9); }, ".kind: 9 is out of range 0 to 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        docsample::Sample s = docsample::MakeSample();
+        c.breakIt(s);
+        std::string error, json;
+        EXPECT_EQ(SaveDocumentJSON(s.doc, fTemp.Path() + "broken.json", &error), kFailure);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("the document cannot be saved: ", 0), 0u) << error;
+        EXPECT_EQ(FilesInFolder(), "");
+        std::string again;
+        EXPECT_EQ(DocumentToJSON(s.doc, json, &again), kFailure);
+        EXPECT_EQ(again, error);
+    }
 }
 
 }  // namespace

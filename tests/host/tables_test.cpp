@@ -5,6 +5,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "DocHarness.h"
 #include "Documents.h"
 #include "ObjectModel.h"
@@ -194,6 +198,38 @@ TEST_F(TablesTest, NestedTablesComeInStoryOrderAndTheTargetGivesTheSelection) {
     EXPECT_EQ(target->GetRange(), GridArea(0, 1, 2, 2));
     InterfacePtr<ITableModel> selected(target->QueryModel());
     EXPECT_EQ(selected.get(), table.get());
+}
+
+// A table inside text that an edit removes leaves the database with it, and
+// only that table does.
+TEST_F(TablesTest, TablesInRemovedTextLeaveTheDataBase) {
+    const std::vector<std::pair<const char*, std::function<ErrorCode()>>> edits = {
+        {"cell text replaced", [this] { return commands->SetCellText(WideString("x"), GridAddress(1, 1)); }},
+        {"cell content cleared", [this] { return commands->ClearContent(GridArea(1, 1, 2, 2)); }},
+        {"the outer table's text deleted",
+         [this] { return SnpTextModelHelper().DeleteText(model, RangeData(2, model->TotalLength() - 1)); }},
+    };
+    for (const auto& edit : edits) {
+        ASSERT_TRUE(MakeTable(2, 2));
+        const UID outer = GetUID(table);
+        const TextIndex cellStart = Thread(table, 1, 1).first;
+        ASSERT_EQ(utils->InsertTable(model, cellStart, 0, 2, 2, 2, 3, kTableClassB665, 0, kInvalidUID), kSuccess);
+        InterfacePtr<ITableModel> inner(utils->QueryTableModelAt(model, cellStart));
+        ASSERT_TRUE(inner);
+        const UID innerUID = GetUID(inner);
+        inner.reset();
+        ASSERT_EQ(edit.second(), kSuccess) << edit.first;
+        const bool outerGoes = std::string(edit.first) == "the outer table's text deleted";
+        EXPECT_FALSE(Model().tables.count(innerUID)) << edit.first;
+        InterfacePtr<ITableModel> gone(static_cast<ITableModel*>(DataBase()->Instantiate(innerUID, IID_ITABLEMODEL)));
+        EXPECT_FALSE(gone) << edit.first;
+        InterfacePtr<ITableModel> kept(static_cast<ITableModel*>(DataBase()->Instantiate(outer, IID_ITABLEMODEL)));
+        EXPECT_EQ(bool(kept), !outerGoes) << edit.first;
+        table.reset();
+        commands.reset();
+        model.reset();
+        DocHarness::CloseAllDocuments();
+    }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void RawInsert(Story& story, Document& doc, int32 index, const std::u16string& t
 // already gone or going), the threads holding the range shrink, everything
 // after moves back; inline frames in the range go with their items.
 void RawErase(Story& story, Document& doc, int32 index, int32 n, const std::set<size_t>& dropThreads,
-              const std::set<UID>& dropTables) {
+              const std::set<UID>& dropTables, std::vector<UID>* removed) {
     std::vector<TextThread> kept;
     for (size_t i = 0; i < story.threads.size(); ++i) {
         if (dropThreads.count(i)) continue;
@@ -68,7 +68,7 @@ void RawErase(Story& story, Document& doc, int32 index, int32 n, const std::set<
     std::vector<UID> tables;
     for (UID tu : story.tables) {
         if (dropTables.count(tu)) {
-            doc.tables.erase(tu);
+            if (doc.tables.erase(tu) && removed) removed->push_back(tu);
             continue;
         }
         Table* table = FindTable(doc, tu);
@@ -79,7 +79,7 @@ void RawErase(Story& story, Document& doc, int32 index, int32 n, const std::set<
     std::vector<Story::InlineFrame> frames;
     for (Story::InlineFrame f : story.inlineFrames) {
         if (f.index >= index && f.index < index + n) {
-            doc.items.erase(f.frame);
+            if (doc.items.erase(f.frame) && removed) removed->push_back(f.frame);
             continue;
         }
         if (f.index >= index + n) f.index -= n;
@@ -158,7 +158,7 @@ bool InsertText(Document& doc, UID storyUID, int32 index, const std::u16string& 
     return true;
 }
 
-bool EraseText(Document& doc, UID storyUID, int32 index, int32 length) {
+bool EraseText(Document& doc, UID storyUID, int32 index, int32 length, std::vector<UID>* removed) {
     Story* story = FindStory(doc, storyUID);
     if (!story || index < 0 || length < 0 || index + length > int32(story->text.size()) - 1) return false;
     if (length == 0) return true;
@@ -183,7 +183,7 @@ bool EraseText(Document& doc, UID storyUID, int32 index, int32 length) {
         bool apart = End(t) < index || t.start >= index + length;
         if (!holds && !apart) return false;
     }
-    RawErase(*story, doc, index, length, drop, tables);
+    RawErase(*story, doc, index, length, drop, tables, removed);
     return true;
 }
 
@@ -324,7 +324,8 @@ std::u16string CellText(const Document& doc, const Table& table, int32 row, int3
     return doc.stories.at(table.story).text.substr(size_t(t->start), size_t(t->span));
 }
 
-bool SetCellText(Document& doc, UID tableUID, int32 row, int32 col, const std::u16string& text) {
+bool SetCellText(Document& doc, UID tableUID, int32 row, int32 col, const std::u16string& text,
+                 std::vector<UID>* removed) {
     Table* table = FindTable(doc, tableUID);
     if (!table) return false;
     const TextThread* t = CellThread(doc, *table, row, col);
@@ -332,17 +333,17 @@ bool SetCellText(Document& doc, UID tableUID, int32 row, int32 col, const std::u
     Story& story = doc.stories.at(table->story);
     const int32 start = t->start, span = t->span;
     CharAttrs a = span > 0 ? story.attrs[size_t(start)] : CharAttrs();
-    if (span > 0 && !EraseText(doc, table->story, start, span)) return false;
+    if (span > 0 && !EraseText(doc, table->story, start, span, removed)) return false;
     if (!text.empty()) RawInsert(story, doc, start, text, std::vector<CharAttrs>(text.size(), a));
     return true;
 }
 
-bool ClearCellText(Document& doc, UID tableUID, int32 row, int32 col) {
+bool ClearCellText(Document& doc, UID tableUID, int32 row, int32 col, std::vector<UID>* removed) {
     Table* table = FindTable(doc, tableUID);
     if (!table) return false;
     const TextThread* t = CellThread(doc, *table, row, col);
     if (!t) return false;
-    return t->span == 0 || EraseText(doc, table->story, t->start, t->span);
+    return t->span == 0 || EraseText(doc, table->story, t->start, t->span, removed);
 }
 
 bool CanMerge(const Table& table, int32 top, int32 left, int32 bottom, int32 right) {
@@ -405,7 +406,7 @@ bool MergeCells(Document& doc, UID tableUID, int32 top, int32 left, int32 bottom
             for (const Story::InlineFrame& f : story->inlineFrames)
                 if (!(f.index >= covered.start && f.index < End(covered))) keepFrames.push_back(f);
             story->inlineFrames.swap(keepFrames);
-            RawErase(*story, doc, covered.start, covered.span + 1, drop, {});
+            RawErase(*story, doc, covered.start, covered.span + 1, drop, {}, nullptr);
 
             int32 ai = FindThread(*story, tableUID, anchorID);
             const int32 at = End(story->threads[size_t(ai)]);

@@ -171,7 +171,7 @@ public:
     ErrorCode SetCellText(const WideString& text, const GridAddress& cell) override {
         hostdoc::Document* doc = DocModelOf(this);
         textmodel::RemovedObjects removed(DocDataBaseOf(this));
-        if (!doc || !hostdoc::SetCellText(*doc, textmodel::UIDOf(this), cell.row, cell.col, text.Utf16()))
+        if (!doc || !hostdoc::SetCellText(*doc, textmodel::UIDOf(this), cell.row, cell.col, text.Utf16(), removed.List()))
             return kFailure;
         removed.Forget();
         return kSuccess;
@@ -188,7 +188,7 @@ public:
         ErrorCode result = kSuccess;
         textmodel::RemovedObjects removed(DocDataBaseOf(this));
         for (auto& rc : cells)
-            if (!hostdoc::ClearCellText(*doc, uid, rc.first, rc.second)) result = kFailure;
+            if (!hostdoc::ClearCellText(*doc, uid, rc.first, rc.second, removed.List())) result = kFailure;
         removed.Forget();
         return result;
     }

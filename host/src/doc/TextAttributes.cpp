@@ -236,7 +236,7 @@ ErrorCode SnpTextModelHelper::DeleteText(ITextModel* textModel, const RangeData&
     RangeData r = range;
     r.ClipTo(RangeData(0, int32(doc->stories[story].text.size()) - 1), kTrue);
     textmodel::RemovedObjects removed(DocDataBaseOf(textModel));
-    if (!hostdoc::EraseText(*doc, story, r.Start(), r.Length())) return kFailure;
+    if (!hostdoc::EraseText(*doc, story, r.Start(), r.Length(), removed.List())) return kFailure;
     removed.Forget();
     return kSuccess;
 }

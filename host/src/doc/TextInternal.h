@@ -65,15 +65,16 @@ ITextStoryThread* NewThread(IDataBase* db, UID story, UID table, int32 gridID);
 IPMUnknown* NewAttribute(ClassID cls, const hostdoc::CharAttrs& attrs);
 
 // Tables and page items that a text edit removed from the model (a table in
-// deleted text, a frame anchored there) leave the database too. Take the
-// snapshot before the edit and call Forget after it.
+// deleted text, a frame anchored there) leave the database too. The edit
+// adds their UIDs to List(); Forget then removes them from the database.
 class RemovedObjects {
 public:
-    explicit RemovedObjects(DocDataBase* db);
+    explicit RemovedObjects(DocDataBase* db) : fDB(db) {}
+    std::vector<UID>* List() { return &fRemoved; }
     void Forget();
 
 private:
     DocDataBase* fDB;
-    std::vector<UID> fTables, fItems;
+    std::vector<UID> fRemoved;
 };
 }  // namespace textmodel

@@ -27,20 +27,11 @@ hostdoc::Table* TableOf(const IPMUnknown* obj) {
     return it == doc->tables.end() ? nil : &it->second;
 }
 
-RemovedObjects::RemovedObjects(DocDataBase* db) : fDB(db) {
-    if (!db) return;
-    for (const auto& t : db->Model().tables)
-        fTables.push_back(t.first);
-    for (const auto& i : db->Model().items)
-        fItems.push_back(i.first);
-}
-
 void RemovedObjects::Forget() {
-    if (!fDB) return;
-    for (UID uid : fTables)
-        if (!fDB->Model().tables.count(uid)) fDB->Remove(uid);
-    for (UID uid : fItems)
-        if (!fDB->Model().items.count(uid)) fDB->Remove(uid);
+    if (fDB)
+        for (UID uid : fRemoved)
+            fDB->Remove(uid);
+    fRemoved.clear();
 }
 
 UID UIDOf(const IPMUnknown* obj) {

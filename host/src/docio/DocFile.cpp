@@ -135,10 +135,26 @@ ErrorCode WriteFileAtomically(const std::string& path, const std::string& conten
     return file.Commit(error);
 }
 
+// The text goes to the file as it is made; the temporary file is made only
+// once the document has passed the save's checks.
 ErrorCode SaveDocumentJSON(const Document& doc, const std::string& path, std::string* error) {
-    std::string json;
-    if (DocumentToJSON(doc, json, error) != kSuccess) return kFailure;
-    return WriteFileAtomically(path, json, error);
+    AtomicFileWriter file;
+    bool opened = false, writeFailed = false;
+    std::string openError;
+    const auto write = [&](const char* data, size_t size) {
+        if (!opened) {
+            if (file.Open(path, &openError) != kSuccess) return false;
+            opened = true;
+        }
+        if (!file.Write(data, size)) writeFailed = true;
+        return !writeFailed;
+    };
+    std::string message;
+    if (WriteDocumentJSON(doc, write, &message) == kSuccess) return file.Commit(error);
+    if (!openError.empty()) return Report(openError, error);
+    if (writeFailed) return file.Commit(error);
+    file.Abandon();
+    return Report(message, error);
 }
 
 ErrorCode LoadDocumentJSON(const std::string& path, Document& doc, std::string* error) {
