@@ -93,10 +93,10 @@ ProductItemQX* DovaroXCreatorDialogObserver::FetchProduct(const PMString& code) 
     // The fetch drops the current record, which these point into.
     TheGlobalOrder().CurrentProductTemplate = nullptr;
     ForgetProductItems();
-    Product = nullptr;
+    Product = fChoices.Product = nullptr;
     ProductItemQX* fetched = FetchProductItem(code);
     TheGlobalOrder().CurrentProduct.reset(fetched);
-    Product = fetched;
+    Product = fChoices.Product = fetched;
     return fetched;
 }
 

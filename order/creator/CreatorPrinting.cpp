@@ -3,6 +3,7 @@
 // choice above it allows, with the codes of the choices kept in the order
 // description while the dialog is open.
 #include "CreatorChoiceRecords.h"
+#include "CreatorChoices.h"
 #include "CreatorPrintWidgets.h"
 #include "DovaroOrderID.h"
 #include "DovaroXCreatorDialogObserver.h"
@@ -15,24 +16,22 @@ using namespace creatorwidgets;
 
 namespace {
 
-// A printing colours item lists its spots, or the single "N/A" when it has
-// none; the first entry is chosen.
-bool FillSpots(IPanelControlData* panel, const ProductPrintingColorsItem& colors, DovaroMetaData& d) {
-    K2Vector<PMString> names = MapItemNames(colors.Spots);
-    const ProductSpotItem* first = FirstMapItem(colors.Spots);
+// The spots of the chosen printing colours, or the single "N/A" when they
+// have none; the first entry is chosen.
+bool FillSpots(IPanelControlData* panel, const ListChoice<ProductSpotItem>& spots, DovaroMetaData& d) {
+    K2Vector<PMString> names = spots.entries;
     if (names.empty()) names.push_back(PMString("N/A"));
     if (!FillPopup(panel, kCreatorPrintingSpotWidgetID, names, 0)) return false;
-    d.SetPrintingSpot(first ? first->Name : PMString());
-    d.SetPrintingSpotCode(first ? first->Code : PMString());
+    d.SetPrintingSpot(spots.item ? spots.item->Name : PMString());
+    d.SetPrintingSpotCode(spots.item ? spots.item->Code : PMString());
     return true;
 }
 
-// The paper colour's weights, the first chosen (a colour without weights
-// leaves the list empty and the weight as it was).
-bool FillWeights(IPanelControlData* panel, const ProductPaperColorItem& color, DovaroMetaData& d) {
-    const K2Vector<PMString> weights = color.GetWeights();
-    if (!FillPopup(panel, kCreatorPaperWeightWidgetID, weights, 0)) return false;
-    if (!weights.empty()) d.SetPaperWeight(weights[0]);
+// The chosen paper colour's weights, the first chosen (a colour without
+// weights leaves the list empty and the weight as it was).
+bool FillWeights(IPanelControlData* panel, const ListChoice<PMString>& weights, DovaroMetaData& d) {
+    if (!FillPopup(panel, kCreatorPaperWeightWidgetID, weights.entries, 0)) return false;
+    if (weights.Chosen()) d.SetPaperWeight(weights.Text());
     return true;
 }
 
@@ -54,19 +53,18 @@ void EditCreatorRecord(IPMUnknown* owner, Edit edit) {
 void DovaroXCreatorDialogObserver::FillPrintingChoices() {
     if (!Product || Product->PrintingTypes.empty()) return;
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
-        ChosenPrintingTypeItem = FirstMapItem(Product->PrintingTypes);
-        if (!FillPopup(panel, kCreatorPrintingTypeWidgetID, MapItemNames(Product->PrintingTypes), 0)) return;
-        if (!ChosenPrintingTypeItem) return;
-        d.SetPrintingTypeCode(ChosenPrintingTypeItem->Code);
-        if (ChosenPrintingTypeItem->Colors.empty()) {
+        const PrintingCascade c = fChoices.FirstPrinting();
+        if (!FillPopup(panel, kCreatorPrintingTypeWidgetID, c.type.entries, 0)) return;
+        if (!c.type.item) return;
+        d.SetPrintingTypeCode(c.type.item->Code);
+        if (c.type.item->Colors.empty()) {
             ClearPopup(panel, kCreatorPrintingColorsWidgetID);
             return;
         }
-        ChosenPrintingColorsItem = FirstMapItem(ChosenPrintingTypeItem->Colors);
-        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, MapItemNames(ChosenPrintingTypeItem->Colors), 0)) return;
-        if (!ChosenPrintingColorsItem) return;
-        d.SetPrintingColorsCode(ChosenPrintingColorsItem->Code);
-        FillSpots(panel, *ChosenPrintingColorsItem, d);
+        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, c.colors.entries, 0)) return;
+        if (!c.colors.item) return;
+        d.SetPrintingColorsCode(c.colors.item->Code);
+        FillSpots(panel, c.spot, d);
     });
 }
 
@@ -75,16 +73,15 @@ void DovaroXCreatorDialogObserver::FillPaperChoices() {
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
         for (const WidgetID& id : {kCreatorPaperWidgetID, kCreatorPaperColorWidgetID, kCreatorPaperWeightWidgetID})
             if (!ClearPopup(panel, id)) return;
-        ChosenPaperItem = FirstMapItem(Product->PaperItems);
-        if (!FillPopup(panel, kCreatorPaperWidgetID, MapItemNames(Product->PaperItems), 0)) return;
-        if (!ChosenPaperItem) return;
-        d.SetPaperCode(ChosenPaperItem->Code);
-        if (ChosenPaperItem->Colors.empty()) return;
-        ChosenPaperColorItem = FirstMapItem(ChosenPaperItem->Colors);
-        if (!FillPopup(panel, kCreatorPaperColorWidgetID, MapItemNames(ChosenPaperItem->Colors), 0)) return;
-        if (!ChosenPaperColorItem) return;
-        d.SetPaperColorCode(ChosenPaperColorItem->Code);
-        FillWeights(panel, *ChosenPaperColorItem, d);
+        const PaperCascade c = fChoices.FirstPaper();
+        if (!FillPopup(panel, kCreatorPaperWidgetID, c.paper.entries, 0)) return;
+        if (!c.paper.item) return;
+        d.SetPaperCode(c.paper.item->Code);
+        if (c.paper.item->Colors.empty()) return;
+        if (!FillPopup(panel, kCreatorPaperColorWidgetID, c.color.entries, 0)) return;
+        if (!c.color.item) return;
+        d.SetPaperColorCode(c.color.item->Code);
+        FillWeights(panel, c.weight, d);
     });
 }
 
@@ -124,37 +121,25 @@ void DovaroXCreatorDialogObserver::OnPrintingTypeChanged(const WidgetID& widget)
 
 void DovaroXCreatorDialogObserver::RefillPrintingColors(PMString typeName) {
     EditCreatorRecord(this, [this, &typeName](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PrintingTypes.empty())
-            if (ProductPrintingTypeItem* type = FindMapItemByName(Product->PrintingTypes, typeName))
-                ChosenPrintingTypeItem = type;
-        if (!ChosenPrintingTypeItem) return;
-        const auto& colors = ChosenPrintingTypeItem->Colors;
-        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, MapItemNames(colors), 0)) return;
-        ProductPrintingColorsItem* first = FirstMapItem(colors);
-        if (!first) return;
-        ChosenPrintingColorsItem = first;
-        d.SetPrintingColorsCode(first->Code);
-        FillSpots(panel, *first, d);
+        const PrintingCascade c = fChoices.PrintingTypeChanged(typeName);
+        if (!fChoices.PrintingType) return;
+        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, c.colors.entries, 0)) return;
+        if (!c.colors.item) return;
+        d.SetPrintingColorsCode(c.colors.item->Code);
+        FillSpots(panel, c.spot, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingColorsChanged(PMString typeName, PMString colorsName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PrintingTypes.empty()) {
-            if (ProductPrintingTypeItem* type = FindMapItemByName(Product->PrintingTypes, typeName))
-                ChosenPrintingTypeItem = type;
-            if (ChosenPrintingTypeItem)
-                if (ProductPrintingColorsItem* colors = FindMapItemByName(ChosenPrintingTypeItem->Colors, colorsName))
-                    ChosenPrintingColorsItem = colors;
-        }
-        if (ChosenPrintingColorsItem) FillSpots(panel, *ChosenPrintingColorsItem, d);
+        const PrintingCascade c = fChoices.PrintingColorsChanged(typeName, colorsName);
+        if (fChoices.PrintingColors) FillSpots(panel, c.spot, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingSpotChanged(PMString spotName) {
     EditCreatorRecord(this, [&](IPanelControlData*, DovaroMetaData& d) {
-        if (!ChosenPrintingColorsItem) return;
-        if (const ProductSpotItem* spot = FindMapItemByName(ChosenPrintingColorsItem->Spots, spotName)) {
+        if (const ProductSpotItem* spot = fChoices.SpotChanged(spotName).item) {
             d.SetPrintingSpot(spot->Name);
             d.SetPrintingSpotCode(spot->Code);
         }
@@ -163,35 +148,26 @@ void DovaroXCreatorDialogObserver::OnPrintingSpotChanged(PMString spotName) {
 
 void DovaroXCreatorDialogObserver::OnPaperChanged(PMString paperName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PaperItems.empty())
-            if (ProductPaperItem* paper = FindMapItemByName(Product->PaperItems, paperName)) ChosenPaperItem = paper;
-        if (!ChosenPaperItem) return;
+        const PaperCascade c = fChoices.PaperChanged(paperName);
+        if (!fChoices.Paper) return;
         if (!ClearPopup(panel, kCreatorPaperColorWidgetID) || !ClearPopup(panel, kCreatorPaperWeightWidgetID)) return;
-        const auto& colors = ChosenPaperItem->Colors;
-        if (!FillPopup(panel, kCreatorPaperColorWidgetID, MapItemNames(colors), 0)) return;
-        ProductPaperColorItem* first = FirstMapItem(colors);
-        if (!first) return;
-        ChosenPaperColorItem = first;
-        d.SetPaperColorCode(first->Code);
-        FillWeights(panel, *first, d);
+        if (!FillPopup(panel, kCreatorPaperColorWidgetID, c.color.entries, 0)) return;
+        if (!c.color.item) return;
+        d.SetPaperColorCode(c.color.item->Code);
+        FillWeights(panel, c.weight, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPaperColorChanged(PMString paperName, PMString colorName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PaperItems.empty()) {
-            if (ProductPaperItem* paper = FindMapItemByName(Product->PaperItems, paperName)) ChosenPaperItem = paper;
-            if (ChosenPaperItem)
-                if (ProductPaperColorItem* color = FindMapItemByName(ChosenPaperItem->Colors, colorName))
-                    ChosenPaperColorItem = color;
-        }
-        if (ChosenPaperColorItem) FillWeights(panel, *ChosenPaperColorItem, d);
+        const PaperCascade c = fChoices.PaperColorChanged(paperName, colorName);
+        if (fChoices.PaperColor) FillWeights(panel, c.weight, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPaperWeightChanged(PMString weight) {
     EditCreatorRecord(this, [&](IPanelControlData*, DovaroMetaData& d) {
-        if (ChosenPaperColorItem && HasWeight(ChosenPaperColorItem->GetWeights(), weight)) d.SetPaperWeight(weight);
+        if (fChoices.OffersWeight(weight)) d.SetPaperWeight(weight);
     });
 }
 
@@ -246,29 +222,28 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     }
 
     if (!ClearPopup(p, kCreatorPaperWidgetID)) return;
-    const ProductPaperItem* paper = nullptr;
+    const PaperCascade c = RestoredPaper(product, d.Paper, d.PaperColor, d.PaperWeight);
     if (!d.Paper.IsEmpty()) {
-        const K2Vector<PMString> names = MapItemNames(product->PaperItems);
-        if (!FillPopup(p, kCreatorPaperWidgetID, names, RestoredIndex(names, d.Paper))) return;
-        paper = FindLastMapItemByName(product->PaperItems, d.Paper);
-        if (paper) d.SetPaperCode(paper->Code);
+        if (!FillPopup(p, kCreatorPaperWidgetID, c.paper.entries, RestoredIndex(c.paper.entries, d.Paper))) return;
+        if (c.paper.item) d.SetPaperCode(c.paper.item->Code);
     }
+    const ProductPaperItem* paper = d.Paper.IsEmpty() ? nullptr : c.paper.item;
 
     if (!ClearPopup(p, kCreatorPaperColorWidgetID) || !paper) return;
     PaperColorName = d.PaperColor;
     const ProductPaperColorItem* color = nullptr;
     if (!PaperColorName.IsEmpty()) {
-        const K2Vector<PMString> names = MapItemNames(paper->Colors);
-        if (!FillPopup(p, kCreatorPaperColorWidgetID, names, RestoredIndex(names, PaperColorName))) return;
-        color = FindLastMapItemByName(paper->Colors, PaperColorName);
+        if (!FillPopup(p, kCreatorPaperColorWidgetID, c.color.entries, RestoredIndex(c.color.entries, PaperColorName)))
+            return;
+        color = c.color.item;
         if (color) d.SetPaperColorCode(color->Code);
     }
 
     if (!ClearPopup(p, kCreatorPaperWeightWidgetID) || !color) return;
     PaperWeightName = d.PaperWeight;
     if (!PaperWeightName.IsEmpty()) {
-        const K2Vector<PMString> weights = color->GetWeights();
-        if (!FillPopup(p, kCreatorPaperWeightWidgetID, weights, RestoredIndex(weights, PaperWeightName))) return;
+        if (!FillPopup(p, kCreatorPaperWeightWidgetID, c.weight.entries, RestoredIndex(c.weight.entries, PaperWeightName)))
+            return;
     }
     data->SetData(d);
 }

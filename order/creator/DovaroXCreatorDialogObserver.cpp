@@ -56,6 +56,7 @@ void DovaroXCreatorDialogObserver::AutoDetach() {
         UncheckPostPressBoxes();
         ClearGrid();
         Product = nullptr;
+        fChoices.Product = nullptr;
         ForgetProductItems();
         for (PMString* name : {&Category1Name, &Category2Name, &Category3Name, &PrintingTypeName, &PrintingColorsName,
                                &PrintingSpotName, &PaperName, &PaperColorName, &PaperWeightName})
@@ -67,11 +68,7 @@ void DovaroXCreatorDialogObserver::AutoDetach() {
 }
 
 void DovaroXCreatorDialogObserver::ForgetProductItems() {
-    ChosenPrintingTypeItem = nullptr;
-    ChosenPrintingColorsItem = nullptr;
-    ChosenSpotItem = nullptr;
-    ChosenPaperItem = nullptr;
-    ChosenPaperColorItem = nullptr;
+    fChoices.ForgetItems();
 }
 
 void DovaroXCreatorDialogObserver::FillCreatorDialog() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "CreatorChoices.h"
 #include "DovaroMetaData.h"
 #include "Dialogs.h"
 #include "GlobalOrder.h"
@@ -116,13 +117,6 @@ public:
     PMString PaperName, PaperColorName, PaperWeightName;
     // The same record as GlobalOrder's current product; not owned.
     ProductItemQX* Product = nullptr;
-    // Items of Product last chosen or filled; not owned, reset before the
-    // product record is replaced.
-    ProductPrintingTypeItem* ChosenPrintingTypeItem = nullptr;
-    ProductPrintingColorsItem* ChosenPrintingColorsItem = nullptr;
-    ProductSpotItem* ChosenSpotItem = nullptr;
-    ProductPaperItem* ChosenPaperItem = nullptr;
-    ProductPaperColorItem* ChosenPaperColorItem = nullptr;
     bool16 BleedLinked = kTrue;
 
 protected:
@@ -131,6 +125,9 @@ protected:
     // Drops the references into the current product record; called before
     // anything replaces it.
     void ForgetProductItems();
+
+    // The printing and paper items chosen in the product, and their cascades.
+    CreatorChoices fChoices;
 };
 
 // The creator dialog's controller: names the dialog, checks the fields on
