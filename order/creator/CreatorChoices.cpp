@@ -63,8 +63,7 @@ PrintingCascade CascadeFromPrintingType(const ProductItemQX* product, ChoicePick
     return c;
 }
 
-PrintingCascade CascadeFromPrintingColors(const ProductItemQX* product, const PMString& type,
-                                          const PMString& colors) {
+PrintingCascade CascadeFromPrintingColors(const ProductItemQX* product, const PMString& type, const PMString& colors) {
     PrintingCascade c;
     c.type = ChoosePrintingTypeItem(product, ChoicePick::kNamed, type);
     c.colors = ChoosePrintingColorsItem(c.type.item, ChoicePick::kNamed, colors);

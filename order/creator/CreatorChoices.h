@@ -48,8 +48,8 @@ ListChoice<Item> ChooseInMap(const std::map<PMString, std::unique_ptr<Item>>& ma
         if (!item || (!filter.IsEmpty() && !item->Name.Contains(filter))) continue;
         choice.entries.push_back(item->Name);
         const bool named = pick != ChoicePick::kFirst && item->Name.Compare(kFalse, name) == 0;
-        const bool take = (pick == ChoicePick::kFirst && !choice.item) || (pick == ChoicePick::kNamed && named &&
-                                                                           !choice.item) ||
+        const bool take = (pick == ChoicePick::kFirst && !choice.item) ||
+                          (pick == ChoicePick::kNamed && named && !choice.item) ||
                           (pick == ChoicePick::kLastNamed && named);
         if (!take) continue;
         choice.item = item;
@@ -98,8 +98,7 @@ PrintingCascade CascadeFromPrintingType(const ProductItemQX* product, ChoicePick
                                         const PMString& type = PMString());
 // Printing colours chosen by name under the printing type of that name: their
 // spot colours, the first chosen.
-PrintingCascade CascadeFromPrintingColors(const ProductItemQX* product, const PMString& type,
-                                          const PMString& colors);
+PrintingCascade CascadeFromPrintingColors(const ProductItemQX* product, const PMString& type, const PMString& colors);
 // Stored names restored, each level on the last entry of its name.
 PaperCascade RestoredPaper(const ProductItemQX* product, const PMString& paper, const PMString& color,
                            const PMString& weight, const PMString& filter = PMString());

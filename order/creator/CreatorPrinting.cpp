@@ -51,7 +51,7 @@ void EditCreatorRecord(IPMUnknown* owner, Edit edit) {
 }  // namespace
 
 void DovaroXCreatorDialogObserver::FillPrintingChoices() {
-    if (!Product || Product->PrintingTypes.empty()) return;
+    if (!fChoices.Product || fChoices.Product->PrintingTypes.empty()) return;
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
         const PrintingCascade c = fChoices.FirstPrinting();
         if (!FillPopup(panel, kCreatorPrintingTypeWidgetID, c.type.entries, 0)) return;
@@ -69,7 +69,7 @@ void DovaroXCreatorDialogObserver::FillPrintingChoices() {
 }
 
 void DovaroXCreatorDialogObserver::FillPaperChoices() {
-    if (!Product || Product->PaperItems.empty()) return;
+    if (!fChoices.Product || fChoices.Product->PaperItems.empty()) return;
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
         for (const WidgetID& id : {kCreatorPaperWidgetID, kCreatorPaperColorWidgetID, kCreatorPaperWeightWidgetID})
             if (!ClearPopup(panel, id)) return;
@@ -86,8 +86,8 @@ void DovaroXCreatorDialogObserver::FillPaperChoices() {
 }
 
 void DovaroXCreatorDialogObserver::RefreshPrintingAndPaper() {
-    if (!Product || Product->ProductCode.IsEmpty()) return;
-    if (IsNCRProduct(Product)) {
+    if (!fChoices.Product || fChoices.Product->ProductCode.IsEmpty()) return;
+    if (IsNCRProduct(fChoices.Product)) {
         ShowPrintingChoices(kFalse);
         FillPrintingChoices();
         // The new record came without post-press choices: the boxes of the
@@ -102,21 +102,21 @@ void DovaroXCreatorDialogObserver::RefreshPrintingAndPaper() {
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingTypeChanged(const WidgetID& widget) {
-    if (!Product || Product->ProductCode.IsEmpty()) return;
-    if (IsNCRProduct(Product)) {
-        if (Product->NCRSheets.empty()) return;
+    if (!fChoices.Product || fChoices.Product->ProductCode.IsEmpty()) return;
+    if (IsNCRProduct(fChoices.Product)) {
+        if (fChoices.Product->NCRSheets.empty()) return;
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
         SetText(panel.get(), kCreatorNCRSummaryWidgetID, PMString());
         // The form's sheets are to be chosen again: the description must not
         // keep calling the document an NCR form with the dropped sheets.
         DovaroMetaData copy = data ? data->GetData() : DovaroMetaData();
-        DropNCRSheets(*Product, copy);
+        DropNCRSheets(*fChoices.Product, copy);
         if (data) data->SetData(copy);
         return;
     }
-    GetDropDownSelection(this, widget, &PrintingTypeName);
-    RefillPrintingColors(PrintingTypeName);
+    GetDropDownSelection(this, widget, &fChoices.PrintingTypeName);
+    RefillPrintingColors(fChoices.PrintingTypeName);
 }
 
 void DovaroXCreatorDialogObserver::RefillPrintingColors(PMString typeName) {
@@ -177,7 +177,7 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     const ProductItemQX* product = TheGlobalOrder().CurrentProduct.get();
     if (!panel || !data || !product) return;
     DovaroMetaData d = data->GetData();
-    Category3Name = d.Category3;
+    fChoices.Category3Name = d.Category3;
     RestoreSizeList();
     if (IsNCRProduct(product)) {
         ShowPrintingChoices(kFalse);
@@ -189,13 +189,13 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     IPanelControlData* p = panel.get();
 
     if (!ClearPopup(p, kCreatorPrintingTypeWidgetID)) return;
-    PrintingTypeName = d.PrintingType;
+    fChoices.PrintingTypeName = d.PrintingType;
     const ProductPrintingTypeItem* type = nullptr;
-    if (!PrintingTypeName.IsEmpty()) {
+    if (!fChoices.PrintingTypeName.IsEmpty()) {
         K2Vector<PMString> names;
         ListProductMap2Groups(product, names);
-        if (!FillPopup(p, kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, PrintingTypeName))) return;
-        type = FindProductMap2Item(product, PrintingTypeName);
+        if (!FillPopup(p, kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, fChoices.PrintingTypeName))) return;
+        type = FindProductMap2Item(product, fChoices.PrintingTypeName);
         if (type) d.SetPrintingTypeCode(type->Code);
     }
 
@@ -210,12 +210,12 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     }
 
     if (!ClearPopup(p, kCreatorPrintingSpotWidgetID)) return;
-    PrintingSpotName = d.PrintingSpot;
-    if (colors && !PrintingSpotName.IsEmpty()) {
+    fChoices.PrintingSpotName = d.PrintingSpot;
+    if (colors && !fChoices.PrintingSpotName.IsEmpty()) {
         K2Vector<PMString> names;
         CollectMapPlainItemFirstStrings(colors, names);
-        if (!FillPopup(p, kCreatorPrintingSpotWidgetID, names, RestoredIndex(names, PrintingSpotName))) return;
-        if (const ProductSpotItem* spot = FindMapPlainItemByFirstString(colors, PrintingSpotName))
+        if (!FillPopup(p, kCreatorPrintingSpotWidgetID, names, RestoredIndex(names, fChoices.PrintingSpotName))) return;
+        if (const ProductSpotItem* spot = FindMapPlainItemByFirstString(colors, fChoices.PrintingSpotName))
             d.SetPrintingSpotCode(spot->Code);
     } else if (!FillPopup(p, kCreatorPrintingSpotWidgetID, {PMString("N/A")}, 0)) {
         return;
@@ -230,19 +230,21 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     const ProductPaperItem* paper = d.Paper.IsEmpty() ? nullptr : c.paper.item;
 
     if (!ClearPopup(p, kCreatorPaperColorWidgetID) || !paper) return;
-    PaperColorName = d.PaperColor;
+    fChoices.PaperColorName = d.PaperColor;
     const ProductPaperColorItem* color = nullptr;
-    if (!PaperColorName.IsEmpty()) {
-        if (!FillPopup(p, kCreatorPaperColorWidgetID, c.color.entries, RestoredIndex(c.color.entries, PaperColorName)))
+    if (!fChoices.PaperColorName.IsEmpty()) {
+        if (!FillPopup(p, kCreatorPaperColorWidgetID, c.color.entries,
+                       RestoredIndex(c.color.entries, fChoices.PaperColorName)))
             return;
         color = c.color.item;
         if (color) d.SetPaperColorCode(color->Code);
     }
 
     if (!ClearPopup(p, kCreatorPaperWeightWidgetID) || !color) return;
-    PaperWeightName = d.PaperWeight;
-    if (!PaperWeightName.IsEmpty()) {
-        if (!FillPopup(p, kCreatorPaperWeightWidgetID, c.weight.entries, RestoredIndex(c.weight.entries, PaperWeightName)))
+    fChoices.PaperWeightName = d.PaperWeight;
+    if (!fChoices.PaperWeightName.IsEmpty()) {
+        if (!FillPopup(p, kCreatorPaperWeightWidgetID, c.weight.entries,
+                       RestoredIndex(c.weight.entries, fChoices.PaperWeightName)))
             return;
     }
     data->SetData(d);
@@ -254,9 +256,9 @@ void DovaroXCreatorDialogObserver::RestorePrintingTypeList() {
     if (!panel || !data) return;
     const DovaroMetaData d = data->GetData();
     if (!ClearPopup(panel.get(), kCreatorPrintingTypeWidgetID)) return;
-    PrintingTypeName = d.PrintingType;
-    if (PrintingTypeName.IsEmpty()) return;
+    fChoices.PrintingTypeName = d.PrintingType;
+    if (fChoices.PrintingTypeName.IsEmpty()) return;
     K2Vector<PMString> names;
     ListProductMap2Groups(TheGlobalOrder().CurrentProduct.get(), names);
-    FillPopup(panel.get(), kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, PrintingTypeName));
+    FillPopup(panel.get(), kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, fChoices.PrintingTypeName));
 }

@@ -110,23 +110,14 @@ public:
     void ShowNCRSummary(PMString differentPapers);
     void RestoreNCRSheets();
 
-    // --- state shared by the handlers while the dialog is open ---
-    PMString DocumentName;
-    PMString Category1Name, Category2Name, Category3Name;
-    PMString PrintingTypeName, PrintingColorsName, PrintingSpotName;
-    PMString PaperName, PaperColorName, PaperWeightName;
-    // The same record as GlobalOrder's current product; not owned.
-    ProductItemQX* Product = nullptr;
+    // Whether the four bleed fields are linked, as the link toggle shows.
     bool16 BleedLinked = kTrue;
 
 protected:
     // The widgets the observer follows, with their protocols, in attach order.
     static const std::vector<std::pair<WidgetID, PMIID>>& AttachedWidgets();
-    // Drops the references into the current product record; called before
-    // anything replaces it.
-    void ForgetProductItems();
-
-    // The printing and paper items chosen in the product, and their cascades.
+    // The product, the items chosen in it and the names last read from the
+    // pop-ups while the dialog is open: the state the handlers share.
     CreatorChoices fChoices;
 };
 

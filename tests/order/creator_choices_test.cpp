@@ -32,9 +32,7 @@ std::string Shown(const ListChoice<Item>& list) {
 }
 
 std::string Shown(const PaperCascade& c) { return Shown(c.paper) + " | " + Shown(c.color) + " | " + Shown(c.weight); }
-std::string Shown(const PrintingCascade& c) {
-    return Shown(c.type) + " | " + Shown(c.colors) + " | " + Shown(c.spot);
-}
+std::string Shown(const PrintingCascade& c) { return Shown(c.type) + " | " + Shown(c.colors) + " | " + Shown(c.spot); }
 
 TEST(CreatorChoiceCascades, ShippedProductsGiveTheEntriesAndChoicesBelowEachChoice) {
     const auto cardProduct = ShippedProduct("BC01"), ncrProduct = ShippedProduct("G20102");
@@ -79,8 +77,8 @@ TEST(CreatorChoiceCascades, ShippedProductsGiveTheEntriesAndChoicesBelowEachChoi
          "NCR 중지> | > | >"},
         {"restored middle sheet", [&] { return Shown(RestoredPaper(&ncr, "NCR 중지", "pink", "52", "중지")); },
          "NCR 중지>NCR 중지 | Yellow,Pink>Pink | 52>52"},
-        {"restored paper of another sheet", [&] { return Shown(RestoredPaper(&ncr, "NCR 상지", "White", "55", "하지")); },
-         "NCR 하지> | > | >"},
+        {"restored paper of another sheet",
+         [&] { return Shown(RestoredPaper(&ncr, "NCR 상지", "White", "55", "하지")); }, "NCR 하지> | > | >"},
         {"NCR printing colours", [&] { return Shown(CascadeFromPrintingColors(&ncr, "offset", "양면 2 colours")); },
          "Offset>Offset | 1 colour,양면 2 colours>양면 2 colours | None>None"},
     };
