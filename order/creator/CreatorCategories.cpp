@@ -92,11 +92,11 @@ PMString WithTypeSuffix(PMString category2) {
 ProductItemQX* DovaroXCreatorDialogObserver::FetchProduct(const PMString& code) {
     // The fetch drops the current record, which these point into.
     TheGlobalOrder().CurrentProductTemplate = nullptr;
-    ForgetProductItems();
-    Product = nullptr;
+    fChoices.ForgetItems();
+    fChoices.Product = nullptr;
     ProductItemQX* fetched = FetchProductItem(code);
     TheGlobalOrder().CurrentProduct.reset(fetched);
-    Product = fetched;
+    fChoices.Product = fetched;
     return fetched;
 }
 
@@ -109,7 +109,7 @@ void DovaroXCreatorDialogObserver::FillCategory2List(PMString category1) {
     for (const PMString& name : names) {
         if (name.IsEmpty()) continue;
         if (!AppendToList(panel, kCreatorCategory2WidgetID, Untranslatable(name))) return;
-        if (first) Category2Name = Untranslatable(name);
+        if (first) fChoices.Category2Name = Untranslatable(name);
         first = false;
     }
     SelectInList(panel, kCreatorCategory2WidgetID, 0);
@@ -122,10 +122,10 @@ void DovaroXCreatorDialogObserver::OnCategory2Changed(PMString category1, PMStri
     CollectCategory3Names(Registry(), category1, category2, names);
     for (size_t i = 0; i < names.size(); ++i) {
         if (!AppendToList(panel, kCreatorCategory3WidgetID, names[i])) return;
-        if (i == 0) Category3Name = names[i];
+        if (i == 0) fChoices.Category3Name = names[i];
     }
     if (!SelectInList(panel, kCreatorCategory3WidgetID, 0)) return;
-    const ProductTaxonomyProduct* entry = FindTaxonomyEntry(Registry(), category1, category2, Category3Name);
+    const ProductTaxonomyProduct* entry = FindTaxonomyEntry(Registry(), category1, category2, fChoices.Category3Name);
     if (!entry) return;
     // The code field follows the product fetched, so that OK never confirms
     // the code of the product shown before.
@@ -139,7 +139,8 @@ void DovaroXCreatorDialogObserver::OnCategory3Changed(PMString productName) {
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller) return;
     SetText(panel, kCreatorProductCodeWidgetID, PMString());
-    const ProductTaxonomyProduct* entry = FindTaxonomyEntry(Registry(), Category1Name, Category2Name, productName);
+    const ProductTaxonomyProduct* entry =
+        FindTaxonomyEntry(Registry(), fChoices.Category1Name, fChoices.Category2Name, productName);
     if (!entry) return;
     if (ProductItemQX* product = FetchProduct(entry->Code))
         SetText(panel, kCreatorProductCodeWidgetID, Untranslatable(product->ProductCode));
@@ -152,24 +153,26 @@ void DovaroXCreatorDialogObserver::RestoreCategoryChoices() {
     InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
     if (!panel || !controller || !data) return;
     const DovaroMetaData record(data->GetData());
-    DocumentName = record.ProductName;
-    SetText(panel, kCreatorDocumentTitleWidgetID, Untranslatable(DocumentName));
+    fChoices.DocumentName = record.ProductName;
+    SetText(panel, kCreatorDocumentTitleWidgetID, Untranslatable(fChoices.DocumentName));
     SetText(panel, kCreatorDescriptionWidgetID, Untranslatable(record.ProductDescription));
 
     // Each stored name is looked up as it is first; the second category also
     // as the registry may name it, with "형" appended.
     K2Vector<PMString> names;
     CollectCategory1Names(Registry(), names);
-    if (!FillAndRestore(panel, kCreatorCategory1WidgetID, names, record.Category1, PMString(), Category1Name)) return;
-    names.clear();
-    CollectCategory2Names(Registry(), Category1Name, names);
-    const PMString suffixed = WithTypeSuffix(record.Category2);
-    if (!FillAndRestore(panel, kCreatorCategory2WidgetID, names, record.Category2,
-                        suffixed == record.Category2 ? PMString() : suffixed, Category2Name))
+    if (!FillAndRestore(panel, kCreatorCategory1WidgetID, names, record.Category1, PMString(), fChoices.Category1Name))
         return;
     names.clear();
-    CollectCategory3Names(Registry(), Category1Name, Category2Name, names);
-    if (!FillAndRestore(panel, kCreatorCategory3WidgetID, names, record.Category3, PMString(), Category3Name)) return;
+    CollectCategory2Names(Registry(), fChoices.Category1Name, names);
+    const PMString suffixed = WithTypeSuffix(record.Category2);
+    if (!FillAndRestore(panel, kCreatorCategory2WidgetID, names, record.Category2,
+                        suffixed == record.Category2 ? PMString() : suffixed, fChoices.Category2Name))
+        return;
+    names.clear();
+    CollectCategory3Names(Registry(), fChoices.Category1Name, fChoices.Category2Name, names);
+    if (!FillAndRestore(panel, kCreatorCategory3WidgetID, names, record.Category3, PMString(), fChoices.Category3Name))
+        return;
 
     // The code field keeps the stored code even when the product cannot be
     // fetched, so that confirming the dialog keeps it.
@@ -183,8 +186,8 @@ void DovaroXCreatorDialogObserver::SelectDefaultCategories() {
     InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
     if (!panel || !controller || !data) return;
     DovaroMetaData record(data->GetData());
-    DocumentName = record.ProductName;
-    SetText(panel, kCreatorDocumentTitleWidgetID, Untranslatable(DocumentName));
+    fChoices.DocumentName = record.ProductName;
+    SetText(panel, kCreatorDocumentTitleWidgetID, Untranslatable(fChoices.DocumentName));
     SetText(panel, kCreatorProductCodeWidgetID, PMString());
 
     // The first non-empty name of each category list is the one chosen.
@@ -213,12 +216,12 @@ void DovaroXCreatorDialogObserver::SelectDefaultCategories() {
     if (!ClearList(panel, kCreatorCategory3WidgetID)) return;
     for (size_t i = 0; i < names.size(); ++i) {
         if (!AppendToList(panel, kCreatorCategory3WidgetID, names[i])) return;
-        if (i == 0) Category3Name = names[i];
+        if (i == 0) fChoices.Category3Name = names[i];
     }
     if (!SelectInList(panel, kCreatorCategory3WidgetID, 0)) return;
     ShowAndEnableWidget(kCreatorCategory3WidgetID);
 
-    const ProductTaxonomyProduct* entry = FindTaxonomyEntry(Registry(), category1, category2, Category3Name);
+    const ProductTaxonomyProduct* entry = FindTaxonomyEntry(Registry(), category1, category2, fChoices.Category3Name);
     if (!entry) return;
     record.ProductCode = entry->Code;
     data->SetData(record);

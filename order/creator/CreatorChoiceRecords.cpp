@@ -15,12 +15,6 @@ bool IsNCRProduct(const ProductItemQX* product) {
     return product && product->ProductCode.Compare(kFalse, PMString(kNCRProductCode)) == 0;
 }
 
-bool HasWeight(const K2Vector<PMString>& weights, const PMString& weight) {
-    for (const PMString& w : weights)
-        if (w == weight) return true;
-    return false;
-}
-
 PostPressInfo* InsertPostPressChoice(ProductItemQX& product, const PostPressInfo& choice) {
     auto& kept = product.PostPressChoices[choice.Code];
     if (!kept) kept = std::make_unique<PostPressInfo>(choice);

@@ -1,8 +1,8 @@
-// The record work behind the creator's printing, paper, post-press and NCR
-// choices, apart from the widgets: the entries a pop-up lists, which entry a
-// stored name selects, the product's post-press choices and NCR sheets as
-// the order description stores them, and what the NCR dialog's answer or a
-// dropped NCR form writes into the description.
+// The record work behind the creator's post-press and NCR choices, apart
+// from the widgets: look-ups of a product's map items by name, the product's
+// post-press choices and NCR sheets as the order description stores them,
+// and what the NCR dialog's answer or a dropped NCR form writes into the
+// description. The printing and paper cascades are in CreatorChoices.h.
 #pragma once
 
 #include <map>
@@ -56,9 +56,6 @@ Item* FindLastMapItemByName(const std::map<PMString, std::unique_ptr<Item>>& map
         if (entry.second && entry.second->Name.Compare(kFalse, name) == 0) found = entry.second.get();
     return found;
 }
-
-// True when the weights hold the text (compared exactly).
-bool HasWeight(const K2Vector<PMString>& weights, const PMString& weight);
 
 // Post-press choices.
 // Adds a copy of the choice under its code; a code already there keeps its

@@ -17,14 +17,14 @@ void DovaroXCreatorDialogObserver::RunNCRDialog() {
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
-    if (!Product || !panel || !controller || !data) return;
+    if (!fChoices.Product || !panel || !controller || !data) return;
     PMString printingType;
     GetDropDownSelection(this, kCreatorPrintingTypeWidgetID, &printingType);
     DovaroMetaData copy = data->GetData();
     InterfacePtr<IDovaroNCRDialogRunUtils> run(UtilsBoss::QueryUtils<IDovaroNCRDialogRunUtils>());
     if (!run) return;
     NCRPaperInfo start;
-    start.Restore = Product->NCRSheets.empty() ? 0 : 1;
+    start.Restore = fChoices.Product->NCRSheets.empty() ? 0 : 1;
     start.PrintingType = printingType;
     run->SetInfo(start);
     run->RunDialog();

@@ -107,7 +107,7 @@ void DovaroXCreatorDialogObserver::ResetPostPressBoxes() {
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller) return;
-    const int32 count = std::min<int32>(int32(PostPressGroups(Product).size()), kPostPressBoxCount);
+    const int32 count = std::min<int32>(int32(PostPressGroups(fChoices.Product).size()), kPostPressBoxCount);
     for (int32 i = 0; i < count; ++i) {
         SetBoxQuietly(panel.get(), BoxOfGroup(i), false);
         ShowBox(Find(panel.get(), BoxOfGroup(i)), false);
@@ -115,22 +115,22 @@ void DovaroXCreatorDialogObserver::ResetPostPressBoxes() {
 }
 
 void DovaroXCreatorDialogObserver::LayoutPostPressBoxes() {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     ResetPostPressBoxes();
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller) return;
-    PlacePostPressList(LabelPostPressBoxes(panel.get(), PostPressGroups(Product)));
+    PlacePostPressList(LabelPostPressBoxes(panel.get(), PostPressGroups(fChoices.Product)));
     if (const ProductItemQX* product = TheGlobalOrder().CurrentProduct.get()) EnableOfferedBoxes(panel.get(), product);
 }
 
 void DovaroXCreatorDialogObserver::OnPostPressBoxOn(const WidgetID& box) {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller || !Find(panel.get(), box)) return;
     const int32 group = BoxPosition(box);
-    const ProductPostPressItem* item = ListProductMap4GroupItems(Product, group);
+    const ProductPostPressItem* item = ListProductMap4GroupItems(fChoices.Product, group);
     if (!item) return;
     InterfacePtr<IPostPressDialogUtil> run(UtilsBoss::QueryUtils<IPostPressDialogUtil>());
     if (!run) return;
@@ -144,12 +144,12 @@ void DovaroXCreatorDialogObserver::OnPostPressBoxOn(const WidgetID& box) {
         SetBoxQuietly(panel.get(), box, false, false);
         return;
     }
-    InsertPostPressChoice(*Product, run->GetInfo());
+    InsertPostPressChoice(*fChoices.Product, run->GetInfo());
     RefreshPostPressList();
 }
 
 void DovaroXCreatorDialogObserver::OnPostPressBoxOff(const WidgetID& box) {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller || !Find(panel.get(), box)) return;
@@ -159,13 +159,13 @@ void DovaroXCreatorDialogObserver::OnPostPressBoxOff(const WidgetID& box) {
         SetBoxQuietly(panel.get(), box, true, false);
         return;
     }
-    const ProductPostPressItem* item = ListProductMap4GroupItems(Product, group);
+    const ProductPostPressItem* item = ListProductMap4GroupItems(fChoices.Product, group);
     if (!item) return;
     {
         InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
         if (utils) utils->RemovePostPress(item->Name);
     }
-    RemovePostPressChoice(Product, item->Code);
+    RemovePostPressChoice(fChoices.Product, item->Code);
     RefreshPostPressList();
 }
 

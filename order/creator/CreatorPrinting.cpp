@@ -3,6 +3,7 @@
 // choice above it allows, with the codes of the choices kept in the order
 // description while the dialog is open.
 #include "CreatorChoiceRecords.h"
+#include "CreatorChoices.h"
 #include "CreatorPrintWidgets.h"
 #include "DovaroOrderID.h"
 #include "DovaroXCreatorDialogObserver.h"
@@ -15,24 +16,22 @@ using namespace creatorwidgets;
 
 namespace {
 
-// A printing colours item lists its spots, or the single "N/A" when it has
-// none; the first entry is chosen.
-bool FillSpots(IPanelControlData* panel, const ProductPrintingColorsItem& colors, DovaroMetaData& d) {
-    K2Vector<PMString> names = MapItemNames(colors.Spots);
-    const ProductSpotItem* first = FirstMapItem(colors.Spots);
+// The spots of the chosen printing colours, or the single "N/A" when they
+// have none; the first entry is chosen.
+bool FillSpots(IPanelControlData* panel, const ListChoice<ProductSpotItem>& spots, DovaroMetaData& d) {
+    K2Vector<PMString> names = spots.entries;
     if (names.empty()) names.push_back(PMString("N/A"));
     if (!FillPopup(panel, kCreatorPrintingSpotWidgetID, names, 0)) return false;
-    d.SetPrintingSpot(first ? first->Name : PMString());
-    d.SetPrintingSpotCode(first ? first->Code : PMString());
+    d.SetPrintingSpot(spots.item ? spots.item->Name : PMString());
+    d.SetPrintingSpotCode(spots.item ? spots.item->Code : PMString());
     return true;
 }
 
-// The paper colour's weights, the first chosen (a colour without weights
-// leaves the list empty and the weight as it was).
-bool FillWeights(IPanelControlData* panel, const ProductPaperColorItem& color, DovaroMetaData& d) {
-    const K2Vector<PMString> weights = color.GetWeights();
-    if (!FillPopup(panel, kCreatorPaperWeightWidgetID, weights, 0)) return false;
-    if (!weights.empty()) d.SetPaperWeight(weights[0]);
+// The chosen paper colour's weights, the first chosen (a colour without
+// weights leaves the list empty and the weight as it was).
+bool FillWeights(IPanelControlData* panel, const ListChoice<PMString>& weights, DovaroMetaData& d) {
+    if (!FillPopup(panel, kCreatorPaperWeightWidgetID, weights.entries, 0)) return false;
+    if (weights.Chosen()) d.SetPaperWeight(weights.Text());
     return true;
 }
 
@@ -52,45 +51,43 @@ void EditCreatorRecord(IPMUnknown* owner, Edit edit) {
 }  // namespace
 
 void DovaroXCreatorDialogObserver::FillPrintingChoices() {
-    if (!Product || Product->PrintingTypes.empty()) return;
+    if (!fChoices.Product || fChoices.Product->PrintingTypes.empty()) return;
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
-        ChosenPrintingTypeItem = FirstMapItem(Product->PrintingTypes);
-        if (!FillPopup(panel, kCreatorPrintingTypeWidgetID, MapItemNames(Product->PrintingTypes), 0)) return;
-        if (!ChosenPrintingTypeItem) return;
-        d.SetPrintingTypeCode(ChosenPrintingTypeItem->Code);
-        if (ChosenPrintingTypeItem->Colors.empty()) {
+        const PrintingCascade c = fChoices.FirstPrinting();
+        if (!FillPopup(panel, kCreatorPrintingTypeWidgetID, c.type.entries, 0)) return;
+        if (!c.type.item) return;
+        d.SetPrintingTypeCode(c.type.item->Code);
+        if (c.type.item->Colors.empty()) {
             ClearPopup(panel, kCreatorPrintingColorsWidgetID);
             return;
         }
-        ChosenPrintingColorsItem = FirstMapItem(ChosenPrintingTypeItem->Colors);
-        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, MapItemNames(ChosenPrintingTypeItem->Colors), 0)) return;
-        if (!ChosenPrintingColorsItem) return;
-        d.SetPrintingColorsCode(ChosenPrintingColorsItem->Code);
-        FillSpots(panel, *ChosenPrintingColorsItem, d);
+        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, c.colors.entries, 0)) return;
+        if (!c.colors.item) return;
+        d.SetPrintingColorsCode(c.colors.item->Code);
+        FillSpots(panel, c.spot, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::FillPaperChoices() {
-    if (!Product || Product->PaperItems.empty()) return;
+    if (!fChoices.Product || fChoices.Product->PaperItems.empty()) return;
     EditCreatorRecord(this, [this](IPanelControlData* panel, DovaroMetaData& d) {
         for (const WidgetID& id : {kCreatorPaperWidgetID, kCreatorPaperColorWidgetID, kCreatorPaperWeightWidgetID})
             if (!ClearPopup(panel, id)) return;
-        ChosenPaperItem = FirstMapItem(Product->PaperItems);
-        if (!FillPopup(panel, kCreatorPaperWidgetID, MapItemNames(Product->PaperItems), 0)) return;
-        if (!ChosenPaperItem) return;
-        d.SetPaperCode(ChosenPaperItem->Code);
-        if (ChosenPaperItem->Colors.empty()) return;
-        ChosenPaperColorItem = FirstMapItem(ChosenPaperItem->Colors);
-        if (!FillPopup(panel, kCreatorPaperColorWidgetID, MapItemNames(ChosenPaperItem->Colors), 0)) return;
-        if (!ChosenPaperColorItem) return;
-        d.SetPaperColorCode(ChosenPaperColorItem->Code);
-        FillWeights(panel, *ChosenPaperColorItem, d);
+        const PaperCascade c = fChoices.FirstPaper();
+        if (!FillPopup(panel, kCreatorPaperWidgetID, c.paper.entries, 0)) return;
+        if (!c.paper.item) return;
+        d.SetPaperCode(c.paper.item->Code);
+        if (c.paper.item->Colors.empty()) return;
+        if (!FillPopup(panel, kCreatorPaperColorWidgetID, c.color.entries, 0)) return;
+        if (!c.color.item) return;
+        d.SetPaperColorCode(c.color.item->Code);
+        FillWeights(panel, c.weight, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::RefreshPrintingAndPaper() {
-    if (!Product || Product->ProductCode.IsEmpty()) return;
-    if (IsNCRProduct(Product)) {
+    if (!fChoices.Product || fChoices.Product->ProductCode.IsEmpty()) return;
+    if (IsNCRProduct(fChoices.Product)) {
         ShowPrintingChoices(kFalse);
         FillPrintingChoices();
         // The new record came without post-press choices: the boxes of the
@@ -105,56 +102,44 @@ void DovaroXCreatorDialogObserver::RefreshPrintingAndPaper() {
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingTypeChanged(const WidgetID& widget) {
-    if (!Product || Product->ProductCode.IsEmpty()) return;
-    if (IsNCRProduct(Product)) {
-        if (Product->NCRSheets.empty()) return;
+    if (!fChoices.Product || fChoices.Product->ProductCode.IsEmpty()) return;
+    if (IsNCRProduct(fChoices.Product)) {
+        if (fChoices.Product->NCRSheets.empty()) return;
         InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
         InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
         SetText(panel.get(), kCreatorNCRSummaryWidgetID, PMString());
         // The form's sheets are to be chosen again: the description must not
         // keep calling the document an NCR form with the dropped sheets.
         DovaroMetaData copy = data ? data->GetData() : DovaroMetaData();
-        DropNCRSheets(*Product, copy);
+        DropNCRSheets(*fChoices.Product, copy);
         if (data) data->SetData(copy);
         return;
     }
-    GetDropDownSelection(this, widget, &PrintingTypeName);
-    RefillPrintingColors(PrintingTypeName);
+    GetDropDownSelection(this, widget, &fChoices.PrintingTypeName);
+    RefillPrintingColors(fChoices.PrintingTypeName);
 }
 
 void DovaroXCreatorDialogObserver::RefillPrintingColors(PMString typeName) {
     EditCreatorRecord(this, [this, &typeName](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PrintingTypes.empty())
-            if (ProductPrintingTypeItem* type = FindMapItemByName(Product->PrintingTypes, typeName))
-                ChosenPrintingTypeItem = type;
-        if (!ChosenPrintingTypeItem) return;
-        const auto& colors = ChosenPrintingTypeItem->Colors;
-        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, MapItemNames(colors), 0)) return;
-        ProductPrintingColorsItem* first = FirstMapItem(colors);
-        if (!first) return;
-        ChosenPrintingColorsItem = first;
-        d.SetPrintingColorsCode(first->Code);
-        FillSpots(panel, *first, d);
+        const PrintingCascade c = fChoices.PrintingTypeChanged(typeName);
+        if (!fChoices.PrintingType) return;
+        if (!FillPopup(panel, kCreatorPrintingColorsWidgetID, c.colors.entries, 0)) return;
+        if (!c.colors.item) return;
+        d.SetPrintingColorsCode(c.colors.item->Code);
+        FillSpots(panel, c.spot, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingColorsChanged(PMString typeName, PMString colorsName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PrintingTypes.empty()) {
-            if (ProductPrintingTypeItem* type = FindMapItemByName(Product->PrintingTypes, typeName))
-                ChosenPrintingTypeItem = type;
-            if (ChosenPrintingTypeItem)
-                if (ProductPrintingColorsItem* colors = FindMapItemByName(ChosenPrintingTypeItem->Colors, colorsName))
-                    ChosenPrintingColorsItem = colors;
-        }
-        if (ChosenPrintingColorsItem) FillSpots(panel, *ChosenPrintingColorsItem, d);
+        const PrintingCascade c = fChoices.PrintingColorsChanged(typeName, colorsName);
+        if (fChoices.PrintingColors) FillSpots(panel, c.spot, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPrintingSpotChanged(PMString spotName) {
     EditCreatorRecord(this, [&](IPanelControlData*, DovaroMetaData& d) {
-        if (!ChosenPrintingColorsItem) return;
-        if (const ProductSpotItem* spot = FindMapItemByName(ChosenPrintingColorsItem->Spots, spotName)) {
+        if (const ProductSpotItem* spot = fChoices.SpotChanged(spotName).item) {
             d.SetPrintingSpot(spot->Name);
             d.SetPrintingSpotCode(spot->Code);
         }
@@ -163,35 +148,26 @@ void DovaroXCreatorDialogObserver::OnPrintingSpotChanged(PMString spotName) {
 
 void DovaroXCreatorDialogObserver::OnPaperChanged(PMString paperName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PaperItems.empty())
-            if (ProductPaperItem* paper = FindMapItemByName(Product->PaperItems, paperName)) ChosenPaperItem = paper;
-        if (!ChosenPaperItem) return;
+        const PaperCascade c = fChoices.PaperChanged(paperName);
+        if (!fChoices.Paper) return;
         if (!ClearPopup(panel, kCreatorPaperColorWidgetID) || !ClearPopup(panel, kCreatorPaperWeightWidgetID)) return;
-        const auto& colors = ChosenPaperItem->Colors;
-        if (!FillPopup(panel, kCreatorPaperColorWidgetID, MapItemNames(colors), 0)) return;
-        ProductPaperColorItem* first = FirstMapItem(colors);
-        if (!first) return;
-        ChosenPaperColorItem = first;
-        d.SetPaperColorCode(first->Code);
-        FillWeights(panel, *first, d);
+        if (!FillPopup(panel, kCreatorPaperColorWidgetID, c.color.entries, 0)) return;
+        if (!c.color.item) return;
+        d.SetPaperColorCode(c.color.item->Code);
+        FillWeights(panel, c.weight, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPaperColorChanged(PMString paperName, PMString colorName) {
     EditCreatorRecord(this, [&](IPanelControlData* panel, DovaroMetaData& d) {
-        if (Product && !Product->PaperItems.empty()) {
-            if (ProductPaperItem* paper = FindMapItemByName(Product->PaperItems, paperName)) ChosenPaperItem = paper;
-            if (ChosenPaperItem)
-                if (ProductPaperColorItem* color = FindMapItemByName(ChosenPaperItem->Colors, colorName))
-                    ChosenPaperColorItem = color;
-        }
-        if (ChosenPaperColorItem) FillWeights(panel, *ChosenPaperColorItem, d);
+        const PaperCascade c = fChoices.PaperColorChanged(paperName, colorName);
+        if (fChoices.PaperColor) FillWeights(panel, c.weight, d);
     });
 }
 
 void DovaroXCreatorDialogObserver::OnPaperWeightChanged(PMString weight) {
     EditCreatorRecord(this, [&](IPanelControlData*, DovaroMetaData& d) {
-        if (ChosenPaperColorItem && HasWeight(ChosenPaperColorItem->GetWeights(), weight)) d.SetPaperWeight(weight);
+        if (fChoices.OffersWeight(weight)) d.SetPaperWeight(weight);
     });
 }
 
@@ -201,7 +177,7 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     const ProductItemQX* product = TheGlobalOrder().CurrentProduct.get();
     if (!panel || !data || !product) return;
     DovaroMetaData d = data->GetData();
-    Category3Name = d.Category3;
+    fChoices.Category3Name = d.Category3;
     RestoreSizeList();
     if (IsNCRProduct(product)) {
         ShowPrintingChoices(kFalse);
@@ -213,13 +189,13 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     IPanelControlData* p = panel.get();
 
     if (!ClearPopup(p, kCreatorPrintingTypeWidgetID)) return;
-    PrintingTypeName = d.PrintingType;
+    fChoices.PrintingTypeName = d.PrintingType;
     const ProductPrintingTypeItem* type = nullptr;
-    if (!PrintingTypeName.IsEmpty()) {
+    if (!fChoices.PrintingTypeName.IsEmpty()) {
         K2Vector<PMString> names;
         ListProductMap2Groups(product, names);
-        if (!FillPopup(p, kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, PrintingTypeName))) return;
-        type = FindProductMap2Item(product, PrintingTypeName);
+        if (!FillPopup(p, kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, fChoices.PrintingTypeName))) return;
+        type = FindProductMap2Item(product, fChoices.PrintingTypeName);
         if (type) d.SetPrintingTypeCode(type->Code);
     }
 
@@ -234,41 +210,42 @@ void DovaroXCreatorDialogObserver::RestorePrintingAndPaper() {
     }
 
     if (!ClearPopup(p, kCreatorPrintingSpotWidgetID)) return;
-    PrintingSpotName = d.PrintingSpot;
-    if (colors && !PrintingSpotName.IsEmpty()) {
+    fChoices.PrintingSpotName = d.PrintingSpot;
+    if (colors && !fChoices.PrintingSpotName.IsEmpty()) {
         K2Vector<PMString> names;
         CollectMapPlainItemFirstStrings(colors, names);
-        if (!FillPopup(p, kCreatorPrintingSpotWidgetID, names, RestoredIndex(names, PrintingSpotName))) return;
-        if (const ProductSpotItem* spot = FindMapPlainItemByFirstString(colors, PrintingSpotName))
+        if (!FillPopup(p, kCreatorPrintingSpotWidgetID, names, RestoredIndex(names, fChoices.PrintingSpotName))) return;
+        if (const ProductSpotItem* spot = FindMapPlainItemByFirstString(colors, fChoices.PrintingSpotName))
             d.SetPrintingSpotCode(spot->Code);
     } else if (!FillPopup(p, kCreatorPrintingSpotWidgetID, {PMString("N/A")}, 0)) {
         return;
     }
 
     if (!ClearPopup(p, kCreatorPaperWidgetID)) return;
-    const ProductPaperItem* paper = nullptr;
+    const PaperCascade c = RestoredPaper(product, d.Paper, d.PaperColor, d.PaperWeight);
     if (!d.Paper.IsEmpty()) {
-        const K2Vector<PMString> names = MapItemNames(product->PaperItems);
-        if (!FillPopup(p, kCreatorPaperWidgetID, names, RestoredIndex(names, d.Paper))) return;
-        paper = FindLastMapItemByName(product->PaperItems, d.Paper);
-        if (paper) d.SetPaperCode(paper->Code);
+        if (!FillPopup(p, kCreatorPaperWidgetID, c.paper.entries, RestoredIndex(c.paper.entries, d.Paper))) return;
+        if (c.paper.item) d.SetPaperCode(c.paper.item->Code);
     }
+    const ProductPaperItem* paper = d.Paper.IsEmpty() ? nullptr : c.paper.item;
 
     if (!ClearPopup(p, kCreatorPaperColorWidgetID) || !paper) return;
-    PaperColorName = d.PaperColor;
+    fChoices.PaperColorName = d.PaperColor;
     const ProductPaperColorItem* color = nullptr;
-    if (!PaperColorName.IsEmpty()) {
-        const K2Vector<PMString> names = MapItemNames(paper->Colors);
-        if (!FillPopup(p, kCreatorPaperColorWidgetID, names, RestoredIndex(names, PaperColorName))) return;
-        color = FindLastMapItemByName(paper->Colors, PaperColorName);
+    if (!fChoices.PaperColorName.IsEmpty()) {
+        if (!FillPopup(p, kCreatorPaperColorWidgetID, c.color.entries,
+                       RestoredIndex(c.color.entries, fChoices.PaperColorName)))
+            return;
+        color = c.color.item;
         if (color) d.SetPaperColorCode(color->Code);
     }
 
     if (!ClearPopup(p, kCreatorPaperWeightWidgetID) || !color) return;
-    PaperWeightName = d.PaperWeight;
-    if (!PaperWeightName.IsEmpty()) {
-        const K2Vector<PMString> weights = color->GetWeights();
-        if (!FillPopup(p, kCreatorPaperWeightWidgetID, weights, RestoredIndex(weights, PaperWeightName))) return;
+    fChoices.PaperWeightName = d.PaperWeight;
+    if (!fChoices.PaperWeightName.IsEmpty()) {
+        if (!FillPopup(p, kCreatorPaperWeightWidgetID, c.weight.entries,
+                       RestoredIndex(c.weight.entries, fChoices.PaperWeightName)))
+            return;
     }
     data->SetData(d);
 }
@@ -279,9 +256,9 @@ void DovaroXCreatorDialogObserver::RestorePrintingTypeList() {
     if (!panel || !data) return;
     const DovaroMetaData d = data->GetData();
     if (!ClearPopup(panel.get(), kCreatorPrintingTypeWidgetID)) return;
-    PrintingTypeName = d.PrintingType;
-    if (PrintingTypeName.IsEmpty()) return;
+    fChoices.PrintingTypeName = d.PrintingType;
+    if (fChoices.PrintingTypeName.IsEmpty()) return;
     K2Vector<PMString> names;
     ListProductMap2Groups(TheGlobalOrder().CurrentProduct.get(), names);
-    FillPopup(panel.get(), kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, PrintingTypeName));
+    FillPopup(panel.get(), kCreatorPrintingTypeWidgetID, names, RestoredIndex(names, fChoices.PrintingTypeName));
 }

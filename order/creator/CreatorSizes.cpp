@@ -35,13 +35,13 @@ void SetSizeFields(IPanelControlData* panel, const std::array<PMString, 6>& text
 void DovaroXCreatorDialogObserver::OnTabChanged(const WidgetID& tabTitle) {
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
-    if (!panel || !controller || !CreatorWidget(panel, tabTitle) || !Product) return;
+    if (!panel || !controller || !CreatorWidget(panel, tabTitle) || !fChoices.Product) return;
     GlobalOrder& global = TheGlobalOrder();
     // The template tabs show template names in the title field; the user's
     // own title is kept to be put back on the print tab.
     auto keepTitle = [&] {
         const PMString title = CreatorFieldText(panel, kCreatorDocumentTitleWidgetID);
-        if (!title.IsEmpty()) DocumentName = Untranslatable(title);
+        if (!title.IsEmpty()) fChoices.DocumentName = Untranslatable(title);
     };
     if (tabTitle == kCreatorFirstTabTitleWidgetID) {
         global.GridSource = 0;
@@ -83,15 +83,15 @@ void DovaroXCreatorDialogObserver::RebuildSizeList() {
     GlobalOrder& global = TheGlobalOrder();
     if (global.GridSource != 0) return;
     InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
-    if (!data || !Product) return;
+    if (!data || !fChoices.Product) return;
     const DovaroMetaData record(data->GetData());
     // The post-press choices belong to the product record: a new record
     // comes without any, and a plain return to this tab keeps the user's.
     RefreshPostPressList();
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
-    if (panel && controller) SetCreatorFieldText(panel, kCreatorProductCodeWidgetID, Product->ProductCode);
-    const SizeListChoice choice = RebuildSizeItems(global, *Product, record);
+    if (panel && controller) SetCreatorFieldText(panel, kCreatorProductCodeWidgetID, fChoices.Product->ProductCode);
+    const SizeListChoice choice = RebuildSizeItems(global, *fChoices.Product, record);
     if (choice.ownSize)
         FillUserSizeGrid(0);
     else
@@ -102,9 +102,9 @@ void DovaroXCreatorDialogObserver::RestoreSizeList() {
     GlobalOrder& global = TheGlobalOrder();
     if (global.GridSource != 0) return;
     InterfacePtr<IDovaroCreatorData> data(this, IID_IDOVAROCREATORDATA);
-    if (!data || !Product) return;
+    if (!data || !fChoices.Product) return;
     const DovaroMetaData record(data->GetData());
-    const SizeListChoice choice = RestoreSizeItems(global, *Product, record);
+    const SizeListChoice choice = RestoreSizeItems(global, *fChoices.Product, record);
     if (!choice.built) return;
     if (choice.ownSize)
         FillUserSizeGrid(0);
@@ -115,10 +115,10 @@ void DovaroXCreatorDialogObserver::RestoreSizeList() {
 void DovaroXCreatorDialogObserver::FillSizeGrid(int32 chosen) {
     if (!TheGlobalOrder().CurrentProduct) return;
     // Back from the template tab: the user's own title again.
-    if (!DocumentName.IsEmpty()) {
+    if (!fChoices.DocumentName.IsEmpty()) {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
-        if (panel && controller) SetCreatorFieldText(panel, kCreatorDocumentTitleWidgetID, DocumentName);
+        if (panel && controller) SetCreatorFieldText(panel, kCreatorDocumentTitleWidgetID, fChoices.DocumentName);
     }
     FillUserSizeGrid(chosen);
 }
@@ -152,21 +152,21 @@ void DovaroXCreatorDialogObserver::FillUserSizeGrid(int32 chosen) {
 }
 
 void DovaroXCreatorDialogObserver::ApplySizeItem(TemplateItem* item) {
-    if (!item || !Product || item->Source != 0) return;
+    if (!item || !fChoices.Product || item->Source != 0) return;
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller) return;
     SetSizeFields(
         panel, {item->Width, item->Height, item->BleedTop, item->BleedBottom, item->BleedInside, item->BleedOutside});
-    if (IsStandardSizeOfProduct(*Product, *item)) TheGlobalOrder().CurrentProductTemplate = nullptr;
+    if (IsStandardSizeOfProduct(*fChoices.Product, *item)) TheGlobalOrder().CurrentProductTemplate = nullptr;
 }
 
 void DovaroXCreatorDialogObserver::ApplyProductTemplate(ProductTemplateItem* item) {
     GlobalOrder& global = TheGlobalOrder();
-    if (!item || !Product || global.GridSource != 1) return;
+    if (!item || !fChoices.Product || global.GridSource != 1) return;
     const int32 number = item->Number.GetAsNumber();
     ProductTemplateItem* entry = nullptr;
-    for (const auto& t : Product->Templates)
+    for (const auto& t : fChoices.Product->Templates)
         if (t.second && t.second->Number.GetAsNumber() == number) {
             entry = t.second.get();
             break;

@@ -117,7 +117,7 @@ void DovaroXCreatorDialogObserver::ResetTabs() {
 }
 
 void DovaroXCreatorDialogObserver::InitTabTitles() {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     if (!controller || !panel) return;
@@ -129,11 +129,11 @@ void DovaroXCreatorDialogObserver::InitTabTitles() {
 }
 
 void DovaroXCreatorDialogObserver::UpdateTabsForCategory() {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     if (!controller || !panel) return;
-    if (Product->ProductCode.Contains(PMString("G4"))) {
+    if (fChoices.Product->ProductCode.Contains(PMString("G4"))) {
         SetTitleText(panel, kCreatorFirstTabTitleWidgetID, kBookBodyPrintKey);
         SetTitleText(panel, kCreatorSecondTabTitleWidgetID, kBookBodyTemplateKey);
         SetWidgetShown(kCreatorThirdTabTitleWidgetID, kTrue);

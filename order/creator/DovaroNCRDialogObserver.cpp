@@ -1,6 +1,7 @@
 #include "DovaroNCRDialogObserver.h"
 
 #include "CControlView.h"
+#include "CreatorChoices.h"
 #include "DovaroOrderID.h"
 #include "GlobalOrder.h"
 #include "IDovaroNCRData.h"
@@ -42,6 +43,10 @@ public:
         return true;
     }
     void Append(const PMString& text) { fList->AddString(Shown(text), IStringListControlData::kEnd, kFalse, kFalse); }
+    void Append(const K2Vector<PMString>& texts) {
+        for (const PMString& text : texts)
+            Append(text);
+    }
     // False when the drop-down has no list controller.
     bool Select(int32 index) {
         InterfacePtr<IDropDownListController> controller(fView, IID_IDROPDOWNLISTCONTROLLER);
@@ -60,10 +65,19 @@ private:
     InterfacePtr<IStringListControlData> fList;
 };
 
-const ProductPaperItem* FindPaper(const ProductItemQX& product, const PMString& name) {
-    for (const auto& paper : product.PaperItems)
-        if (paper.second && SameNCRName(paper.second->Name, name)) return paper.second.get();
-    return nil;
+// The spots of the chosen printing colours, the first chosen, or the single
+// "N/A" entry (and no spot) when they offer none.
+void FillSpots(NCRList& spots, const ListChoice<ProductSpotItem>& choice, PMString& spot, PMString& spotCode) {
+    spots.Append(choice.entries);
+    if (choice.item) {
+        spot = choice.item->Name;
+        spotCode = choice.item->Code;
+    } else {
+        spots.Append(kNoSpot);
+        spot.clear();
+        spotCode.clear();
+    }
+    spots.Select(0);
 }
 
 }  // namespace
@@ -129,45 +143,29 @@ void DovaroNCRDialogObserver::FillNCRPaperLists(const NCRSheetDescriptor& sheet)
         !weights.FindAndClear(panel, sheet.weight))
         return;
     const PMString noPaper = NCRNoPaperText();
-    const PMString filter(sheet.filter);
+    // A middle sheet starts without a paper; the others on their first.
+    const PaperCascade c = CascadeFromPaper(product, sheet.middle ? ChoicePick::kNone : ChoicePick::kFirst, PMString(),
+                                            PMString(sheet.filter));
     papers.Append(noPaper);
-    const ProductPaperItem* chosen = nil;
-    int32 index = 0;
-    for (const auto& entry : product->PaperItems) {
-        const ProductPaperItem* paper = entry.second.get();
-        if (!paper || !paper->Name.Contains(filter)) continue;
-        papers.Append(paper->Name);
-        ++index;
-        // A middle sheet starts without a paper; the others on their first.
-        if (chosen || sheet.middle) continue;
-        chosen = paper;
-        At(sheet, kNCRPaper) = paper->Name;
-        At(sheet, kNCRPaperCode) = paper->Code;
-        papers.Select(index);
-    }
+    papers.Append(c.paper.entries);
     if (sheet.middle) {
         if (!papers.Select(0)) return;
         At(sheet, kNCRPaper) = noPaper;
         if (colors.ShowNotAvailable()) weights.ShowNotAvailable();
         return;
     }
-    if (!chosen) return;
-    const ProductPaperColorItem* color = nil;
-    for (const auto& entry : chosen->Colors) {
-        if (!entry.second) continue;
-        colors.Append(entry.second->Name);
-        if (color) continue;
-        color = entry.second.get();
-        At(sheet, kNCRPaperColor) = color->Name;
-        At(sheet, kNCRPaperColorCode) = color->Code;
-    }
-    if (color) colors.Select(0);
-    if (!color) return;
-    const K2Vector<PMString> list = color->GetWeights();
-    for (const PMString& weight : list)
-        weights.Append(weight);
-    if (list.empty()) return;
-    At(sheet, kNCRPaperWeight) = list[0];
+    if (!c.paper.item) return;
+    At(sheet, kNCRPaper) = c.paper.item->Name;
+    At(sheet, kNCRPaperCode) = c.paper.item->Code;
+    papers.Select(c.paper.index + 1);
+    colors.Append(c.color.entries);
+    if (!c.color.item) return;
+    At(sheet, kNCRPaperColor) = c.color.item->Name;
+    At(sheet, kNCRPaperColorCode) = c.color.item->Code;
+    colors.Select(0);
+    weights.Append(c.weight.entries);
+    if (!c.weight.Chosen()) return;
+    At(sheet, kNCRPaperWeight) = c.weight.Text();
     weights.Select(0);
 }
 
@@ -185,51 +183,27 @@ void DovaroNCRDialogObserver::RestoreNCRPaperLists(const NCRSheetDescriptor& she
         return;
     At(sheet, kNCRPaper) = stored->Paper;
     At(sheet, kNCRPaperCode) = stored->PaperCode;
-    const PMString filter(sheet.filter);
+    const PaperCascade c =
+        RestoredPaper(product, stored->Paper, stored->PaperColor, stored->PaperWeight, PMString(sheet.filter));
     papers.Append(NCRNoPaperText());
-    // The last equal entry wins; a middle sheet falls back on the no-paper entry.
-    const ProductPaperItem* chosen = nil;
-    int32 selected = sheet.middle ? 0 : -1, index = 0;
-    for (const auto& entry : product->PaperItems) {
-        const ProductPaperItem* paper = entry.second.get();
-        if (!paper || !paper->Name.Contains(filter)) continue;
-        papers.Append(paper->Name);
-        ++index;
-        if (SameNCRName(paper->Name, At(sheet, kNCRPaper))) {
-            chosen = paper;
-            selected = index;
-        }
-    }
-    if (selected >= 0) papers.Select(selected);
-    if (!chosen) {
+    papers.Append(c.paper.entries);
+    // A middle sheet whose paper is gone falls back on the no-paper entry.
+    if (c.paper.item)
+        papers.Select(c.paper.index + 1);
+    else if (sheet.middle)
+        papers.Select(0);
+    if (!c.paper.item) {
         if (sheet.middle && colors.ShowNotAvailable()) weights.ShowNotAvailable();
         return;
     }
     At(sheet, kNCRPaperColor) = stored->PaperColor;
     At(sheet, kNCRPaperColorCode) = stored->PaperColorCode;
-    const ProductPaperColorItem* color = nil;
-    selected = -1;
-    index = -1;
-    for (const auto& entry : chosen->Colors) {
-        if (!entry.second) continue;
-        colors.Append(entry.second->Name);
-        ++index;
-        if (SameNCRName(entry.second->Name, At(sheet, kNCRPaperColor))) {
-            color = entry.second.get();
-            selected = index;
-        }
-    }
-    if (selected >= 0) colors.Select(selected);
-    if (!color) return;
+    colors.Append(c.color.entries);
+    if (!c.color.item) return;
+    colors.Select(c.color.index);
     At(sheet, kNCRPaperWeight) = stored->PaperWeight;
-    selected = -1;
-    index = -1;
-    for (const PMString& weight : color->GetWeights()) {
-        weights.Append(weight);
-        ++index;
-        if (SameNCRName(weight, At(sheet, kNCRPaperWeight))) selected = index;
-    }
-    if (selected >= 0) weights.Select(selected);
+    weights.Append(c.weight.entries);
+    if (c.weight.Chosen()) weights.Select(c.weight.index);
 }
 
 void DovaroNCRDialogObserver::FillNCRPrintingLists(const NCRSheetDescriptor& sheet) {
@@ -241,33 +215,15 @@ void DovaroNCRDialogObserver::FillNCRPrintingLists(const NCRSheetDescriptor& she
     if (!HasPapers(product)) return;
     NCRList colorsList, spots;
     if (!colorsList.FindAndClear(panel, sheet.printingColors) || !spots.FindAndClear(panel, sheet.spot)) return;
-    const ProductPrintingTypeItem* type = FindNCRPrintingType(*product, printingType);
-    if (!type) return;
-    const ProductPrintingColorsItem* chosen = nil;
-    for (const auto& entry : type->Colors) {
-        if (!entry.second) continue;
-        colorsList.Append(entry.second->Name);
-        if (chosen) continue;
-        chosen = entry.second.get();
-        At(sheet, kNCRPrintingColors) = chosen->Name;
-        At(sheet, kNCRPrintingColorsCode) = chosen->Code;
+    const PrintingCascade c = CascadeFromPrintingType(product, ChoicePick::kNamed, printingType);
+    if (!c.type.item) return;
+    colorsList.Append(c.colors.entries);
+    if (c.colors.item) {
+        At(sheet, kNCRPrintingColors) = c.colors.item->Name;
+        At(sheet, kNCRPrintingColorsCode) = c.colors.item->Code;
     }
-    if (!colorsList.Select(chosen ? 0 : -1) || !chosen) return;
-    bool anySpot = false;
-    for (const auto& entry : chosen->Spots) {
-        if (!entry.second) continue;
-        spots.Append(entry.second->Name);
-        if (anySpot) continue;
-        anySpot = true;
-        At(sheet, kNCRPrintingSpot) = entry.second->Name;
-        At(sheet, kNCRPrintingSpotCode) = entry.second->Code;
-    }
-    if (!anySpot) {
-        spots.Append(kNoSpot);
-        At(sheet, kNCRPrintingSpot).clear();
-        At(sheet, kNCRPrintingSpotCode).clear();
-    }
-    spots.Select(0);
+    if (!colorsList.Select(c.colors.item ? 0 : -1) || !c.colors.item) return;
+    FillSpots(spots, c.spot, At(sheet, kNCRPrintingSpot), At(sheet, kNCRPrintingSpotCode));
 }
 
 void DovaroNCRDialogObserver::RestoreNCRPrintingLists(const NCRSheetDescriptor& sheet) {
@@ -282,43 +238,26 @@ void DovaroNCRDialogObserver::RestoreNCRPrintingLists(const NCRSheetDescriptor& 
     if (!stored) return;
     NCRList colorsList, spots;
     if (!colorsList.FindAndClear(panel, sheet.printingColors) || !spots.FindAndClear(panel, sheet.spot)) return;
-    const ProductPrintingTypeItem* type = FindNCRPrintingType(*product, printingType);
-    if (!type) return;
+    const PrintingCascade c = RestoredPrinting(product, printingType, stored->PrintingColors, stored->PrintingSpot);
+    if (!c.type.item) return;
     At(sheet, kNCRPrintingColors) = stored->PrintingColors;
     At(sheet, kNCRPrintingColorsCode) = stored->PrintingColorsCode;
-    // The last equal entry wins.
-    const ProductPrintingColorsItem* chosen = nil;
-    int32 selected = -1, index = -1;
-    for (const auto& entry : type->Colors) {
-        if (!entry.second) continue;
-        colorsList.Append(entry.second->Name);
-        ++index;
-        if (SameNCRName(entry.second->Name, At(sheet, kNCRPrintingColors))) {
-            chosen = entry.second.get();
-            selected = index;
-        }
-    }
-    if (!colorsList.Select(selected) || !chosen) return;
+    colorsList.Append(c.colors.entries);
+    if (!colorsList.Select(c.colors.index) || !c.colors.item) return;
     At(sheet, kNCRPrintingSpot) = stored->PrintingSpot;
     At(sheet, kNCRPrintingSpotCode) = stored->PrintingSpotCode;
-    selected = -1;
-    index = -1;
-    for (const auto& entry : chosen->Spots) {
-        if (!entry.second) continue;
-        spots.Append(entry.second->Name);
-        ++index;
-        if (SameNCRName(entry.second->Name, At(sheet, kNCRPrintingSpot))) selected = index;
-    }
-    if (index < 0) {
+    spots.Append(c.spot.entries);
+    if (c.spot.entries.empty()) {
         spots.Append(kNoSpot);
-        selected = 0;
+        spots.Select(0);
         // A stored middle sheet keeps its spot texts.
         if (!sheet.middle) {
             At(sheet, kNCRPrintingSpot).clear();
             At(sheet, kNCRPrintingSpotCode).clear();
         }
+    } else if (c.spot.Chosen()) {
+        spots.Select(c.spot.index);
     }
-    if (selected >= 0) spots.Select(selected);
 }
 
 void DovaroNCRDialogObserver::OnNCRPaperChanged(const WidgetID& colorWidget, const WidgetID& weightWidget,
@@ -332,27 +271,21 @@ void DovaroNCRDialogObserver::OnNCRPaperChanged(const WidgetID& colorWidget, con
     if (!colors.FindAndClear(panel, colorWidget) || !weights.FindAndClear(panel, weightWidget)) return;
     // The no-paper entry, or a paper the product lacks: the strings keep
     // the earlier paper's values.
-    const ProductPaperItem* item = FindPaper(*product, paper);
-    if (!item) {
+    const PaperCascade c = CascadeFromPaper(product, ChoicePick::kNamed, paper);
+    if (!c.paper.item) {
         if (colors.ShowNotAvailable()) weights.ShowNotAvailable();
         return;
     }
-    paperCode = item->Code;
-    const ProductPaperColorItem* first = nil;
-    for (const auto& entry : item->Colors) {
-        if (!entry.second) continue;
-        colors.Append(entry.second->Name);
-        if (first) continue;
-        first = entry.second.get();
-        paperColor = first->Name;
-        paperColorCode = first->Code;
+    paperCode = c.paper.item->Code;
+    colors.Append(c.color.entries);
+    if (c.color.item) {
+        paperColor = c.color.item->Name;
+        paperColorCode = c.color.item->Code;
     }
-    if (!colors.Select(0) || !first) return;
-    const K2Vector<PMString> list = first->GetWeights();
-    for (const PMString& w : list)
-        weights.Append(w);
-    if (list.empty()) return;
-    weight = list[0];
+    if (!colors.Select(0) || !c.color.item) return;
+    weights.Append(c.weight.entries);
+    if (!c.weight.Chosen()) return;
+    weight = c.weight.Text();
     weights.Select(0);
 }
 
@@ -364,21 +297,12 @@ void DovaroNCRDialogObserver::OnNCRPaperColorChanged(const WidgetID& weightWidge
     if (!panel || !data || !HasPapers(product)) return;
     NCRList weights;
     if (!weights.FindAndClear(panel, weightWidget)) return;
-    const ProductPaperItem* item = FindPaper(*product, paper);
-    if (!item) return;
-    const ProductPaperColorItem* color = nil;
-    for (const auto& entry : item->Colors)
-        if (entry.second && SameNCRName(entry.second->Name, paperColor)) {
-            color = entry.second.get();
-            break;
-        }
-    if (!color) return;
-    paperColorCode = color->Code;
-    const K2Vector<PMString> list = color->GetWeights();
-    for (const PMString& w : list)
-        weights.Append(w);
-    if (list.empty()) return;
-    weight = list[0];
+    const PaperCascade c = CascadeFromPaperColor(product, paper, paperColor);
+    if (!c.color.item) return;
+    paperColorCode = c.color.item->Code;
+    weights.Append(c.weight.entries);
+    if (!c.weight.Chosen()) return;
+    weight = c.weight.Text();
     weights.Select(0);
 }
 
@@ -388,56 +312,21 @@ void DovaroNCRDialogObserver::OnNCRPrintingColorsChanged(const WidgetID& spotWid
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDovaroNCRData> data(this, IID_IDOVARONCRDATA);
     if (!panel || !data) return;
-    const PMString printingType = data->GetData().PrintingType;
-    const ProductItemQX* product = Product();
-    if (!product || product->PrintingTypes.empty()) return;
-    const ProductPrintingTypeItem* type = FindNCRPrintingType(*product, printingType);
-    if (!type) return;
-    const ProductPrintingColorsItem* item = nil;
-    for (const auto& entry : type->Colors)
-        if (entry.second && SameNCRName(entry.second->Name, printingColors)) {
-            item = entry.second.get();
-            break;
-        }
-    if (!item) return;
-    printingColorsCode = item->Code;
+    const PrintingCascade c = CascadeFromPrintingColors(Product(), data->GetData().PrintingType, printingColors);
+    if (!c.colors.item) return;
+    printingColorsCode = c.colors.item->Code;
     NCRList spots;
     if (!spots.FindAndClear(panel, spotWidget)) return;
-    bool anySpot = false;
-    for (const auto& entry : item->Spots) {
-        if (!entry.second) continue;
-        spots.Append(entry.second->Name);
-        if (anySpot) continue;
-        anySpot = true;
-        spot = entry.second->Name;
-        spotCode = entry.second->Code;
-    }
-    if (!anySpot) {
-        spots.Append(kNoSpot);
-        spot.clear();
-        spotCode.clear();
-    }
-    spots.Select(0);
+    FillSpots(spots, c.spot, spot, spotCode);
 }
 
 void DovaroNCRDialogObserver::OnNCRPrintingSpotChanged(PMString printingColors, PMString spot, PMString& spotCode) {
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDovaroNCRData> data(this, IID_IDOVARONCRDATA);
     if (!panel || !data) return;
-    const PMString printingType = data->GetData().PrintingType;
-    const ProductItemQX* product = Product();
-    if (!product || product->PrintingTypes.empty()) return;
-    const ProductPrintingTypeItem* type = FindNCRPrintingType(*product, printingType);
-    if (!type) return;
-    for (const auto& colors : type->Colors) {
-        if (!colors.second || !SameNCRName(colors.second->Name, printingColors)) continue;
-        for (const auto& entry : colors.second->Spots)
-            if (entry.second && SameNCRName(entry.second->Name, spot)) {
-                spotCode = entry.second->Code;
-                return;
-            }
-        return;
-    }
+    const PrintingCascade c = CascadeFromPrintingColors(Product(), data->GetData().PrintingType, printingColors);
+    if (const ProductSpotItem* item = ChooseSpotItem(c.colors.item, ChoicePick::kNamed, spot).item)
+        spotCode = item->Code;
 }
 
 void DovaroNCRDialogObserver::StoreNCRSheetChoices() {

@@ -55,23 +55,11 @@ void DovaroXCreatorDialogObserver::AutoDetach() {
     if (panel) {
         UncheckPostPressBoxes();
         ClearGrid();
-        Product = nullptr;
-        ForgetProductItems();
-        for (PMString* name : {&Category1Name, &Category2Name, &Category3Name, &PrintingTypeName, &PrintingColorsName,
-                               &PrintingSpotName, &PaperName, &PaperColorName, &PaperWeightName})
-            name->clear();
+        fChoices.Clear();
         for (const auto& widget : AttachedWidgets())
             DetachFromWidget(widget.first, widget.second, panel);
     }
     CDialogObserver::AutoDetach();
-}
-
-void DovaroXCreatorDialogObserver::ForgetProductItems() {
-    ChosenPrintingTypeItem = nullptr;
-    ChosenPrintingColorsItem = nullptr;
-    ChosenSpotItem = nullptr;
-    ChosenPaperItem = nullptr;
-    ChosenPaperColorItem = nullptr;
 }
 
 void DovaroXCreatorDialogObserver::FillCreatorDialog() {
@@ -93,7 +81,7 @@ void DovaroXCreatorDialogObserver::FillCreatorDialog() {
 }
 
 void DovaroXCreatorDialogObserver::ShowMakerLogo() {
-    if (!Product) return;
+    if (!fChoices.Product) return;
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
     InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
     if (!panel || !controller) return;
@@ -160,23 +148,23 @@ void DovaroXCreatorDialogObserver::Update(const ClassID& theChange, ISubject* th
     } else if (widget == kCreatorDeleteTemplateButtonWidgetID && on) {
         if (global.GridSource == 1) DeleteChosenTemplate();
     } else if (widget == kCreatorCategory1WidgetID) {
-        read(kCreatorCategory1WidgetID, Category1Name);
-        FillCategory2List(Category1Name);
-        OnCategory2Changed(Category1Name, Category2Name);
+        read(kCreatorCategory1WidgetID, fChoices.Category1Name);
+        FillCategory2List(fChoices.Category1Name);
+        OnCategory2Changed(fChoices.Category1Name, fChoices.Category2Name);
         UpdateTabsForCategory();
         RebuildSizeList();
         RefreshPrintingAndPaper();
     } else if (widget == kCreatorCategory2WidgetID) {
-        read(kCreatorCategory1WidgetID, Category1Name);
-        read(kCreatorCategory2WidgetID, Category2Name);
-        OnCategory2Changed(Category1Name, Category2Name);
+        read(kCreatorCategory1WidgetID, fChoices.Category1Name);
+        read(kCreatorCategory2WidgetID, fChoices.Category2Name);
+        OnCategory2Changed(fChoices.Category1Name, fChoices.Category2Name);
         RebuildSizeList();
         RefreshPrintingAndPaper();
     } else if (widget == kCreatorCategory3WidgetID) {
-        read(kCreatorCategory1WidgetID, Category1Name);
-        read(kCreatorCategory2WidgetID, Category2Name);
-        read(kCreatorCategory3WidgetID, Category3Name);
-        OnCategory3Changed(Category3Name);
+        read(kCreatorCategory1WidgetID, fChoices.Category1Name);
+        read(kCreatorCategory2WidgetID, fChoices.Category2Name);
+        read(kCreatorCategory3WidgetID, fChoices.Category3Name);
+        OnCategory3Changed(fChoices.Category3Name);
         RebuildSizeList();
         RefreshPrintingAndPaper();
     } else if (widget == kBleedPictureWidgetID) {
@@ -188,22 +176,22 @@ void DovaroXCreatorDialogObserver::Update(const ClassID& theChange, ISubject* th
     } else if (widget == kCreatorPrintingTypeWidgetID) {
         OnPrintingTypeChanged(kCreatorPrintingTypeWidgetID);
     } else if (widget == kCreatorPrintingColorsWidgetID) {
-        read(kCreatorPrintingTypeWidgetID, PrintingTypeName);
-        read(kCreatorPrintingColorsWidgetID, PrintingColorsName);
-        OnPrintingColorsChanged(PrintingTypeName, PrintingColorsName);
+        read(kCreatorPrintingTypeWidgetID, fChoices.PrintingTypeName);
+        read(kCreatorPrintingColorsWidgetID, fChoices.PrintingColorsName);
+        OnPrintingColorsChanged(fChoices.PrintingTypeName, fChoices.PrintingColorsName);
     } else if (widget == kCreatorPrintingSpotWidgetID) {
-        read(kCreatorPrintingSpotWidgetID, PrintingSpotName);
-        OnPrintingSpotChanged(PrintingSpotName);
+        read(kCreatorPrintingSpotWidgetID, fChoices.PrintingSpotName);
+        OnPrintingSpotChanged(fChoices.PrintingSpotName);
     } else if (widget == kCreatorPaperWidgetID) {
-        read(kCreatorPaperWidgetID, PaperName);
-        OnPaperChanged(PaperName);
+        read(kCreatorPaperWidgetID, fChoices.PaperName);
+        OnPaperChanged(fChoices.PaperName);
     } else if (widget == kCreatorPaperColorWidgetID) {
-        read(kCreatorPaperWidgetID, PaperName);
-        read(kCreatorPaperColorWidgetID, PaperColorName);
-        OnPaperColorChanged(PaperName, PaperColorName);
+        read(kCreatorPaperWidgetID, fChoices.PaperName);
+        read(kCreatorPaperColorWidgetID, fChoices.PaperColorName);
+        OnPaperColorChanged(fChoices.PaperName, fChoices.PaperColorName);
     } else if (widget == kCreatorPaperWeightWidgetID) {
-        read(kCreatorPaperWeightWidgetID, PaperWeightName);
-        OnPaperWeightChanged(PaperWeightName);
+        read(kCreatorPaperWeightWidgetID, fChoices.PaperWeightName);
+        OnPaperWeightChanged(fChoices.PaperWeightName);
     } else if (widget == kCreatorNCRButtonWidgetID && on) {
         RunNCRDialog();
     } else if (global.PostPressCheckBoxIDs.count(widget.Get())) {

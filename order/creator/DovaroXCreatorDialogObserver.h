@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "CreatorChoices.h"
 #include "DovaroMetaData.h"
 #include "Dialogs.h"
 #include "GlobalOrder.h"
@@ -109,28 +110,15 @@ public:
     void ShowNCRSummary(PMString differentPapers);
     void RestoreNCRSheets();
 
-    // --- state shared by the handlers while the dialog is open ---
-    PMString DocumentName;
-    PMString Category1Name, Category2Name, Category3Name;
-    PMString PrintingTypeName, PrintingColorsName, PrintingSpotName;
-    PMString PaperName, PaperColorName, PaperWeightName;
-    // The same record as GlobalOrder's current product; not owned.
-    ProductItemQX* Product = nullptr;
-    // Items of Product last chosen or filled; not owned, reset before the
-    // product record is replaced.
-    ProductPrintingTypeItem* ChosenPrintingTypeItem = nullptr;
-    ProductPrintingColorsItem* ChosenPrintingColorsItem = nullptr;
-    ProductSpotItem* ChosenSpotItem = nullptr;
-    ProductPaperItem* ChosenPaperItem = nullptr;
-    ProductPaperColorItem* ChosenPaperColorItem = nullptr;
+    // Whether the four bleed fields are linked, as the link toggle shows.
     bool16 BleedLinked = kTrue;
 
 protected:
     // The widgets the observer follows, with their protocols, in attach order.
     static const std::vector<std::pair<WidgetID, PMIID>>& AttachedWidgets();
-    // Drops the references into the current product record; called before
-    // anything replaces it.
-    void ForgetProductItems();
+    // The product, the items chosen in it and the names last read from the
+    // pop-ups while the dialog is open: the state the handlers share.
+    CreatorChoices fChoices;
 };
 
 // The creator dialog's controller: names the dialog, checks the fields on

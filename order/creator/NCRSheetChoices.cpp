@@ -50,12 +50,6 @@ PMString NCRText(const char* key) {
 
 PMString NCRNoPaperText() { return NCRText("0xeC400kUnSelectedTextKey"); }
 
-const ProductPrintingTypeItem* FindNCRPrintingType(const ProductItemQX& product, const PMString& name) {
-    for (const auto& type : product.PrintingTypes)
-        if (type.second && SameNCRName(type.second->Name, name)) return type.second.get();
-    return nil;
-}
-
 int32 StoreNCRSheetRecords(const NCRSheetStrings& strings, const PMString& noPaper,
                            std::map<PMString, std::unique_ptr<NCRPaperQX>>& sheets) {
     sheets.clear();

@@ -13,8 +13,6 @@
 #include "PMString.h"
 
 class IPMUnknown;
-class ProductItemQX;
-class ProductPrintingTypeItem;
 
 // The nine choice strings of a sheet, in this order.
 enum NCRSheetField {
@@ -60,9 +58,6 @@ bool SameNCRName(const PMString& a, const PMString& b);
 PMString NCRText(const char* key);
 // The entry that stands for no paper, translated.
 PMString NCRNoPaperText();
-
-// The first printing type of the product whose name is name, or nil.
-const ProductPrintingTypeItem* FindNCRPrintingType(const ProductItemQX& product, const PMString& name);
 
 // Replaces sheets with the five records the strings describe and gives the
 // page count: 1 per sheet in the form and 1 more for a double-sided one
