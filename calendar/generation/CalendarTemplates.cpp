@@ -7,6 +7,7 @@
 
 #include "CalendarDocUtils.h"
 #include "CalendarGeometry.h"
+#include "CalendarHostSteps.h"
 #include "CalendarLabels.h"
 #include "CalendarPageUtils.h"
 #include "CalendarOperation.h"
