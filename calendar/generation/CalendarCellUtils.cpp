@@ -2,7 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "CalendarDocUtils.h"
+#include "CalendarCellReaders.h"
 #include "Documents.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"

@@ -1,7 +1,8 @@
-// Document utilities of the calendar generator: the calendar swatches,
-// layers, documents and pages, frames and their text, tables in frames and
-// in cells, table preparation and sizing, cell texts, and the tables of a
-// frame's story. Each commits its own host commands and shows no message.
+// Document utilities of the calendar generator: layers, documents and pages,
+// frames and their text, tables in frames and in cells, table preparation and
+// sizing, the texts of whole tables and rows, and the tables of a frame's
+// story (the swatches and cell texts are in CalendarCellReaders.h). Each
+// commits its own host commands and shows no message.
 #pragma once
 
 #include "InterfacePtr.h"
@@ -18,14 +19,7 @@ class IDocument;
 class ILayerList;
 class PMPageSize;
 
-// The three calendar swatches by colour kind 0 (black), 1 (red), 2 (blue).
-// false for any other kind. The name is decoded from its stored Korean
-// code page bytes.
-bool16 GetCalendarSwatch(int32 colourKind, PMString& name, PMReal& c, PMReal& m, PMReal& y, PMReal& k);
-
-// Swatches, layers, documents, pages.
-UID FindOrCreateCMYKSwatch(const PMString& name, const PMReal& c, const PMReal& m, const PMReal& y, const PMReal& k,
-                           IDocument* document);
+// Layers, documents, pages.
 UID FindOrCreateLayer(IDocument* document, ILayerList* layerList, const PMString& name, int32 flag);
 int32 CreateAndOpenDocument(int32 uiFlags, const PMReal& width, const PMReal& height, int32 pageCount,
                             int32 pagesPerSpread);
@@ -57,19 +51,7 @@ void SetColumnWidthsRestFirst(ITableModel* table, const PMReal& total, const PMR
 void ScaleRowHeights(ITableModel* table, const PMReal& factor);
 PMReal GetFirstColumnHeight(ITableModel* table);
 
-// Cell texts.
-// Locating a cell's text: its story's text model (one reference, through
-// model), its text start and span. false when a piece is missing.
-bool16 LocateCellText(ITableModel* table, const GridAddress& cell, ITextModel*& model, TextIndex& start, int32& span);
-// The same with the text model held for the caller.
-struct CellTextLocation {
-    InterfacePtr<ITextModel> model;
-    TextIndex start = 0;
-    int32 span = 0;
-};
-bool16 LocateCellText(ITableModel* table, const GridAddress& cell, CellTextLocation& location);
-WideString GetCellText(ITableModel* table, const GridAddress& cell);
-WideString CollectTextRange(const TextIterator& from, const TextIterator& to);
+// Cell texts of whole tables and rows.
 void CollectTableTexts(const UIDRef& table, K2Vector<PMString>& texts);
 void CollectRowTexts(const UIDRef& table, int32 row, K2Vector<PMString>& texts);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CalendarDocUtils.h"
+#include "CalendarHostSteps.h"
 #include "Documents.h"
 #include "Measurement.h"
 #include "ObjectModel.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-// The user's unit (the session's millimetres), or nil when the session, its
-// measurement system or the unit is missing.
-IUnitOfMeasure* QueryUserUnit() {
-    ISession* session = GetExecutionContextSession();
-    if (!session) return nil;
-    InterfacePtr<IMeasurementSystem> system(session, UseDefaultIID());
-    if (!system) return nil;
-    int32 position = system->Location(kMillimetersBoss);
-    return position < 0 ? nil : system->QueryUnitOfMeasure(position);
-}
+using CalendarFacade::IsTextFrameItem;
 
 PMRect FacadeBounds(const UIDRef& item, int32 code, bool16 flag) {
     InterfacePtr<IGeometryFacade> facade(UtilsBoss::QueryUtils<IGeometryFacade>());
@@ -30,11 +22,6 @@ PMRect FacadeBounds(const UIDRef& item, int32 code, bool16 flag) {
 bool16 IsGroupItem(const UIDRef& item) {
     InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
     return types && types->IsGroup(item);
-}
-
-bool16 IsTextFrameItem(const UIDRef& item) {
-    InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
-    return types && types->IsTextFrame(item);
 }
 
 // Items that the walks pass by (a nil reference, or one the further item
@@ -86,7 +73,8 @@ PMRect GetItemBounds(const UIDRef& item) { return FacadeBounds(item, 0, kTrue); 
 
 void GetItemGeometryInUnits(const UIDRef& reference, const UIDRef& item, PMReal& refLeft, PMReal& refTop,
                             PMReal& refWidth, PMReal& refHeight, PMReal& x, PMReal& y, PMReal& width, PMReal& height) {
-    InterfacePtr<IUnitOfMeasure> unit(QueryUserUnit());
+    // The user's unit is the session's millimetres.
+    InterfacePtr<IUnitOfMeasure> unit(CalendarFacade::QueryMillimetreUnit());
     InterfacePtr<IGeometry> geometry(reference, UseDefaultIID());
     if (!unit || !geometry) return;
     PMRect ref = FacadeBounds(reference, 2, kFalse);
@@ -259,4 +247,49 @@ void FindFramesOnPage(const UIDRef& spread, int32 pageIndex, IDataBase* db, cons
         }
         if (match) Add(frames, candidate);
     }
+}
+
+// --- strips and grids -------------------------------------------------------------
+
+LineStrip ComputeLineStrip(int32 linePosition, const PMRect& pageBounds, PMReal topMargin, PMReal bottomMargin,
+                           PMReal W, PMReal H, PMReal size1, PMReal size2) {
+    LineStrip strip;
+    switch (linePosition) {
+        case 0:
+            strip.top = pageBounds.Bottom() - bottomMargin - (size1 + size2);
+            strip.width = W;
+            strip.height = size1 + size2;
+            break;
+        case 1:
+            strip.top = pageBounds.Top() + topMargin + (pageBounds.Height() - topMargin - bottomMargin) * 0.5;
+            strip.width = W;
+            strip.height = size1 + size2;
+            break;
+        case 2:
+            strip.top = pageBounds.Top() + topMargin;
+            strip.width = W;
+            strip.height = size1 + size2;
+            break;
+        case 3:
+        case 4:
+        case 5:
+            strip.top = pageBounds.Top() + topMargin;
+            strip.width = W;
+            strip.height = H;
+            break;
+        default:
+            break;
+    }
+    return strip;
+}
+
+BigMiniGrid ComputeBigMiniGrid(int32 columns, int32 rows, PMReal W, PMReal H, PMReal gapX, PMReal gapY) {
+    BigMiniGrid grid;
+    grid.columns = columns;
+    grid.rows = rows;
+    if (columns < 1 || rows < 1) return grid;
+    grid.cellWidth = (W - (columns - 1) * gapX) / columns;
+    grid.cellHeight = (H - (rows - 1) * gapY) / rows;
+    grid.valid = grid.cellWidth > 0 && grid.cellHeight > 0;
+    return grid;
 }

@@ -1,6 +1,7 @@
 // Geometry of page items in the user's measurement unit (millimetres),
 // frame walks over groups, pages and documents, and the template tool's
-// frame search. Commits no commands and shows no messages.
+// frame search, and the line strips and big/mini grids the builder lays
+// out. Commits no commands and shows no messages.
 #pragma once
 
 #include <map>
@@ -43,3 +44,22 @@ void CollectDocumentFrames(IDocument* document, CalendarFrameMap& frames);
 void FindFramesOnPage(const UIDRef& spread, int32 pageIndex, IDataBase* db, const UIDRef& page, int32 matchMode,
                       int32 frameKind, PMReal tolerance, PMReal x, PMReal y, PMReal width, PMReal height,
                       CalendarFrameMap& frames);
+
+// The line strip of a page: its top, width and height in points, from the
+// margin box's width W and height H, the page bounds and the top and bottom
+// margins; all 0 for an unknown position.
+struct LineStrip {
+    PMReal top = 0, width = 0, height = 0;
+};
+LineStrip ComputeLineStrip(int32 linePosition, const PMRect& pageBounds, PMReal topMargin, PMReal bottomMargin,
+                           PMReal W, PMReal H, PMReal size1, PMReal size2);
+
+// The big/mini grid in a frame of width W and height H (points), with the
+// gaps already in points. Valid only with at least one column and one row of
+// cells of positive size; nothing is built otherwise.
+struct BigMiniGrid {
+    int32 columns = 0, rows = 0;
+    PMReal cellWidth = 0, cellHeight = 0;
+    bool valid = false;
+};
+BigMiniGrid ComputeBigMiniGrid(int32 columns, int32 rows, PMReal W, PMReal H, PMReal gapX, PMReal gapY);

@@ -7,6 +7,8 @@
 
 #include "CalendarDocUtils.h"
 #include "CalendarGeometry.h"
+#include "CalendarHostSteps.h"
+#include "CalendarLayerKinds.h"
 #include "CalendarLabels.h"
 #include "CalendarPageUtils.h"
 #include "CalendarOperation.h"

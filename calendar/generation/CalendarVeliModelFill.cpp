@@ -4,6 +4,7 @@
 // and weekday-header row.
 #include "CalendarVeliModel.h"
 
+#include "CalendarCellReaders.h"
 #include "CalendarDocUtils.h"
 #include "CalendarOperation.h"
 #include "CalendarPageUtils.h"

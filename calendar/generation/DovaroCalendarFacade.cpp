@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "CAlert.h"
 #include "CalendarDocUtils.h"
 #include "CalendarGeometry.h"
+#include "CalendarHostSteps.h"
+#include "CalendarLayerKinds.h"
 #include "CalendarLabels.h"
 #include "CalendarOperation.h"
 #include "CalendarPageUtils.h"
@@ -22,7 +23,6 @@
 #include "Commands.h"
 #include "Documents.h"
 #include "IDovaroCalendarFacade.h"
-#include "IDovaroPageItemLabelUtils.h"
 #include "Measurement.h"
 #include "ObjectModel.h"
 #include "PageItems.h"
@@ -31,54 +31,10 @@
 #include "ProgressBar.h"
 #include "SDKLayoutHelper.h"
 #include "Selection.h"
-#include "Swatches.h"
 
 namespace CalendarFacade {
 
 using namespace CalendarOperation;
-
-const CalendarLayerKind kCalendarLayerKinds[kCalendarLayerCount] = {
-    {&CalendarWizardDataInfo::addMiniCalendarLayer, "0x1bf500kDovaroAddMiniCalendarLayerStringKey", ""},
-    {&CalendarWizardDataInfo::addBackgroundLayer, "0x1bf500kDovaroAddBackgroundLayerStringKey", "BackgroundLayer"},
-    {&CalendarWizardDataInfo::addPictureLayer, "0x1bf500kDovaroAddPictureLayerStringKey", "PictureLayer"},
-    {&CalendarWizardDataInfo::addSolarTermLayer, "0x1bf500kDovaroAddSolarTermLayerStringKey", "SolarTermLayer"},
-    {&CalendarWizardDataInfo::addLunarLayer, "0x1bf500kDovaroAddLunarLayerStringKey", "LunarLayer"},
-    {&CalendarWizardDataInfo::addHolidayLayer, "0x1bf500kDovaroAddHolidayLayerStringKey", "HolidayLayer"},
-    {&CalendarWizardDataInfo::addTextLayer, "0x1bf500kDovaroAddTextLayerStringKey", "TextLayer"},
-};
-const char* const kCalendarBoardLayerKey = "0x1bf500kDovaroCalendarBoardLayerStringKey";
-
-PMString LayerOptionsText(const PMString& layer, const CalendarWizardDataInfo& info) {
-    PMString text;
-    text.SetTranslatable(kFalse);
-    if (layer == PMString("LunarLayer")) {
-        text.AppendNumber(info.lunarIntervalIndex);
-        text.Append(",");
-        text.AppendNumber(info.lunarIntervalByLunarDay);
-        text.Append(",");
-        text.AppendNumber(info.lunarDisplayIndex);
-    } else if (layer == PMString("SolarTermLayer")) {
-        text.AppendNumber(info.solarTermNameIndex);
-    }
-    return text;
-}
-
-void ReadLayerOptions(const PMString& layer, const PMString& options, CalendarWizardDataInfo& info) {
-    // Whole numbers 0..9 separated by commas, as LayerOptionsText writes them.
-    std::vector<int32> numbers;
-    const std::string text = options.GetUTF8String();
-    for (size_t i = 0; i < text.size(); i += 2) {
-        if (text[i] < '0' || text[i] > '9' || (i + 1 < text.size() && text[i + 1] != ',')) return;
-        numbers.push_back(int32(text[i] - '0'));
-    }
-    if (layer == PMString("LunarLayer") && numbers.size() == 3 && numbers[1] <= 1) {
-        info.lunarIntervalIndex = numbers[0];
-        info.lunarIntervalByLunarDay = int16(numbers[1]);
-        info.lunarDisplayIndex = numbers[2];
-    } else if (layer == PMString("SolarTermLayer") && numbers.size() == 1) {
-        info.solarTermNameIndex = numbers[0];
-    }
-}
 
 namespace {
 
@@ -779,120 +735,6 @@ ErrorCode DeleteAnnotation(const UIDRef& item, int32 /*unused*/) {
     if (!hierarchy) return kFailure;
     DeleteFrameLabels(item);
     return kSuccess;
-}
-
-// --- geometry of the strips and grids ------------------------------------------
-
-LineStrip ComputeLineStrip(int32 linePosition, const PMRect& pageBounds, PMReal topMargin, PMReal bottomMargin,
-                           PMReal W, PMReal H, PMReal size1, PMReal size2) {
-    LineStrip strip;
-    switch (linePosition) {
-        case 0:
-            strip.top = pageBounds.Bottom() - bottomMargin - (size1 + size2);
-            strip.width = W;
-            strip.height = size1 + size2;
-            break;
-        case 1:
-            strip.top = pageBounds.Top() + topMargin + (pageBounds.Height() - topMargin - bottomMargin) * 0.5;
-            strip.width = W;
-            strip.height = size1 + size2;
-            break;
-        case 2:
-            strip.top = pageBounds.Top() + topMargin;
-            strip.width = W;
-            strip.height = size1 + size2;
-            break;
-        case 3:
-        case 4:
-        case 5:
-            strip.top = pageBounds.Top() + topMargin;
-            strip.width = W;
-            strip.height = H;
-            break;
-        default:
-            break;
-    }
-    return strip;
-}
-
-BigMiniGrid ComputeBigMiniGrid(int32 columns, int32 rows, PMReal W, PMReal H, PMReal gapX, PMReal gapY) {
-    BigMiniGrid grid;
-    grid.columns = columns;
-    grid.rows = rows;
-    if (columns < 1 || rows < 1) return grid;
-    grid.cellWidth = (W - (columns - 1) * gapX) / columns;
-    grid.cellHeight = (H - (rows - 1) * gapY) / rows;
-    grid.valid = grid.cellWidth > 0 && grid.cellHeight > 0;
-    return grid;
-}
-
-// --- shared host steps ---------------------------------------------------------------
-
-IDocument* QueryFrontDocument() {
-    InterfacePtr<IContextUtils> contextUtils(UtilsBoss::QueryUtils<IContextUtils>());
-    if (!contextUtils) return nil;
-    InterfacePtr<IPMUnknown> contextObject(contextUtils->QueryActiveContext());
-    if (!contextObject) return nil;
-    InterfacePtr<IActiveContext> context(contextObject.get(), IID_IACTIVECONTEXT);
-    if (!context) return nil;
-    return static_cast<IDocument*>(context->QueryContextInterface(IID_IDOCUMENT));
-}
-
-IUnitOfMeasure* QueryMillimetreUnit() {
-    ISession* session = GetExecutionContextSession();
-    if (!session) return nil;
-    InterfacePtr<IMeasurementSystem> system(session, IID_IMEASUREMENTSYSTEM);
-    if (!system) return nil;
-    const int32 position = system->Location(kMillimetersBoss);
-    if (position < 0) return nil;
-    return system->QueryUnitOfMeasure(position);
-}
-
-PMString TranslatedKey(const char* key) {
-    PMString text(key);
-    text.Translate();
-    return text;
-}
-
-// The same untranslatable decimal the day cells get.
-PMString DecimalText(int32 number) { return CalendarTexts::DayNumber(number); }
-
-void ShowMessageAlert(const PMString& message) {
-    CAlert::ModalAlert(message, PMString("OK"), kNullString, kNullString, 1, 1);
-}
-
-bool16 IsTextFrameItem(const UIDRef& item) {
-    InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
-    return types && types->IsTextFrame(item);
-}
-
-UIDRef SpreadOfItem(const UIDRef& item) {
-    IDataBase* db = item.GetDataBase();
-    if (!db) return UIDRef::gNull;
-    InterfacePtr<IHierarchy> current(item, IID_IHIERARCHY);
-    while (current) {
-        const UID parent = current->GetParentUID();
-        if (parent == kInvalidUID) break;
-        if (db->GetClass(parent) == kSpreadBoss) return UIDRef(db, parent);
-        current.reset(current->QueryParent());
-    }
-    return UIDRef::gNull;
-}
-
-UID LabelColourUID(IDocument* document) {
-    InterfacePtr<ISwatchUtils> swatches(UtilsBoss::QueryUtils<ISwatchUtils>());
-    if (!swatches) return kInvalidUID;
-    return swatches->GetColorByIndex(36, document).GetUID();
-}
-
-void SendPageItemLabel(const UIDRef& item, const PageItemLabelRecord& record) {
-    InterfacePtr<IDovaroPageItemLabelUtils> labels(UtilsBoss::QueryUtils<IDovaroPageItemLabelUtils>());
-    if (labels) labels->SetPageItemLabel(item, record);
-}
-
-void RefreshDocument(IDocument* document) {
-    InterfacePtr<IDocRefreshUtils> refresh(UtilsBoss::QueryUtils<IDocRefreshUtils>());
-    if (refresh) refresh->RefreshDocument(document);
 }
 
 }  // namespace CalendarFacade

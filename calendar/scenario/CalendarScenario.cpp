@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "CalendarDescriptionFillers.h"
-#include "DovaroCalendarPanelObserver.h"
+#include "CalendarPanelContext.h"
 #include "IDovaroCalendarSuite.h"
 #include "GlobalCalendar.h"
 #include "IDovaroCalendarFacade.h"

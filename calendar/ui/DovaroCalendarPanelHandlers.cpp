@@ -5,6 +5,7 @@
 #include "CalendarDescriptionFillers.h"
 #include "CalendarDocUtils.h"
 #include "CalendarLineLayoutDialog.h"
+#include "CalendarPanelContext.h"
 #include "CalendarTemplateToolLayoutDialog.h"
 #include "Documents.h"
 #include "DovaroCalendarPanelObserver.h"

@@ -2,6 +2,7 @@
 
 #include "CAlert.h"
 #include "CalendarDescriptionFillers.h"
+#include "CalendarPanelContext.h"
 #include "CalendarTemplateUpload.h"
 #include "CalendarUserLabel.h"
 #include "CalendarWizardDataInfo.h"
@@ -97,37 +98,6 @@ IControlView* FindPanelWidget(const WidgetID& panelWidgetID, const WidgetID& wid
     InterfacePtr<IPanelControlData> panel(panels ? panels->QueryPanelByWidgetID(panelWidgetID) : nil);
     return panel ? panel->FindWidget(widgetID, 9999) : nil;
 }
-
-namespace CalendarPanelContext {
-
-IActiveContext* QueryActiveContext() {
-    InterfacePtr<IContextUtils> contexts(UtilsBoss::QueryUtils<IContextUtils>());
-    InterfacePtr<IPMUnknown> object(contexts ? contexts->QueryActiveContext() : nil);
-    return static_cast<IActiveContext*>(object ? object->QueryInterface(IID_IACTIVECONTEXT) : nil);
-}
-
-IActiveContext* QuerySessionContext() {
-    ISession* session = GetExecutionContextSession();
-    IActiveContext* context = session ? session->GetActiveContext() : nil;
-    if (context) context->AddRef();
-    return context;
-}
-
-IDocument* QueryFrontDocument(IActiveContext* context) {
-    return context ? static_cast<IDocument*>(context->QueryContextInterface(IID_IDOCUMENT)) : nil;
-}
-
-IDovaroLabelSuite* QueryLabelSuite(IActiveContext* context) {
-    InterfacePtr<IPMUnknown> selection(context ? context->QueryContextInterface(IID_ISELECTIONMANAGER) : nil);
-    return static_cast<IDovaroLabelSuite*>(selection ? selection->QueryInterface(IID_IDOVAROLABELSUITE) : nil);
-}
-
-IDovaroCalendarSuite* QueryCalendarSuite(IActiveContext* context) {
-    InterfacePtr<IPMUnknown> selection(context ? context->QueryContextInterface(IID_ISELECTIONMANAGER) : nil);
-    return static_cast<IDovaroCalendarSuite*>(selection ? selection->QueryInterface(IID_IDOVAROCALENDARSUITE) : nil);
-}
-
-}  // namespace CalendarPanelContext
 
 void CalendarPanelAlert(const char* key) {
     CAlert::ModalAlert(PMString(key), PMString("OK"), kNullString, kNullString, 1, 1);

@@ -12,9 +12,6 @@
 #include "UIDRef.h"
 
 class IActiveContext;
-class IDocument;
-class IDovaroCalendarSuite;
-class IDovaroLabelSuite;
 
 // Panel widgets.
 constexpr WidgetID kCalendarPanelWidgetID{0x1BF500};
@@ -86,17 +83,6 @@ private:
 // The widget of a panel, found through the host's panel manager; nil when the
 // panel or the widget is missing.
 IControlView* FindPanelWidget(const WidgetID& panelWidgetID, const WidgetID& widgetID);
-
-// What the panel's handlers take from the active context. Each gives one
-// reference or nil.
-namespace CalendarPanelContext {
-// The active context through the context utility, or through the session.
-IActiveContext* QueryActiveContext();
-IActiveContext* QuerySessionContext();
-IDocument* QueryFrontDocument(IActiveContext* context);
-IDovaroLabelSuite* QueryLabelSuite(IActiveContext* context);
-IDovaroCalendarSuite* QueryCalendarSuite(IActiveContext* context);
-}  // namespace CalendarPanelContext
 
 // The panel's alerts: a message with "OK", and a question with "Yes" and
 // "No" that is true only for "Yes".

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CalendarCellReaders.h"
 #include "CalendarDocUtils.h"
 #include "CalendarVeliModel.h"
 #include "CalendarWizardDataInfo.h"

@@ -19,6 +19,7 @@
 #include "CalendarVeliModel.h"
 #include "CalendarLabelElementTreeView.h"
 #include "CalendarLineLayoutDialog.h"
+#include "CalendarPanelContext.h"
 #include "CalendarTemplateUpload.h"
 #include "CalendarUserLabel.h"
 #include "CalendarWizardDialogIDs.h"

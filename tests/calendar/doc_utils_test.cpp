@@ -1,6 +1,7 @@
 // The document utilities on session documents: swatches and layers (found
 // ones process no command), pages, frames and their text, tables in frames
 // and cells with their sizing, and the tables of a frame.
+#include "CalendarCellReaders.h"
 #include "CalendarDocUtils.h"
 
 #include <cmath>
