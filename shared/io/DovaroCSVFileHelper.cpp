@@ -1,6 +1,11 @@
 #include "DovaroCSVFileHelper.h"
 
+#include <string>
+#include <vector>
+
 #include "FileUtils.h"
+#include "InterfacePtr.h"
+#include "StreamUtil.h"
 
 DovaroCSVFileHelper::DovaroCSVFileHelper() = default;
 
@@ -38,4 +43,154 @@ void DovaroCSVFileHelper::SetFileNames(const IDFile& file) {
     int32 underscore = base.IndexOf(u'_');
     if (underscore > 0) base = base.Substring(0, underscore);
     fBaseName = WideString(base);
+}
+
+ErrorCode DovaroCSVFileHelper::ReadFile(const IDFile& file) {
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
+    if (!stream) return kDovaroCSVFileReadError;
+    int32 columns = ReadHeaderRow(stream);
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
+    ReadDataRows(stream, columns);
+    const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
+    SetFileNames(file);
+    stream->Close();
+    return atEnd ? kSuccess : kDovaroCSVFileReadError;
+}
+
+ErrorCode DovaroCSVFileHelper::ReadFileRows(const IDFile& file, const RowSink& onRow) {
+    InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
+    if (!stream) return kDovaroCSVFileReadError;
+    int32 columns = ReadHeaderRow(stream);
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
+    ScanDataRows(stream, columns, onRow);
+    const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
+    SetFileNames(file);
+    stream->Close();
+    return atEnd ? kSuccess : kDovaroCSVFileReadError;
+}
+
+namespace {
+
+inline bool IsRowByte(uchar b) { return b == ',' || b == '\r' || b == '\n'; }
+
+// The rest of the stream is taken in blocks. The cells are those of a
+// byte-by-byte reading: LF is skipped wherever it stands, ',' ends a cell, CR
+// a cell and its row. A row's cells are gathered in one buffer, so a row may
+// span blocks; a cell that a block boundary or an LF splits is gathered in
+// the field buffer first. Rows that do not come whole (short of cells, or
+// the last one without its line end) are counted in incomplete.
+template <class OnRow>
+void ScanRows(IPMStream* stream, int32 columnCount, int32& incomplete, OnRow&& onRow) {
+    using CellBytes = DovaroCSVFileHelper::CellBytes;
+    if (!stream) return;
+    const size_t columns = columnCount < 0 ? 0 : size_t(columnCount);
+    static const char kFiller[] = "####";
+    std::string field, rowBytes;
+    field.reserve(DovaroCSVFileHelper::kFieldBufferSize);
+    std::vector<size_t> ends;  // where each stored cell of the row ends in rowBytes
+    std::vector<CellBytes> cells;
+    size_t column = 1;  // 1-based column of the cell being gathered
+
+    // Stores a cell when the row still has room for it.
+    auto storeCell = [&](const char* bytes, size_t length) {
+        if (column > columns) return;
+        rowBytes.append(bytes, length);
+        ends.push_back(rowBytes.size());
+    };
+    // Ends the row with its last cell, fills it to the column count and
+    // hands it over.
+    auto endRow = [&](const char* bytes, size_t length) {
+        if (column < columns) ++incomplete;
+        storeCell(bytes, length);
+        cells.clear();
+        size_t begin = 0;
+        for (size_t e : ends) {
+            cells.push_back(CellBytes{rowBytes.data() + begin, e - begin});
+            begin = e;
+        }
+        while (cells.size() < columns)
+            cells.push_back(CellBytes{kFiller, 4});
+        onRow(cells.data(), cells.size());
+        rowBytes.clear();
+        ends.clear();
+        column = 1;
+    };
+
+    enum { kBlockSize = 16 * 1024 };
+    uchar block[kBlockSize];
+    for (;;) {
+        const int32 n = stream->XferByte(block, kBlockSize);
+        const char* at = reinterpret_cast<const char*>(block);
+        const char* const end = at + (n > 0 ? n : 0);
+        while (at < end) {
+            // A whole row inside the block, without LF: its cells are handed
+            // over where they lie.
+            if (column == 1 && field.empty()) {
+                const char* stop = at;
+                cells.clear();
+                const char* cell = at;
+                while (stop < end && *stop != '\r' && *stop != '\n') {
+                    if (*stop == ',') {
+                        if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
+                        cell = stop + 1;
+                    }
+                    ++stop;
+                }
+                if (stop < end && *stop == '\r') {
+                    if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
+                    if (cells.size() < columns) ++incomplete;
+                    while (cells.size() < columns)
+                        cells.push_back(CellBytes{kFiller, 4});
+                    onRow(cells.data(), cells.size());
+                    at = stop + 1;
+                    continue;
+                }
+            }
+            const char* stop = at;
+            while (stop < end && !IsRowByte(uchar(*stop)))
+                ++stop;
+            if (stop == end || *stop == '\n') {
+                field.append(at, size_t(stop - at));
+                at = stop == end ? end : stop + 1;
+                continue;
+            }
+            const char* bytes = at;
+            size_t length = size_t(stop - at);
+            if (!field.empty()) {
+                field.append(at, length);
+                bytes = field.data();
+                length = field.size();
+            }
+            if (*stop == ',') {
+                storeCell(bytes, length);
+                if (column <= columns) ++column;  // past the last column every cell is dropped
+            } else {
+                endRow(bytes, length);
+            }
+            field.clear();
+            at = stop + 1;
+        }
+        if (n <= 0 || stream->GetStreamState() != IPMStream::kStreamStateGood) break;
+    }
+    // A last row without a line end, including one that ends right after ','
+    // (its empty last cell), still comes out with every column.
+    if (!field.empty() || column > 1) {
+        if (column >= columns) ++incomplete;  // whole but for its line end: the file may be cut in its last cell
+        endRow(field.data(), field.size());
+    }
+}
+
+}  // namespace
+
+void DovaroCSVFileHelper::ScanDataRows(IPMStream* stream, int32 columnCount, const RowSink& onRow) {
+    ScanRows(stream, columnCount, fIncompleteRows, onRow);
+}
+
+void DovaroCSVFileHelper::ReadDataRows(IPMStream* stream, int32 columnCount) {
+    ScanRows(stream, columnCount, fIncompleteRows, [this](const CellBytes* cells, size_t count) {
+        for (size_t c = 0; c < count; ++c) {
+            fCells.push_back(CellText(cells[c].data, cells[c].size));
+            if (c == 0) fFirstColumn.push_back(fCells.back());
+        }
+    });
 }
