@@ -1,3 +1,12 @@
+# The folders of shared/: the seam between the plug-ins and the base plug-in
+# (base-api), the order records the order plug-in and the base plug-in both
+# fill (order-records), reading and writing files (io), dialog and tree
+# helpers on the host (ui) and the label catalogue the calendar and label
+# plug-ins both show (label-catalogue). Headers are included by bare name.
+set(DOVARO_SHARED_DIR ${CMAKE_SOURCE_DIR}/shared)
+set(DOVARO_SHARED_INCLUDE_DIRS ${DOVARO_SHARED_DIR}/base-api ${DOVARO_SHARED_DIR}/order-records
+    ${DOVARO_SHARED_DIR}/io ${DOVARO_SHARED_DIR}/ui ${DOVARO_SHARED_DIR}/label-catalogue)
+
 # dovaro_add_plugin(<target> RESOURCES <folder under resources/> SOURCES ... OBJECT_LIBS ...)
 # Builds a plug-in library into the plug-in folder with its resources beside it.
 function(dovaro_add_plugin target)

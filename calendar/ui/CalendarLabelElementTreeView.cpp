@@ -240,7 +240,7 @@ public:
     }
     void LayoutRowWidgets(const NodeID& node, IPanelControlData*, IControlView* expander, IControlView* icon,
                           IControlView* text, bool16 iconShown) const {
-        LayoutLabelElementRow(*this, node, expander, icon, text, iconShown);
+        LayoutTreeRow(*this, node, expander, icon, text, iconShown);
     }
 };
 CREATE_PMINTERFACE(CalendarLabelElementTreeViewWidgetMgr, kCalendarLabelElementTreeViewWidgetMgrImpl);
@@ -251,9 +251,9 @@ public:
 
     void AutoAttach() override {
         ReloadLabelCatalogue();
-        AttachLabelElementTreeObserver(this);
+        AttachTreeObserver(this);
     }
-    void AutoDetach() override { DetachLabelElementTreeObserver(this); }
+    void AutoDetach() override { DetachTreeObserver(this); }
 
     // Reads the catalogue file again and rebuilds the rows from it.
     void ReloadLabelCatalogue() {
@@ -271,10 +271,10 @@ public:
 };
 CREATE_PMINTERFACE(CalendarLabelElementTreeViewObserver, kCalendarLabelElementTreeViewObserverImpl);
 
-class CalendarLabelElementTreeViewNodeEH : public LabelElementTreeViewNodeEHCore {
+class CalendarLabelElementTreeViewNodeEH : public TreeViewNodeEHCore {
 public:
     explicit CalendarLabelElementTreeViewNodeEH(IPMUnknown* boss)
-        : LabelElementTreeViewNodeEHCore(boss, IID_ICALENDARLABELELEMENTSTANDARDNODEEH) {}
+        : TreeViewNodeEHCore(boss, IID_ICALENDARLABELELEMENTSTANDARDNODEEH) {}
 
     bool16 ButtonDblClk(IEvent* e) override {
         InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);

@@ -7,9 +7,9 @@
 #include "EventHandler.h"
 #include "IMetaDataTreeModel.h"
 #include "InterfacePtr.h"
-#include "LabelElementTreeViewCore.h"
 #include "PlugIn.h"
 #include "Translation.h"
+#include "TreeViewCore.h"
 #include "TreeViews.h"
 #include "Widgets.h"
 
@@ -125,10 +125,10 @@ public:
     }
 };
 
-class MetaDataTreeViewNodeEH : public LabelElementTreeViewNodeEHCore {
+class MetaDataTreeViewNodeEH : public TreeViewNodeEHCore {
 public:
     explicit MetaDataTreeViewNodeEH(IPMUnknown* boss)
-        : LabelElementTreeViewNodeEHCore(boss, IID_IMETADATATREESTANDARDNODEEH) {}
+        : TreeViewNodeEHCore(boss, IID_IMETADATATREESTANDARDNODEEH) {}
 
     bool16 ButtonDblClk(IEvent* e) override {
         InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);
@@ -153,8 +153,8 @@ private:
 class MetaDataTreeViewObserver : public CObserver {
 public:
     explicit MetaDataTreeViewObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
-    void AutoAttach() override { AttachLabelElementTreeObserver(this); }
-    void AutoDetach() override { DetachLabelElementTreeObserver(this); }
+    void AutoAttach() override { AttachTreeObserver(this); }
+    void AutoDetach() override { DetachTreeObserver(this); }
     // Selecting rows changes nothing.
     void Update(const ClassID&, ISubject*, const PMIID&, void*) override {}
 };

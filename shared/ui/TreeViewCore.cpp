@@ -1,4 +1,4 @@
-#include "LabelElementTreeViewCore.h"
+#include "TreeViewCore.h"
 
 #include "Widgets.h"
 
@@ -17,8 +17,8 @@ void PlaceAt(IControlView* view, PMReal x) {
 
 }  // namespace
 
-void LayoutLabelElementRow(const CTreeViewWidgetMgr& mgr, const NodeID& node, IControlView* expander,
-                           IControlView* icon, IControlView* text, bool16 leaf) {
+void LayoutTreeRow(const CTreeViewWidgetMgr& mgr, const NodeID& node, IControlView* expander,
+                   IControlView* icon, IControlView* text, bool16 leaf) {
     if (!expander) return;
     PlaceAt(expander, mgr.GetIndent(node));
     PMReal next = expander->GetFrame().Right() + kRowGap;
@@ -34,43 +34,43 @@ void LayoutLabelElementRow(const CTreeViewWidgetMgr& mgr, const NodeID& node, IC
     if (text) PlaceAt(text, next);
 }
 
-InterfacePtr<IEventHandler> LabelElementTreeViewNodeEHCore::QueryShadow() const {
+InterfacePtr<IEventHandler> TreeViewNodeEHCore::QueryShadow() const {
     return InterfacePtr<IEventHandler>(this, fShadowIID);
 }
 
-bool16 LabelElementTreeViewNodeEHCore::Forward(bool16 (IEventHandler::*op)(IEvent*), IEvent* e) {
+bool16 TreeViewNodeEHCore::Forward(bool16 (IEventHandler::*op)(IEvent*), IEvent* e) {
     InterfacePtr<IEventHandler> shadow(QueryShadow());
     return shadow ? (shadow.get()->*op)(e) : bool16(kFalse);
 }
 
-bool16 LabelElementTreeViewNodeEHCore::Forward(bool16 (IEventHandler::*op)()) {
+bool16 TreeViewNodeEHCore::Forward(bool16 (IEventHandler::*op)()) {
     InterfacePtr<IEventHandler> shadow(QueryShadow());
     return shadow ? (shadow.get()->*op)() : bool16(kFalse);
 }
 
-bool16 LabelElementTreeViewNodeEHCore::CanHaveKeyFocus() const {
+bool16 TreeViewNodeEHCore::CanHaveKeyFocus() const {
     InterfacePtr<IEventHandler> shadow(QueryShadow());
     return shadow ? shadow->CanHaveKeyFocus() : bool16(kFalse);
 }
 
-bool16 LabelElementTreeViewNodeEHCore::WantsTabKeyFocus() const {
+bool16 TreeViewNodeEHCore::WantsTabKeyFocus() const {
     InterfacePtr<IEventHandler> shadow(QueryShadow());
     return shadow ? shadow->WantsTabKeyFocus() : bool16(kFalse);
 }
 
-void LabelElementTreeViewNodeEHCore::SetView(IControlView* view) {
+void TreeViewNodeEHCore::SetView(IControlView* view) {
     CEventHandler::SetView(view);
     InterfacePtr<IEventHandler> shadow(QueryShadow());
     if (shadow) shadow->SetView(view);
 }
 
-void AttachLabelElementTreeObserver(IObserver* observer) {
+void AttachTreeObserver(IObserver* observer) {
     InterfacePtr<ISubject> subject(observer, IID_ISUBJECT);
     if (subject && !subject->IsAttached(observer, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER))
         subject->AttachObserver(observer, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);
 }
 
-void DetachLabelElementTreeObserver(IObserver* observer) {
+void DetachTreeObserver(IObserver* observer) {
     InterfacePtr<ISubject> subject(observer, IID_ISUBJECT);
     if (subject && subject->IsAttached(observer, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER))
         subject->DetachObserver(observer, IID_ITREEVIEWCONTROLLER, IID_IOBSERVER);

@@ -1,8 +1,9 @@
-// What the plug-ins' label catalogue trees share on the host's tree view:
-// the hierarchy adapter over a label model, the row layout of the widget
-// manager, the row handler that hands every event to the host's standard
-// row handling (bound on the row under a plug-in's own IID), and the tree
-// observer's attachment to the tree's selection.
+// What the plug-ins' trees on the host's tree view do alike, whatever their
+// nodes: the row layout of the widget manager, the row handler that hands
+// every event to the host's standard row handling (bound on the row under a
+// plug-in's own IID), and the tree observer's attachment to the tree's
+// selection. The label catalogue trees and the order panel's metadata tree
+// all use them.
 #pragma once
 
 #include "EventHandler.h"
@@ -10,67 +11,21 @@
 #include "InterfacePtr.h"
 #include "TreeViews.h"
 
-// The model's view as a tree, for any model with the label model's text
-// operations (root, parent and child texts, child count, child index). The
-// adapter holds no state: every call asks its object for the model afresh.
-template <class Model, class NodeIDT>
-class LabelElementTreeViewHierarchyAdapter : public CPMUnknown<ITreeViewHierarchyAdapter> {
-public:
-    explicit LabelElementTreeViewHierarchyAdapter(IPMUnknown* boss) : CPMUnknown<ITreeViewHierarchyAdapter>(boss) {}
-
-    NodeID_rv GetRootNode() const override {
-        InterfacePtr<Model> model(this, UseDefaultIID());
-        if (!model) return NodeIDT::Create();
-        return NodeIDT::Create(model->GetRootLabel(), model->GetRootTag(), model->GetRootDb(), model->GetRootType(),
-                               model->GetRootReserved1());
-    }
-    NodeID_rv GetParentNode(const NodeID& node) const override {
-        TreeNodePtr<NodeIDT> n(node);
-        InterfacePtr<Model> model(this, UseDefaultIID());
-        if (!n || !model || n->GetLabel() == model->GetRootLabel()) return kInvalidNodeID;
-        const PMString& key = n->GetLabel();
-        const PMString label = model->GetParentLabel(key);
-        if (label.IsEmpty()) return kInvalidNodeID;
-        return NodeIDT::Create(label, model->GetParentTag(key), model->GetParentDb(key), model->GetParentType(key),
-                               model->GetParentReserved1(key));
-    }
-    int32 GetNumChildren(const NodeID& node) const override {
-        TreeNodePtr<NodeIDT> n(node);
-        InterfacePtr<Model> model(this, UseDefaultIID());
-        return n && model ? model->GetChildCount(n->GetLabel()) : 0;
-    }
-    NodeID_rv GetNthChild(const NodeID& node, const int32& nth) const override {
-        TreeNodePtr<NodeIDT> n(node);
-        InterfacePtr<Model> model(this, UseDefaultIID());
-        if (!n || !model) return kInvalidNodeID;
-        const PMString& key = n->GetLabel();
-        return NodeIDT::Create(model->GetChildLabel(key, nth), model->GetChildTag(key, nth),
-                               model->GetChildDb(key, nth), model->GetChildType(key, nth),
-                               model->GetChildReserved1(key, nth));
-    }
-    int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override {
-        TreeNodePtr<NodeIDT> p(parent), c(child);
-        InterfacePtr<Model> model(this, UseDefaultIID());
-        return p && c && model ? model->FindChildIndex(p->GetLabel(), c->GetLabel()) : -1;
-    }
-    NodeID_rv GetGenericNodeID() const override { return NodeIDT::Create(); }
-};
-
 // Places a row's widgets, widths unchanged: the expander at the node's
 // indent; on a leaf row the icon shown after the expander and the text after
 // the icon; on a parent row the icon hidden and the text after the expander.
 // Each gap is 2 points. Missing widgets are left alone.
-void LayoutLabelElementRow(const CTreeViewWidgetMgr& mgr, const NodeID& node, IControlView* expander,
-                           IControlView* icon, IControlView* text, bool16 leaf);
+void LayoutTreeRow(const CTreeViewWidgetMgr& mgr, const NodeID& node, IControlView* expander,
+                   IControlView* icon, IControlView* text, bool16 leaf);
 
 // A row's event handler that hands every event to the handler its object
 // carries under shadowIID (the host's standard row handling) and answers
 // with that handler's answer; 0 when the object carries none. A plug-in's
 // row handler derives from it and takes the events it handles itself,
 // forwarding them too when it is done.
-class LabelElementTreeViewNodeEHCore : public CEventHandler {
+class TreeViewNodeEHCore : public CEventHandler {
 public:
-    LabelElementTreeViewNodeEHCore(IPMUnknown* boss, const PMIID& shadowIID)
+    TreeViewNodeEHCore(IPMUnknown* boss, const PMIID& shadowIID)
         : CEventHandler(boss), fShadowIID(shadowIID) {}
 
     bool16 Activate(IEvent* e) override { return Forward(&IEventHandler::Activate, e); }
@@ -117,5 +72,5 @@ private:
 
 // The tree observer's attachment: to its own object's subject for the
 // tree's selection protocol (0x66A), as an observer (0x11A).
-void AttachLabelElementTreeObserver(IObserver* observer);
-void DetachLabelElementTreeObserver(IObserver* observer);
+void AttachTreeObserver(IObserver* observer);
+void DetachTreeObserver(IObserver* observer);

@@ -1,35 +1,72 @@
-// The calendar's reading of a whole CSV file and of its data rows.
+#include "DovaroCSVFileHelper.h"
 
 #include <string>
 #include <vector>
 
-#include "DovaroCSVFileHelper.h"
-#include "DovaroCalendarID.h"
+#include "FileUtils.h"
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
 
+DovaroCSVFileHelper::DovaroCSVFileHelper() = default;
+
+DovaroCSVFileHelper::~DovaroCSVFileHelper() = default;
+
+int32 DovaroCSVFileHelper::ReadHeaderRow(IPMStream* stream) {
+    int32 count = 0;
+    if (!stream) return count;
+    std::string field;
+    field.reserve(kFieldBufferSize);
+    uchar b = 0;
+    stream->XferByte(b);
+    // A cell still open when the stream ends is not stored: the header line
+    // must end with CR.
+    while (stream->GetStreamState() == IPMStream::kStreamStateGood) {
+        if (b == '\r' || b == ',') {
+            fHeader.push_back(CellText(field.data(), field.size()));
+            field.clear();
+            ++count;
+            if (b == '\r') break;
+        } else {
+            field.push_back(char(b));
+        }
+        stream->XferByte(b);
+    }
+    return count;
+}
+
+void DovaroCSVFileHelper::SetFileNames(const IDFile& file) {
+    fFileName = FileUtils::GetFileName(file);
+    fFileName.SetTranslatable(kFalse);
+    PMString base(fFileName);
+    int32 dot = base.IndexOf(u'.');
+    if (dot > 0) base = base.Substring(0, dot);
+    int32 underscore = base.IndexOf(u'_');
+    if (underscore > 0) base = base.Substring(0, underscore);
+    fBaseName = WideString(base);
+}
+
 ErrorCode DovaroCSVFileHelper::ReadFile(const IDFile& file) {
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
-    if (!stream) return kDovaroCalendarCSVReadError;
+    if (!stream) return kDovaroCSVFileReadError;
     int32 columns = ReadHeaderRow(stream);
     if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
     ReadDataRows(stream, columns);
     const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     SetFileNames(file);
     stream->Close();
-    return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
+    return atEnd ? kSuccess : kDovaroCSVFileReadError;
 }
 
 ErrorCode DovaroCSVFileHelper::ReadFileRows(const IDFile& file, const RowSink& onRow) {
     InterfacePtr<IPMStream> stream(StreamUtil::CreateFileStreamRead(file, kOpenIn, kAnyOSType, kAnyOSType));
-    if (!stream) return kDovaroCalendarCSVReadError;
+    if (!stream) return kDovaroCSVFileReadError;
     int32 columns = ReadHeaderRow(stream);
     if (stream->GetStreamState() != IPMStream::kStreamStateGood) ++fIncompleteRows;  // no line end after the header
     ScanDataRows(stream, columns, onRow);
     const bool atEnd = stream->GetStreamState() == IPMStream::kStreamStateEOF;
     SetFileNames(file);
     stream->Close();
-    return atEnd ? kSuccess : kDovaroCalendarCSVReadError;
+    return atEnd ? kSuccess : kDovaroCSVFileReadError;
 }
 
 namespace {

@@ -67,7 +67,7 @@ public:
         InterfacePtr<ITextControlData> textData(text, IID_ITEXTCONTROLDATA);
         if (!textData) return kTrue;
         const bool16 leaf = children > 0 ? kFalse : kTrue;
-        LayoutLabelElementRow(*this, node, expander, icon, text, leaf);
+        LayoutTreeRow(*this, node, expander, icon, text, leaf);
         if (leaf && icon) {
             icon->SetRsrcPluginID(kDovaroLabelPluginID);
             icon->SetRsrcID(LabelElementIconRsrcID(element->GetType()));

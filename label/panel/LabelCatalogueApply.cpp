@@ -16,7 +16,6 @@
 #include "IDovaroUtils.h"
 #include "ILabelElementDataModel.h"
 #include "IMenuPanLabelDialogRunUtils.h"
-#include "LabelElementTreeViewCore.h"
 #include "LabelGlobal.h"
 #include "ObjectModel.h"
 #include "PageItemLabelRecord.h"
@@ -26,6 +25,7 @@
 #include "PlugIn.h"
 #include "Selection.h"
 #include "Swatches.h"
+#include "TreeViewCore.h"
 #include "UserLabelDialog.h"
 #include "Widgets.h"
 
@@ -293,16 +293,16 @@ public:
 
     void AutoAttach() override {
         ReloadLabelCatalogue(this);
-        AttachLabelElementTreeObserver(this);
+        AttachTreeObserver(this);
     }
-    void AutoDetach() override { DetachLabelElementTreeObserver(this); }
+    void AutoDetach() override { DetachTreeObserver(this); }
 };
 CREATE_PMINTERFACE(LabelElementTreeViewObserver, kLabelElementTreeViewObserverImpl);
 
-class LabelElementTreeViewNodeEH : public LabelElementTreeViewNodeEHCore {
+class LabelElementTreeViewNodeEH : public TreeViewNodeEHCore {
 public:
     explicit LabelElementTreeViewNodeEH(IPMUnknown* boss)
-        : LabelElementTreeViewNodeEHCore(boss, IID_ILABELELEMENTSTANDARDNODEEH) {}
+        : TreeViewNodeEHCore(boss, IID_ILABELELEMENTSTANDARDNODEEH) {}
 
     bool16 ButtonDblClk(IEvent* e) override {
         InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);

@@ -5,10 +5,10 @@
 // as the header has: extra cells are dropped, missing ones are filled with
 // "####".
 //
-// The construction, the header line, the cell text and the file names are
-// shared by the plug-ins and defined here in shared/. ReadFile and
-// ReadDataRows are the calendar's (calendar/data/DovaroCSVFileRows.cpp); a
-// plug-in that reads its rows otherwise brings its own.
+// The calendar reads its data folder with it; the label plug-in's data-merge
+// reader derives from it for the construction, the header line, the cell
+// text and the file names, and reads its rows (and reports its errors) its
+// own way.
 #pragma once
 
 #include <functional>
@@ -20,15 +20,21 @@
 #include "PMString.h"
 #include "WindowsShim.h"
 
+// What ReadFile and ReadFileRows give for a file that could not be opened or
+// read to its end. It is the calendar's CSV read error
+// (kDovaroCalendarCSVReadError, the same number), which the calendar passes
+// on from its data-folder reads.
+constexpr ErrorCode kDovaroCSVFileReadError = 0x1BF502;
+
 class DovaroCSVFileHelper {
 public:
     DovaroCSVFileHelper();
     virtual ~DovaroCSVFileHelper();
 
-    // Reads the whole file: 0 when it was read to its end, the plug-in's CSV
-    // read error when it could not be opened (lists untouched) or did not
-    // reach its end (lists keep what was read). The lists are appended to, so
-    // one reader object serves one file.
+    // Reads the whole file: 0 when it was read to its end,
+    // kDovaroCSVFileReadError when it could not be opened (lists untouched)
+    // or did not reach its end (lists keep what was read). The lists are
+    // appended to, so one reader object serves one file.
     ErrorCode ReadFile(const IDFile& file);
     // Reads the first line into the header list; returns its cell count.
     int32 ReadHeaderRow(IPMStream* stream);
