@@ -3,7 +3,6 @@
 #include "Widgets.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -16,16 +15,13 @@
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "Registry.h"
+#include "StringUtils.h"
 #include "WidgetDrawing.h"
 #include "WidgetTree.h"
 
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 void Broadcast(const IPMUnknown* self, ClassID change, PMIID protocol, void* changedBy) {
     if (auto subject = HostQuery<ISubject>(self)) subject->Change(change, protocol, changedBy);
