@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DataMergeRanges.h"
+#include "DovaroPanelHelpers.h"
 #include "PlugIn.h"
 
 WidgetID CheckDataMergeChoice(DataMergeChoice choice, int32 recordCount, const DataMergeChoiceTexts& texts) {
@@ -113,12 +114,22 @@ class DovaroDataMergeUtilDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const WidgetID& radio : kRadioButtons)
+                list.emplace_back(radio, IID_ITRISTATECONTROLDATA);
+            return list;
+        }();
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (!panel) return;
-        for (const WidgetID& radio : kRadioButtons)
-            AttachToWidget(radio, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
         SetRadio(panel, kDataMergeAllRecordsWidgetID, kTrue);
         SetRadio(panel, kDataMergeOneRecordWidgetID, kFalse);
         SetRadio(panel, kDataMergeRecordRangesWidgetID, kFalse);
@@ -133,8 +144,8 @@ public:
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const WidgetID& radio : kRadioButtons)
-            DetachFromWidget(radio, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            DetachFromWidget(widget.first, widget.second, panel);
         CDialogObserver::AutoDetach();
     }
 

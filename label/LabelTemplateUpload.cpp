@@ -6,6 +6,7 @@
 #include "Documents.h"
 #include "DovaroLabelActionComponent.h"
 #include "DovaroLabelPanel.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "IDataBase.h"
 #include "IDovaroDocDataSourceInfo.h"
@@ -136,21 +137,26 @@ class DovaroLabelTemplateUploadDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = {{kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA},
+                                                   {kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA}};
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (!panel) return;
-        AttachToWidget(kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA, panel);
-        AttachToWidget(kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
     }
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (panel) {
-            DetachFromWidget(kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+            for (const auto& widget : AttachedWidgets())
+                DetachFromWidget(widget.first, widget.second, panel);
         }
         CDialogObserver::AutoDetach();
     }

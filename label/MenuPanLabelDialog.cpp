@@ -158,13 +158,23 @@ class DovaroMenuPanLabelDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const Kind& k : kKinds)
+                list.emplace_back(k.button, IID_ITRISTATECONTROLDATA);
+            list.emplace_back(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA);
+            return list;
+        }();
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (!panel) return;
-        for (const Kind& k : kKinds)
-            AttachToWidget(k.button, IID_ITRISTATECONTROLDATA, panel);
-        AttachToWidget(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
         InterfacePtr<IMenuPanLabelDialogData> data(this, IMenuPanLabelDialogData::kDefaultIID);
         if (!data) return;
         const DovaroMenuPanLabelInfo record = *data->GetInfo();
@@ -176,9 +186,8 @@ public:
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (panel) {
-            for (const Kind& k : kKinds)
-                DetachFromWidget(k.button, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
+            for (const auto& widget : AttachedWidgets())
+                DetachFromWidget(widget.first, widget.second, panel);
         }
         fPositionNames.clear();
         CDialogObserver::AutoDetach();

@@ -3,6 +3,9 @@
 // panel's picture toggle changed.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "HostTypes.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
@@ -20,6 +23,14 @@ class IPictureControlData;
 // happens only once: attaching an attached observer or detaching a detached
 // one does nothing, as does a widget without a subject.
 void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& interest, bool16 attach);
+
+// The widgets an observer follows, each with the interest it follows it for,
+// in the order it attaches them: the one table that attaching and detaching
+// both walk, so that the two cannot drift apart.
+using AttachedWidgetList = std::vector<std::pair<WidgetID, PMIID>>;
+
+// AttachToWidget for every widget of the table, in its order.
+void AttachToWidgets(IObserver* observer, const AttachedWidgetList& widgets, bool16 attach);
 
 // Tells the base plug-in the state of the panel's picture toggle.
 void NotifyPictureToggled(int32 state);

@@ -3,6 +3,7 @@
 
 #include "Documents.h"
 #include "DovaroCalendarFacade.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "IDovaroUtils.h"
@@ -103,19 +104,25 @@ class DovaroCalendarTemplateUploadDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = {{kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA}};
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (!panel) return;
-        AttachToWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
     }
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (panel) {
-            DetachFromWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
+            for (const auto& widget : AttachedWidgets())
+                DetachFromWidget(widget.first, widget.second, panel);
         }
         CDialogObserver::AutoDetach();
     }

@@ -7,6 +7,7 @@
 #include "CAlert.h"
 #include "CalendarDialogWidgets.h"
 #include "CalendarFontStyleSetDialog.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "IDovaroConfigCalendarRunDialogUtils.h"
@@ -378,19 +379,30 @@ class DovaroConfigCalendarRunDialogObserver : public RunDialogObserver {
 public:
     explicit DovaroConfigCalendarRunDialogObserver(IPMUnknown* boss) : RunDialogObserver(boss, MakeOptions()) {}
 
+    // The text boxes of every element; the base follows the buttons and
+    // drop-downs.
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const ConfigElementWidgets& w : kConfigElementWidgets)
+                for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
+                    list.emplace_back(id, IID_ITEXTCONTROLDATA);
+            return list;
+        }();
+        return widgets;
+    }
+
     void AutoAttach() override {
         RunDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ConfigElementWidgets& w : kConfigElementWidgets)
-            for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
-                AttachToWidget(id, IID_ITEXTCONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
     }
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ConfigElementWidgets& w : kConfigElementWidgets)
-            for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
-                DetachFromWidget(id, IID_ITEXTCONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            DetachFromWidget(widget.first, widget.second, panel);
         RunDialogObserver::AutoDetach();
     }
 

@@ -2,6 +2,7 @@
 // observer. Both text fields are required; each pair of choices always has
 // exactly one selected.
 #include "IDovaroShortURLDialogRunUtil.h"
+#include "DovaroPanelHelpers.h"
 #include "PlugIn.h"
 
 namespace {
@@ -58,21 +59,29 @@ class DovaroShortURLDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const ChoicePair& pair : kPairs) {
+                list.emplace_back(pair.first, IID_ITRISTATECONTROLDATA);
+                list.emplace_back(pair.second, IID_ITRISTATECONTROLDATA);
+            }
+            return list;
+        }();
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ChoicePair& pair : kPairs) {
-            AttachToWidget(pair.first, IID_ITRISTATECONTROLDATA, panel);
-            AttachToWidget(pair.second, IID_ITRISTATECONTROLDATA, panel);
-        }
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
     }
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ChoicePair& pair : kPairs) {
-            DetachFromWidget(pair.first, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(pair.second, IID_ITRISTATECONTROLDATA, panel);
-        }
+        for (const auto& widget : AttachedWidgets())
+            DetachFromWidget(widget.first, widget.second, panel);
         CDialogObserver::AutoDetach();
     }
 

@@ -170,24 +170,28 @@ class DovaroOrderDialogObserver : public CDialogObserver {
 public:
     using CDialogObserver::CDialogObserver;
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = {{kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA}};
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (!panel) return;
-        AttachToWidget(kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
         InitDialogFields(panel);
     }
 
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
         if (panel) {
-            DetachFromWidget(kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
+            for (const auto& widget : AttachedWidgets())
+                DetachFromWidget(widget.first, widget.second, panel);
         }
         CDialogObserver::AutoDetach();
     }
