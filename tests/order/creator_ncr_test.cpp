@@ -9,8 +9,7 @@
 #include "IDovaroNCRDialogRunUtils.h"
 #include "PlugIn.h"
 
-using ScriptedNCRUtil = ScriptedRunUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo, &ScriptedPrintDialogs::NCR,
-                                        &ScriptedPrintDialogs::NCRGiven>;
+using ScriptedNCRUtil = FakeRunDialogUtils<IDovaroNCRDialogRunUtils, NCRPaperInfo>;
 CREATE_PMINTERFACE(ScriptedNCRUtil, ImplementationID(0xEC6A1));
 using UnshownNCRUtil = UnshownDialogUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo>;
 CREATE_PMINTERFACE(UnshownNCRUtil, ImplementationID(0xEC6A4));
