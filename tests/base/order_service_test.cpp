@@ -28,8 +28,7 @@ protected:
     void SetUp() override {
         setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
         setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-        Settings(R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR
-                 R"(/tests/fixtures/service", "loginUserID": "kim"})");
+        Settings(R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"(", "loginUserID": "kim"})");
     }
     void TearDown() override {
         unsetenv("DOVARO_SETTINGS");
@@ -201,7 +200,7 @@ TEST_F(OrderServiceTest, DownloadsReplaceTheFileOnlyWhenTheyArrive) {
                                       PMString(fHome.Path() + "\\M01.png")),
               kSuccess);
     const std::string bytes = ReadBytes(IDFile(logo));
-    EXPECT_EQ(bytes, ReadBytes(IDFile(DOVARO_SOURCE_DIR "/tests/fixtures/service/logos/M01.png")));
+    EXPECT_EQ(bytes, ReadBytes(IDFile(DOVARO_SERVICE_FIXTURES "/logos/M01.png")));
     EXPECT_EQ(bytes.substr(0, 4), "\x89PNG");
 
     // A failed download keeps the file there was.

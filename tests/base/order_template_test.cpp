@@ -22,7 +22,7 @@ protected:
         setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
         setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
         std::ofstream(fHome.Path() + "settings.json")
-            << R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service"})";
+            << R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"("})";
     }
     void TearDown() override {
         unsetenv("DOVARO_SETTINGS");

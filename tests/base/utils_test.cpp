@@ -95,7 +95,7 @@ TEST_F(BaseUtilsTest, DefaultsAreTheShippedFiles) {
 }
 
 TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMasked) {
-    Settings(R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service"})");
+    Settings(R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"("})");
     TestHost host(TestHost::BuiltPlugins());
     DovaroTemplateRegInfo info;
     info.dealerID = PMString("kim");

@@ -147,7 +147,7 @@ TEST_F(TemplateUploadTest, ConfirmedDialogSendsTheRecordWithTheAccountMasked) {
 TEST_F(TemplateUploadTest, ChecksTheFieldsAndReportsARefusedRegistration) {
     SetSavedFormTypeIndex(-1);
     Start(std::string(R"("loginUserID": "kim", "firstUploadAccount": "acct", "serviceFixtureFolder": ")") +
-          DOVARO_SOURCE_DIR + R"(/tests/fixtures/service", )" + kCategories);
+          DOVARO_SERVICE_FIXTURES + R"(", )" + kCategories);
     OpenDocument();
     Queue([](DialogScript& d) {
         EXPECT_EQ(d.Selected(kCategory), 0);

@@ -44,7 +44,7 @@ protected:
         for (const std::string& error : fHost->Session().LoadErrors())
             ADD_FAILURE() << "load error: " << error;
     }
-    static std::string FixtureFolder() { return DOVARO_SOURCE_DIR "/tests/fixtures/service"; }
+    static std::string FixtureFolder() { return DOVARO_SERVICE_FIXTURES; }
     template <class I>
     static InterfacePtr<I> Utils() {
         return InterfacePtr<I>(UtilsBoss::QueryUtils<I>());
