@@ -35,11 +35,10 @@
 #include "PanelHarness.h"
 #include "ScriptedUser.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 // What the builder and the suite were asked to do.
 struct Call {

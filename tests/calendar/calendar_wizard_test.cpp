@@ -18,12 +18,11 @@
 #include "GlobalCalendar.h"
 #include "ICalendarWizardRunDialogUtils.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 
 using namespace wizard;
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 // The custom paper-size editor as the wizard sees it: it records the record it
 // was started with and answers as the test says (at first, Cancel).

@@ -27,11 +27,10 @@
 #include "TempFolder.h"
 #include "TestHost.h"
 #include "TestSelections.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 IPlugIn* LabelPlugIn() {
     static PlugIn plugIn(kDovaroLabelPluginID, "DovaroLabel", "label");
