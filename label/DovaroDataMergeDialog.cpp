@@ -110,11 +110,11 @@ private:
     }
 };
 
-class DovaroDataMergeUtilDialogObserver : public CDialogObserver {
+class DovaroDataMergeUtilDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = [] {
             AttachedWidgetList list;
             for (const WidgetID& radio : kRadioButtons)
@@ -124,12 +124,7 @@ public:
         return widgets;
     }
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
+    void WidgetsAttached(IPanelControlData* panel) override {
         SetRadio(panel, kDataMergeAllRecordsWidgetID, kTrue);
         SetRadio(panel, kDataMergeOneRecordWidgetID, kFalse);
         SetRadio(panel, kDataMergeRecordRangesWidgetID, kFalse);
@@ -140,13 +135,6 @@ public:
         SetText(panel, kDataMergeRecordCountWidgetID, Untranslated(std::to_string(count)));
         SetText(panel, kDataMergeRecordNumberWidgetID, Untranslated("1"));
         SetText(panel, kDataMergeRecordRangeTextWidgetID, Untranslated("1-" + std::to_string(count)));
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const auto& widget : AttachedWidgets())
-            DetachFromWidget(widget.first, widget.second, panel);
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

@@ -133,32 +133,15 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroLabelTemplateUploadDialogObserver : public CDialogObserver {
+class DovaroLabelTemplateUploadDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = {{kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA},
                                                    {kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA},
                                                    {kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA}};
         return widgets;
-    }
-
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            for (const auto& widget : AttachedWidgets())
-                DetachFromWidget(widget.first, widget.second, panel);
-        }
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

@@ -154,11 +154,11 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroMenuPanLabelDialogObserver : public CDialogObserver {
+class DovaroMenuPanLabelDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = [] {
             AttachedWidgetList list;
             for (const Kind& k : kKinds)
@@ -169,12 +169,7 @@ public:
         return widgets;
     }
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
+    void WidgetsAttached(IPanelControlData* panel) override {
         InterfacePtr<IMenuPanLabelDialogData> data(this, IMenuPanLabelDialogData::kDefaultIID);
         if (!data) return;
         const DovaroMenuPanLabelInfo record = *data->GetInfo();
@@ -184,13 +179,8 @@ public:
     }
 
     void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            for (const auto& widget : AttachedWidgets())
-                DetachFromWidget(widget.first, widget.second, panel);
-        }
+        WidgetTableDialogObserver::AutoDetach();
         fPositionNames.clear();
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Dialogs.h"
 #include "HostTypes.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
@@ -31,6 +32,37 @@ using AttachedWidgetList = std::vector<std::pair<WidgetID, PMIID>>;
 
 // AttachToWidget for every widget of the table, in its order.
 void AttachToWidgets(IObserver* observer, const AttachedWidgetList& widgets, bool16 attach);
+
+// A dialog observer (Base: CDialogObserver or one derived from it) that
+// follows the widgets of its table while the dialog is open: they are
+// attached after what Base attaches and detached before Base detaches its
+// own. WidgetsAttached runs once they are attached.
+template <class Base>
+class WidgetTableDialogObserver : public Base {
+public:
+    using Base::Base;
+
+    void AutoAttach() override {
+        Base::AutoAttach();
+        InterfacePtr<IPanelControlData> panel(this->QueryPanelControlData());
+        if (!panel) return;
+        for (const auto& widget : AttachedWidgets())
+            this->AttachToWidget(widget.first, widget.second, panel);
+        WidgetsAttached(panel);
+    }
+
+    void AutoDetach() override {
+        InterfacePtr<IPanelControlData> panel(this->QueryPanelControlData());
+        if (panel)
+            for (const auto& widget : AttachedWidgets())
+                this->DetachFromWidget(widget.first, widget.second, panel);
+        Base::AutoDetach();
+    }
+
+protected:
+    virtual const AttachedWidgetList& AttachedWidgets() const = 0;
+    virtual void WidgetsAttached(IPanelControlData* panel) {}
+};
 
 // Tells the base plug-in the state of the panel's picture toggle.
 void NotifyPictureToggled(int32 state);

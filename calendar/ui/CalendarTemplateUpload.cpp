@@ -100,31 +100,14 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroCalendarTemplateUploadDialogObserver : public CDialogObserver {
+class DovaroCalendarTemplateUploadDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = {{kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA},
                                                    {kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA}};
         return widgets;
-    }
-
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            for (const auto& widget : AttachedWidgets())
-                DetachFromWidget(widget.first, widget.second, panel);
-        }
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

@@ -375,13 +375,13 @@ private:
     bool16 fShownUnreadable = kFalse;
 };
 
-class DovaroConfigCalendarRunDialogObserver : public RunDialogObserver {
+class DovaroConfigCalendarRunDialogObserver : public WidgetTableDialogObserver<RunDialogObserver> {
 public:
-    explicit DovaroConfigCalendarRunDialogObserver(IPMUnknown* boss) : RunDialogObserver(boss, MakeOptions()) {}
+    explicit DovaroConfigCalendarRunDialogObserver(IPMUnknown* boss) : WidgetTableDialogObserver(boss, MakeOptions()) {}
 
     // The text boxes of every element; the base follows the buttons and
     // drop-downs.
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = [] {
             AttachedWidgetList list;
             for (const ConfigElementWidgets& w : kConfigElementWidgets)
@@ -390,20 +390,6 @@ public:
             return list;
         }();
         return widgets;
-    }
-
-    void AutoAttach() override {
-        RunDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const auto& widget : AttachedWidgets())
-            DetachFromWidget(widget.first, widget.second, panel);
-        RunDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

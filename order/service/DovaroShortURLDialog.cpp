@@ -55,11 +55,11 @@ public:
     }
 };
 
-class DovaroShortURLDialogObserver : public CDialogObserver {
+class DovaroShortURLDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = [] {
             AttachedWidgetList list;
             for (const ChoicePair& pair : kPairs) {
@@ -69,20 +69,6 @@ public:
             return list;
         }();
         return widgets;
-    }
-
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const auto& widget : AttachedWidgets())
-            DetachFromWidget(widget.first, widget.second, panel);
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

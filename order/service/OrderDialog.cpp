@@ -166,11 +166,11 @@ public:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroOrderDialogObserver : public CDialogObserver {
+class DovaroOrderDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    static const AttachedWidgetList& AttachedWidgets() {
+    const AttachedWidgetList& AttachedWidgets() const override {
         static const AttachedWidgetList widgets = {{kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA},
                                                    {kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA},
                                                    {kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA},
@@ -178,23 +178,7 @@ public:
         return widgets;
     }
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const auto& widget : AttachedWidgets())
-            AttachToWidget(widget.first, widget.second, panel);
-        InitDialogFields(panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            for (const auto& widget : AttachedWidgets())
-                DetachFromWidget(widget.first, widget.second, panel);
-        }
-        CDialogObserver::AutoDetach();
-    }
+    void WidgetsAttached(IPanelControlData* panel) override { InitDialogFields(panel); }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {
         CDialogObserver::Update(change, subject, protocol, changedBy);
