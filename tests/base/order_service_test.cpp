@@ -26,13 +26,11 @@ namespace {
 class OrderServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        UseHome(fHome);
         Settings(R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"(", "loginUserID": "kim"})");
     }
     void TearDown() override {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
         HostClock::Reset();
     }
     void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }

@@ -160,8 +160,7 @@ std::string MakeHome(const TempFolder& home) {
         {"calendarLabelCatalogueFile", home.Path() + "catalogue.json"},
         {"loginUserID", "kim"},
         {"uploadCategories", {{"A", "Wall"}}}}.dump();
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     return home.Path();
 }
 
@@ -179,8 +178,7 @@ protected:
         gGlobalCalendar.GetFontStyleSetTable().clear();
         gGlobalCalendar.ClearCustomPaperSizes();
         gGlobalCalendar.SetDataFolder(PMString());
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
 
     void Show() { ASSERT_TRUE(PanelHarness::Show(kCalendarPanelWidgetID)); }

@@ -24,16 +24,14 @@ const char* const kCategories = R"("uploadCategories": {"C": "Line", "A": "Wall"
 class TemplateUploadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        UseHome(fHome);
         gGlobalCalendar.SetDataFolder(PMString(fData.Path()));
         gGlobalCalendar.InitDataFiles();
     }
     void TearDown() override {
         fHost.reset();
         gGlobalCalendar.SetDataFolder(PMString());
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
     // The base plug-in reads its settings when the session starts.
     void Start(const std::string& settings) {

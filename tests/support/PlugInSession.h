@@ -22,14 +22,10 @@
 
 class PlugInSession : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-    }
+    void SetUp() override { UseHome(fHome); }
     void TearDown() override {
         fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
     // The base plug-in reads its settings (members, the text of one JSON
     // object without its braces) when the session starts.
