@@ -34,12 +34,6 @@ protected:
         HostClock::Reset();
     }
     void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
     static K2Vector<PMString> Segments(std::initializer_list<const char*> s) {
         K2Vector<PMString> v;
         for (const char* t : s)

@@ -23,12 +23,6 @@ protected:
     void SetUp() override { UseHome(fHome); }
     void TearDown() override { LeaveHome(); }
     void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
     TempFolder fHome;
 };
 

@@ -61,18 +61,6 @@ protected:
         ScriptedUser::QueueDialog(kDovaroCalendarPluginID, kCalendarTemplateUploadDialogRsrcID, std::move(script));
     }
     static void Upload() { UploadCalendarTemplate(PMString("/up/first/"), PMString("/up/second/")); }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            texts.push_back(a.shown.GetUTF8String());
-        return texts;
-    }
     TempFolder fHome, fData;
     std::unique_ptr<TestHost> fHost;
 };

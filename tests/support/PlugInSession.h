@@ -45,12 +45,6 @@ protected:
     static InterfacePtr<I> Utils() {
         return InterfacePtr<I>(UtilsBoss::QueryUtils<I>());
     }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
     static std::vector<std::string> Lines(const std::string& prefix) {
         std::vector<std::string> lines;
         for (const std::string& line : HostRecorder::Transcript())
@@ -58,13 +52,7 @@ protected:
         return lines;
     }
     static int32 CountLines(const std::string& prefix) { return int32(Lines(prefix).size()); }
-    // The alerts as shown, and by the keys they were given.
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            texts.push_back(a.shown.GetUTF8String());
-        return texts;
-    }
+    // The alerts by the keys they were given (AlertTexts: as shown).
     static std::vector<std::string> AlertKeys() {
         std::vector<std::string> keys;
         for (const AlertRecord& a : HostRecorder::Alerts())
