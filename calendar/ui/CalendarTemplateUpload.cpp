@@ -3,6 +3,7 @@
 
 #include "Documents.h"
 #include "DovaroCalendarFacade.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "IDovaroUtils.h"
@@ -99,25 +100,14 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroCalendarTemplateUploadDialogObserver : public CDialogObserver {
+class DovaroCalendarTemplateUploadDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        AttachToWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            DetachFromWidget(kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
-        }
-        CDialogObserver::AutoDetach();
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = {{kCalendarUploadCategoryWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kCalendarUploadOptionWidgetID, IID_ITRISTATECONTROLDATA}};
+        return widgets;
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

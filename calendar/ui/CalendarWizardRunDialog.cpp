@@ -6,6 +6,7 @@
 #include "CalendarRecordEditors.h"
 #include "CalendarWizardDialogIDs.h"
 #include "DovaroCSVFileHelper.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "ICalendarWizardRunDialogUtils.h"
@@ -481,24 +482,31 @@ private:
 CREATE_PMINTERFACE(CalendarWizardRunDialogObserver, kCalendarWizardRunDialogObserverImpl);
 
 namespace {
-const WidgetID kObservedBoxes[] = {kHideWeekHeader, kHideMonthTitle,    kShowMiniCalendars,
-                                   kAddLunarLayer,  kAddSolarTermLayer, kAddMiniCalendarLayer};
+const AttachedWidgetList& AttachedWidgets() {
+    static const AttachedWidgetList widgets = [] {
+        AttachedWidgetList list;
+        for (WidgetID id : {kHideWeekHeader, kHideMonthTitle, kShowMiniCalendars, kAddLunarLayer, kAddSolarTermLayer,
+                            kAddMiniCalendarLayer})
+            list.emplace_back(id, IID_ITRISTATECONTROLDATA);
+        list.emplace_back(kPaperSize, IID_ISTRINGLISTCONTROLDATA);
+        return list;
+    }();
+    return widgets;
 }
+}  // namespace
 
 void CalendarWizardRunDialogObserver::AutoAttach() {
     CDialogObserver::AutoAttach();
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-    for (const WidgetID& id : kObservedBoxes)
-        AttachToWidget(id, IID_ITRISTATECONTROLDATA, panel);
-    AttachToWidget(kPaperSize, IID_ISTRINGLISTCONTROLDATA, panel);
+    for (const auto& widget : AttachedWidgets())
+        AttachToWidget(widget.first, widget.second, panel);
 }
 
 void CalendarWizardRunDialogObserver::AutoDetach() {
     CDialogObserver::AutoDetach();
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-    for (const WidgetID& id : kObservedBoxes)
-        DetachFromWidget(id, IID_ITRISTATECONTROLDATA, panel);
-    DetachFromWidget(kPaperSize, IID_ISTRINGLISTCONTROLDATA, panel);
+    for (const auto& widget : AttachedWidgets())
+        DetachFromWidget(widget.first, widget.second, panel);
 }
 
 void CalendarWizardRunDialogObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol,

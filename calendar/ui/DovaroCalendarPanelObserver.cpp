@@ -24,22 +24,21 @@ namespace {
 
 // Every widget the observer listens to, in the order it attaches them, with
 // the interest it listens for.
-struct PanelWidget {
-    WidgetID id;
-    PMIID interest;
-};
-std::vector<PanelWidget> ObservedWidgets() {
-    std::vector<PanelWidget> widgets;
-    for (WidgetID id : {kCalendarMakeButtonWidgetID, kCalendarBigMiniButtonWidgetID, kCalendarLineButtonWidgetID,
-                        kCalendarUserLabelButtonWidgetID, kCalendarClearLabelButtonWidgetID,
-                        kCalendarNotifyButtonWidgetID, kCalendarUploadButtonWidgetID})
-        widgets.push_back({id, IID_ITRISTATECONTROLDATA});
-    widgets.push_back({kCalendarYearDropDownWidgetID, IID_ISTRINGLISTCONTROLDATA});
-    for (WidgetID id : {kCalendarLayoutAnnotationsButtonWidgetID, kCalendarDeleteAnnotationButtonWidgetID,
-                        kCalendarBuildFromAnnotationsButtonWidgetID})
-        widgets.push_back({id, IID_ITRISTATECONTROLDATA});
-    for (uint32 m = 0; m < 12; ++m)
-        widgets.push_back({WidgetID(kCalendarFirstMonthButtonWidgetID.Get() + m), IID_ITRISTATECONTROLDATA});
+const AttachedWidgetList& ObservedWidgets() {
+    static const AttachedWidgetList widgets = [] {
+        AttachedWidgetList list;
+        for (WidgetID id : {kCalendarMakeButtonWidgetID, kCalendarBigMiniButtonWidgetID, kCalendarLineButtonWidgetID,
+                            kCalendarUserLabelButtonWidgetID, kCalendarClearLabelButtonWidgetID,
+                            kCalendarNotifyButtonWidgetID, kCalendarUploadButtonWidgetID})
+            list.emplace_back(id, IID_ITRISTATECONTROLDATA);
+        list.emplace_back(kCalendarYearDropDownWidgetID, IID_ISTRINGLISTCONTROLDATA);
+        for (WidgetID id : {kCalendarLayoutAnnotationsButtonWidgetID, kCalendarDeleteAnnotationButtonWidgetID,
+                            kCalendarBuildFromAnnotationsButtonWidgetID})
+            list.emplace_back(id, IID_ITRISTATECONTROLDATA);
+        for (uint32 m = 0; m < 12; ++m)
+            list.emplace_back(WidgetID(kCalendarFirstMonthButtonWidgetID.Get() + m), IID_ITRISTATECONTROLDATA);
+        return list;
+    }();
     return widgets;
 }
 
@@ -184,10 +183,7 @@ void DovaroCalendarPanelObserver::HandleSelectionChanged(const ISelectionMessage
     if (message) RefreshLabelText();
 }
 
-void DovaroCalendarPanelObserver::AttachToWidgets(bool16 attach) {
-    for (const PanelWidget& w : ObservedWidgets())
-        ::AttachToWidget(this, w.id, w.interest, attach);
-}
+void DovaroCalendarPanelObserver::AttachToWidgets(bool16 attach) { ::AttachToWidgets(this, ObservedWidgets(), attach); }
 
 void DovaroCalendarPanelObserver::PrepareFolders() {
     if (auto utils = QueryDovaroUtils()) {

@@ -7,6 +7,7 @@
 #include "CAlert.h"
 #include "CalendarDialogWidgets.h"
 #include "CalendarFontStyleSetDialog.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "GlobalCalendar.h"
 #include "IDovaroConfigCalendarRunDialogUtils.h"
@@ -374,24 +375,21 @@ private:
     bool16 fShownUnreadable = kFalse;
 };
 
-class DovaroConfigCalendarRunDialogObserver : public RunDialogObserver {
+class DovaroConfigCalendarRunDialogObserver : public WidgetTableDialogObserver<RunDialogObserver> {
 public:
-    explicit DovaroConfigCalendarRunDialogObserver(IPMUnknown* boss) : RunDialogObserver(boss, MakeOptions()) {}
+    explicit DovaroConfigCalendarRunDialogObserver(IPMUnknown* boss) : WidgetTableDialogObserver(boss, MakeOptions()) {}
 
-    void AutoAttach() override {
-        RunDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ConfigElementWidgets& w : kConfigElementWidgets)
-            for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
-                AttachToWidget(id, IID_ITEXTCONTROLDATA, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ConfigElementWidgets& w : kConfigElementWidgets)
-            for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
-                DetachFromWidget(id, IID_ITEXTCONTROLDATA, panel);
-        RunDialogObserver::AutoDetach();
+    // The text boxes of every element; the base follows the buttons and
+    // drop-downs.
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const ConfigElementWidgets& w : kConfigElementWidgets)
+                for (const WidgetID& id : {w.size, w.leftIndent, w.topIndent})
+                    list.emplace_back(id, IID_ITEXTCONTROLDATA);
+            return list;
+        }();
+        return widgets;
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

@@ -1,11 +1,20 @@
-// UTF-8 <-> wide string conversions.
+// UTF-8 <-> wide string conversions, and numbers written as messages show
+// them.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "PMString.h"
 
 namespace StringUtils {
+// An identifier in hexadecimal as messages and documents write it: "0x1BF594".
+inline std::string Hex(uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", unsigned(v));
+    return buf;
+}
+
 // Appends nothing: out is replaced by the converted text. Invalid UTF-8 bytes
 // become U+FFFD.
 void ConvertUTF8RangeToWideString(const char* begin, const char* end, WideString& out);

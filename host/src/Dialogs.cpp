@@ -1,7 +1,6 @@
 // Dialogs: the dialog manager, dialog windows built from checked 'VIEW'
 // records, and the controller and observer bases.
 #include <algorithm>
-#include <cstdio>
 
 #include "DialogScript.h"
 #include "DialogsInternal.h"
@@ -11,17 +10,14 @@
 #include "Resources.h"
 #include "ScriptedUser.h"
 #include "SessionInternal.h"
+#include "StringUtils.h"
 #include "ViewBuilder.h"
 #include "TreeViewInternal.h"
 #include "WidgetTree.h"
 
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 int32 gModalDepth = 0;
 

@@ -1,10 +1,11 @@
 #include "Registry.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <tuple>
+
+#include "StringUtils.h"
 
 namespace {
 std::map<ImplementationID, ImplementationEntry> gImpls;
@@ -21,11 +22,7 @@ std::set<std::tuple<const IDataBase*, UID, uint32>> gHiddenOnObjects;
 std::map<uint32, std::function<IPMUnknown*(IPMUnknown*, IPMUnknown*)>> gStandIns;
 std::map<ClassID, int32> gLive;
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 }  // namespace
 
 HostFactoryNode*& HostFactoryListHead() {

@@ -1,7 +1,6 @@
 #include "Resources.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "HostIDs.h"
 #include "Panels.h"
 #include "Registry.h"
+#include "StringUtils.h"
 #include "Translation.h"
 #include "TreeViews.h"
 
@@ -22,11 +22,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 // Widgets nest no deeper than this; a deeper tree is a load error, not a
 // stack overflow.

@@ -1,6 +1,5 @@
 // The scripted user: its queues of answers, and its actions in a tree of
 // widgets (any root view) and in a dialog.
-#include <cstdio>
 #include <deque>
 #include <map>
 
@@ -11,16 +10,13 @@
 #include "HostQuery.h"
 #include "HostRecorder.h"
 #include "ScriptedUser.h"
+#include "StringUtils.h"
 #include "TreeScript.h"
 #include "WidgetDrawing.h"
 
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 struct Queues {
     std::map<std::pair<uint32, int32>, std::deque<ScriptedUser::DialogAction>> dialogs;

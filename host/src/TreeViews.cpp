@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "PanelImplIDs.h"
 #include "Registry.h"
 #include "Resources.h"
+#include "StringUtils.h"
 #include "TreeScript.h"
 #include "TreeViewInternal.h"
 #include "CControlView.h"
@@ -27,11 +27,7 @@
 
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 // Rows in view when the tree has no frame, and the row height when the row
 // has none.

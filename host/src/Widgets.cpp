@@ -3,10 +3,10 @@
 #include "Widgets.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
+#include "CControlView.h"
 #include "CPMUnknown.h"
 #include "DocHarness.h"
 #include "EventHandler.h"
@@ -16,16 +16,13 @@
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "Registry.h"
+#include "StringUtils.h"
 #include "WidgetDrawing.h"
 #include "WidgetTree.h"
 
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 void Broadcast(const IPMUnknown* self, ClassID change, PMIID protocol, void* changedBy) {
     if (auto subject = HostQuery<ISubject>(self)) subject->Change(change, protocol, changedBy);
@@ -40,66 +37,12 @@ std::set<const HostObject*>& LiveTops() {
     return tops;
 }
 
-class ControlViewImpl : public CPMUnknown<IControlView> {
+// The plain widget view: the host's control view, drawn as its widget class
+// draws.
+class ControlViewImpl : public CControlView {
 public:
-    explicit ControlViewImpl(IPMUnknown* boss) : CPMUnknown<IControlView>(boss) {}
-    WidgetID GetWidgetID() const override { return fID; }
-    void Show(bool16 doShow) override {
-        if (!doShow) return Hide();
-        if (fVisible) return;
-        fVisible = kTrue;
-        if (WidgetTree::IsShown(this)) WidgetTree::AttachObservers(this);
-    }
-    void Hide() override {
-        if (!fVisible) return;
-        if (WidgetTree::IsShown(this)) WidgetTree::DetachObservers(this);
-        fVisible = kFalse;
-    }
-    void SetRsrcID(RsrcID id) override {
-        fRsrc = id;
-        ++fInvalidates;
-    }
-    RsrcID GetRsrcID() const override { return fRsrc; }
-    bool16 IsVisible() const override { return fVisible; }
-    void Enable(bool16 enable, bool16 invalidate) override {
-        fEnabled = enable;
-        if (invalidate) ++fInvalidates;
-    }
-    void Disable(bool16 invalidate) override { Enable(kFalse, invalidate); }
-    bool16 IsEnabled() const override { return fEnabled; }
-    PMRect GetFrame() const override { return fFrame; }
-    void SetFrame(const PMRect& frame, bool16 invalidate) override {
-        fFrame = frame;
-        if (invalidate) ++fInvalidates;
-    }
-    void Invalidate() override { ++fInvalidates; }
-    int32 InvalidateCount() const override { return fInvalidates; }
-    void SetRsrcPluginID(PluginID id) override { fPlugin = id; }
-    PluginID GetRsrcPluginID() const override { return fPlugin; }
-    void SetWidgetID(const WidgetID& id) override { fID = id; }
-    PMRect GetBBox() const override { return HostDrawing::WindowBBox(this); }
-    bool16 HasLocalChildFrames() const override { return kFalse; }
-    void Init(const WidgetID& id, const PMRect& frame, RsrcID rsrcID) override {
-        fID = id;
-        fFrame = frame;
-        fRsrc = rsrcID;
-    }
+    using CControlView::CControlView;
     void Draw(IViewPort* viewPort, SysRgn updateRgn) override { HostWidgetDrawing::Draw(this, viewPort, updateRgn); }
-    void InvalidateRect(const PMRect& rect) override {
-        ++fInvalidates;
-        fRects.push_back(rect);
-    }
-    std::vector<PMRect> InvalidatedRects() const override { return fRects; }
-
-private:
-    WidgetID fID;
-    RsrcID fRsrc = 0;
-    PluginID fPlugin;
-    bool16 fVisible = kTrue;
-    bool16 fEnabled = kTrue;
-    PMRect fFrame;
-    int32 fInvalidates = 0;
-    std::vector<PMRect> fRects;
 };
 HOST_IMPLEMENTATION(ControlViewImpl, kControlViewImpl);
 HOST_IMPLEMENTATION(PanelView, kPanelViewImpl);

@@ -154,17 +154,22 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroMenuPanLabelDialogObserver : public CDialogObserver {
+class DovaroMenuPanLabelDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const Kind& k : kKinds)
-            AttachToWidget(k.button, IID_ITRISTATECONTROLDATA, panel);
-        AttachToWidget(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const Kind& k : kKinds)
+                list.emplace_back(k.button, IID_ITRISTATECONTROLDATA);
+            list.emplace_back(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA);
+            return list;
+        }();
+        return widgets;
+    }
+
+    void WidgetsAttached(IPanelControlData* panel) override {
         InterfacePtr<IMenuPanLabelDialogData> data(this, IMenuPanLabelDialogData::kDefaultIID);
         if (!data) return;
         const DovaroMenuPanLabelInfo record = *data->GetInfo();
@@ -174,14 +179,8 @@ public:
     }
 
     void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            for (const Kind& k : kKinds)
-                DetachFromWidget(k.button, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(kMenuPanLabelGroupListWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        }
+        WidgetTableDialogObserver::AutoDetach();
         fPositionNames.clear();
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

@@ -1,70 +1,11 @@
 #include "DovaroDataMergeCSVFileHelper.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "BytesReadStream.h"
 #include "DovaroLabelID.h"
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
-
-namespace {
-
-// A read stream over a file's bytes already in memory, with the host's end
-// test: the end shows after the read that found no byte. It ends as the
-// file's own read ended: at the end, or on a failure.
-class BytesStream final : public IPMStream {
-public:
-    BytesStream(const std::string& bytes, StreamState endState) : fBytes(bytes), fEndState(endState) {}
-
-    IPMUnknown* QueryInterface(PMIID interfaceID) const override {
-        return interfaceID == IID_IPMSTREAM ? const_cast<BytesStream*>(this) : nil;
-    }
-    // Lives on its reader's stack.
-    void AddRef() const override {}
-    void Release() const override {}
-    bool16 IsReading() const override { return kTrue; }
-    bool16 IsWriting() const override { return kFalse; }
-    void Open() override {}
-    void Close() override {}
-    uchar XferByte(uchar& b) override {
-        b = 0;
-        if (fState != kStreamStateGood) return b;
-        if (fAt == fBytes.size()) {
-            fState = fEndState;
-            return b;
-        }
-        b = uchar(fBytes[fAt++]);
-        return b;
-    }
-    int32 XferByte(uchar* buffer, int32 num) override {
-        if (!buffer || num <= 0 || fState != kStreamStateGood) return 0;
-        if (fAt == fBytes.size()) {
-            fState = fEndState;
-            return 0;
-        }
-        const size_t n = std::min(size_t(num), fBytes.size() - fAt);
-        std::memcpy(buffer, fBytes.data() + fAt, n);
-        fAt += n;
-        return int32(n);
-    }
-    int32 XferInt32(int32& value) override {
-        value = 0;
-        return 0;
-    }
-    StreamState GetStreamState() const override { return fState; }
-    void Flush() override {}
-    void Seek(int64, SeekFromWhere) override { fState = kStreamStateFailure; }
-    int64 Tell() const override { return int64(fAt); }
-
-private:
-    const std::string& fBytes;
-    const StreamState fEndState;
-    size_t fAt = 0;
-    StreamState fState = kStreamStateGood;
-};
-
-}  // namespace
 
 namespace {
 
@@ -107,7 +48,7 @@ ErrorCode DovaroDataMergeCSVFileHelper::ReadFile(const IDFile& file, bool* opene
 
 void DovaroDataMergeCSVFileHelper::ReadText(std::string bytes, bool readToEnd) {
     TakeLineEnds(bytes);
-    BytesStream stream(bytes, readToEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
+    BytesReadStream stream(bytes, readToEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
     const int32 columns = ReadHeaderRow(&stream);
     ReadRecords(&stream, columns);
 }
@@ -117,7 +58,7 @@ int32 DovaroDataMergeCSVFileHelper::ReadHeaderOfFile(const IDFile& file) {
     bool atEnd = false;
     if (!ReadWholeFile(file, bytes, atEnd)) return 0;
     TakeLineEnds(bytes);
-    BytesStream stream(bytes, atEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
+    BytesReadStream stream(bytes, atEnd ? IPMStream::kStreamStateEOF : IPMStream::kStreamStateFailure);
     return ReadHeaderRow(&stream);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DataMergeRanges.h"
+#include "DovaroPanelHelpers.h"
 #include "PlugIn.h"
 
 WidgetID CheckDataMergeChoice(DataMergeChoice choice, int32 recordCount, const DataMergeChoiceTexts& texts) {
@@ -109,16 +110,21 @@ private:
     }
 };
 
-class DovaroDataMergeUtilDialogObserver : public CDialogObserver {
+class DovaroDataMergeUtilDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        for (const WidgetID& radio : kRadioButtons)
-            AttachToWidget(radio, IID_ITRISTATECONTROLDATA, panel);
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const WidgetID& radio : kRadioButtons)
+                list.emplace_back(radio, IID_ITRISTATECONTROLDATA);
+            return list;
+        }();
+        return widgets;
+    }
+
+    void WidgetsAttached(IPanelControlData* panel) override {
         SetRadio(panel, kDataMergeAllRecordsWidgetID, kTrue);
         SetRadio(panel, kDataMergeOneRecordWidgetID, kFalse);
         SetRadio(panel, kDataMergeRecordRangesWidgetID, kFalse);
@@ -129,13 +135,6 @@ public:
         SetText(panel, kDataMergeRecordCountWidgetID, Untranslated(std::to_string(count)));
         SetText(panel, kDataMergeRecordNumberWidgetID, Untranslated("1"));
         SetText(panel, kDataMergeRecordRangeTextWidgetID, Untranslated("1-" + std::to_string(count)));
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const WidgetID& radio : kRadioButtons)
-            DetachFromWidget(radio, IID_ITRISTATECONTROLDATA, panel);
-        CDialogObserver::AutoDetach();
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

@@ -26,13 +26,20 @@ namespace {
 // The widgets the observer listens to, in the order it attaches them. The
 // three command buttons and the text-fitting button come last: the observer
 // dispatches them as well, so it has to hear them.
-const WidgetID kObservedWidgets[] = {
-    kLabelPanelPreviewCheckBoxWidgetID, kLabelPanelFirstButtonWidgetID,     kLabelPanelPreviousButtonWidgetID,
-    kLabelPanelNextButtonWidgetID,      kLabelPanelLastButtonWidgetID,      kLabelPanelLayerButtonWidgetID,
-    kLabelPanelGroupButtonWidgetID,     kLabelPanelUserLabelButtonWidgetID, kLabelPanelRemoveButtonWidgetID,
-    kLabelPanelCommandButtonWidgetID,   kLabelPanelNumberingButtonWidgetID, kLabelPanelUploadButtonWidgetID,
-    kLabelPanelCommandAButtonWidgetID,  kLabelPanelCommandBButtonWidgetID,  kLabelPanelFittingButtonWidgetID,
-};
+const AttachedWidgetList& ObservedWidgets() {
+    static const AttachedWidgetList widgets = [] {
+        AttachedWidgetList list;
+        for (WidgetID id :
+             {kLabelPanelPreviewCheckBoxWidgetID, kLabelPanelFirstButtonWidgetID, kLabelPanelPreviousButtonWidgetID,
+              kLabelPanelNextButtonWidgetID, kLabelPanelLastButtonWidgetID, kLabelPanelLayerButtonWidgetID,
+              kLabelPanelGroupButtonWidgetID, kLabelPanelUserLabelButtonWidgetID, kLabelPanelRemoveButtonWidgetID,
+              kLabelPanelCommandButtonWidgetID, kLabelPanelNumberingButtonWidgetID, kLabelPanelUploadButtonWidgetID,
+              kLabelPanelCommandAButtonWidgetID, kLabelPanelCommandBButtonWidgetID, kLabelPanelFittingButtonWidgetID})
+            list.emplace_back(id, IID_ITRISTATECONTROLDATA);
+        return list;
+    }();
+    return widgets;
+}
 
 // A folder the base plug-in names, made when it is missing; a folder that
 // cannot be made is not reported.
@@ -221,10 +228,7 @@ void DovaroLabelPanelObserver::HandleSelectionChanged(const ISelectionMessage* m
     Run(LabelActionHandlers().showSelectionLabels, panel.get());
 }
 
-void DovaroLabelPanelObserver::AttachToWidgets(bool16 attach) {
-    for (const WidgetID& id : kObservedWidgets)
-        ::AttachToWidget(this, id, IID_ITRISTATECONTROLDATA, attach);
-}
+void DovaroLabelPanelObserver::AttachToWidgets(bool16 attach) { ::AttachToWidgets(this, ObservedWidgets(), attach); }
 
 // Every attach asks the base plug-in again: the folders are made when
 // missing, the configuration file is read (or made) and menu-board

@@ -6,6 +6,7 @@
 #include "Documents.h"
 #include "DovaroLabelActionComponent.h"
 #include "DovaroLabelPanel.h"
+#include "DovaroPanelHelpers.h"
 #include "FileUtils.h"
 #include "IDataBase.h"
 #include "IDovaroDocDataSourceInfo.h"
@@ -132,27 +133,15 @@ private:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroLabelTemplateUploadDialogObserver : public CDialogObserver {
+class DovaroLabelTemplateUploadDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        AttachToWidget(kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA, panel);
-        AttachToWidget(kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            DetachFromWidget(kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA, panel);
-        }
-        CDialogObserver::AutoDetach();
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = {{kLabelUploadFormTypeWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kLabelUploadInputWayWidgetID, IID_ITRISTATECONTROLDATA},
+                                                   {kLabelUploadSecondOptionWidgetID, IID_ITRISTATECONTROLDATA}};
+        return widgets;
     }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {

@@ -136,19 +136,25 @@ class DovaroMakerListDialogObserver : public CDialogObserver {
 public:
     explicit DovaroMakerListDialogObserver(IPMUnknown* boss) : CDialogObserver(boss) {}
 
+    static const AttachedWidgetList& AttachedWidgets() {
+        static const AttachedWidgetList widgets = {{kDovaroMakerSelectButtonWidgetID, IID_IBOOLEANCONTROLDATA},
+                                                   {kDovaroMakerSkipCheckBoxWidgetID, IID_ITRISTATECONTROLDATA}};
+        return widgets;
+    }
+
     void AutoAttach() override {
         CDialogObserver::AutoAttach();
         // The list stays as it is while the dialog is open.
         fRows = std::make_unique<MakerRowIndex>(TheGlobalOrder().MakerList.get());
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        AttachToWidget(kDovaroMakerSelectButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
-        AttachToWidget(kDovaroMakerSkipCheckBoxWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            AttachToWidget(widget.first, widget.second, panel);
         ShowSavedMaker(panel);
     }
     void AutoDetach() override {
         InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        DetachFromWidget(kDovaroMakerSelectButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
-        DetachFromWidget(kDovaroMakerSkipCheckBoxWidgetID, IID_ITRISTATECONTROLDATA, panel);
+        for (const auto& widget : AttachedWidgets())
+            DetachFromWidget(widget.first, widget.second, panel);
         fRows.reset();
         CDialogObserver::AutoDetach();
     }

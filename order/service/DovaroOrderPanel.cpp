@@ -6,6 +6,7 @@
 #include "DovaroMakerList.h"
 #include "DovaroMetaData.h"
 #include "DovaroOrderRegInfo.h"
+#include "DovaroPanelHelpers.h"
 #include "DovaroProductRegistry.h"
 #include "DovaroSwatchQXList.h"
 #include "FileUtils.h"
@@ -63,11 +64,20 @@ struct ReleaseOnExit {
     std::unique_ptr<T>& fHeld;
 };
 
-const WidgetID kTriStateButtons[] = {kOrderPanelOpenProductButtonWidgetID, kOrderPanelRegisterPDFButtonWidgetID,
-                                     kOrderPanelOpenTemplateButtonWidgetID, kOrderPanelUploadTemplateButtonWidgetID,
-                                     kOrderPanelPutInCartButtonWidgetID};
-const WidgetID kBooleanButtons[] = {kOrderPanelCopyValueButtonWidgetID, kOrderPanelExportPDFButtonWidgetID,
-                                    kOrderPanelLoadSwatchesButtonWidgetID};
+const AttachedWidgetList& ObservedButtons() {
+    static const AttachedWidgetList buttons = [] {
+        AttachedWidgetList list;
+        for (WidgetID id : {kOrderPanelOpenProductButtonWidgetID, kOrderPanelRegisterPDFButtonWidgetID,
+                            kOrderPanelOpenTemplateButtonWidgetID, kOrderPanelUploadTemplateButtonWidgetID,
+                            kOrderPanelPutInCartButtonWidgetID})
+            list.emplace_back(id, IID_ITRISTATECONTROLDATA);
+        for (WidgetID id : {kOrderPanelCopyValueButtonWidgetID, kOrderPanelExportPDFButtonWidgetID,
+                            kOrderPanelLoadSwatchesButtonWidgetID})
+            list.emplace_back(id, IID_IBOOLEANCONTROLDATA);
+        return list;
+    }();
+    return buttons;
+}
 
 }  // namespace
 
@@ -134,22 +144,7 @@ void DovaroOrderPanelObserver::Update(const ClassID& theChange, ISubject* theSub
     }
 }
 
-void DovaroOrderPanelObserver::AttachToWidget(const WidgetID& widget, const PMIID& interest, bool16 attach) {
-    InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
-    if (!panel) return;
-    InterfacePtr<ISubject> subject(panel->FindWidget(widget, 9999), IID_ISUBJECT);
-    if (!subject) return;
-    const bool16 attached = subject->IsAttached(this, interest, IID_IOBSERVER);
-    if (attach && !attached) subject->AttachObserver(this, interest, IID_IOBSERVER);
-    if (!attach && attached) subject->DetachObserver(this, interest, IID_IOBSERVER);
-}
-
-void DovaroOrderPanelObserver::AttachToButtons(bool16 attach) {
-    for (const WidgetID& id : kTriStateButtons)
-        AttachToWidget(id, IID_ITRISTATECONTROLDATA, attach);
-    for (const WidgetID& id : kBooleanButtons)
-        AttachToWidget(id, IID_IBOOLEANCONTROLDATA, attach);
-}
+void DovaroOrderPanelObserver::AttachToButtons(bool16 attach) { AttachToWidgets(this, ObservedButtons(), attach); }
 
 void DovaroOrderPanelObserver::AutoAttach() {
     ActiveSelectionObserver::AutoAttach();

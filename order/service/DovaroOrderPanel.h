@@ -37,7 +37,6 @@ public:
     void AutoAttach() override;
     void AutoDetach() override;
 
-    void AttachToWidget(const WidgetID& widget, const PMIID& interest, bool16 attach);
     void InitializePanel();
     void CleanUpFolders();
     void HandleOpenProduct();

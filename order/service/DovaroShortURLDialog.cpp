@@ -2,6 +2,7 @@
 // observer. Both text fields are required; each pair of choices always has
 // exactly one selected.
 #include "IDovaroShortURLDialogRunUtil.h"
+#include "DovaroPanelHelpers.h"
 #include "PlugIn.h"
 
 namespace {
@@ -54,26 +55,20 @@ public:
     }
 };
 
-class DovaroShortURLDialogObserver : public CDialogObserver {
+class DovaroShortURLDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ChoicePair& pair : kPairs) {
-            AttachToWidget(pair.first, IID_ITRISTATECONTROLDATA, panel);
-            AttachToWidget(pair.second, IID_ITRISTATECONTROLDATA, panel);
-        }
-    }
-
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        for (const ChoicePair& pair : kPairs) {
-            DetachFromWidget(pair.first, IID_ITRISTATECONTROLDATA, panel);
-            DetachFromWidget(pair.second, IID_ITRISTATECONTROLDATA, panel);
-        }
-        CDialogObserver::AutoDetach();
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = [] {
+            AttachedWidgetList list;
+            for (const ChoicePair& pair : kPairs) {
+                list.emplace_back(pair.first, IID_ITRISTATECONTROLDATA);
+                list.emplace_back(pair.second, IID_ITRISTATECONTROLDATA);
+            }
+            return list;
+        }();
+        return widgets;
     }
 
     void Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol, void* changedBy) override {

@@ -166,31 +166,19 @@ public:
 
 // --- observer ----------------------------------------------------------------
 
-class DovaroOrderDialogObserver : public CDialogObserver {
+class DovaroOrderDialogObserver : public WidgetTableDialogObserver<CDialogObserver> {
 public:
-    using CDialogObserver::CDialogObserver;
+    using WidgetTableDialogObserver::WidgetTableDialogObserver;
 
-    void AutoAttach() override {
-        CDialogObserver::AutoAttach();
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (!panel) return;
-        AttachToWidget(kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-        AttachToWidget(kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
-        InitDialogFields(panel);
+    const AttachedWidgetList& AttachedWidgets() const override {
+        static const AttachedWidgetList widgets = {{kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA},
+                                                   {kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA}};
+        return widgets;
     }
 
-    void AutoDetach() override {
-        InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-        if (panel) {
-            DetachFromWidget(kOrderMakerWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderQuantityPresetWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderUnitWidgetID, IID_ISTRINGLISTCONTROLDATA, panel);
-            DetachFromWidget(kOrderPriceButtonWidgetID, IID_IBOOLEANCONTROLDATA, panel);
-        }
-        CDialogObserver::AutoDetach();
-    }
+    void WidgetsAttached(IPanelControlData* panel) override { InitDialogFields(panel); }
 
     void Update(const ClassID& change, ISubject* subject, const PMIID& protocol, void* changedBy) override {
         CDialogObserver::Update(change, subject, protocol, changedBy);

@@ -16,6 +16,11 @@ void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& in
     if (!attach && attached) subject->DetachObserver(observer, interest, IID_IOBSERVER);
 }
 
+void AttachToWidgets(IObserver* observer, const AttachedWidgetList& widgets, bool16 attach) {
+    for (const auto& widget : widgets)
+        AttachToWidget(observer, widget.first, widget.second, attach);
+}
+
 void NotifyPictureToggled(int32 state) {
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     if (utils) utils->PictureWidgetClicked(1, state);

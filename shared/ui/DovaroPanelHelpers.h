@@ -3,6 +3,10 @@
 // panel's picture toggle changed.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "Dialogs.h"
 #include "HostTypes.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
@@ -20,6 +24,45 @@ class IPictureControlData;
 // happens only once: attaching an attached observer or detaching a detached
 // one does nothing, as does a widget without a subject.
 void AttachToWidget(IObserver* observer, const WidgetID& widget, const PMIID& interest, bool16 attach);
+
+// The widgets an observer follows, each with the interest it follows it for,
+// in the order it attaches them: the one table that attaching and detaching
+// both walk, so that the two cannot drift apart.
+using AttachedWidgetList = std::vector<std::pair<WidgetID, PMIID>>;
+
+// AttachToWidget for every widget of the table, in its order.
+void AttachToWidgets(IObserver* observer, const AttachedWidgetList& widgets, bool16 attach);
+
+// A dialog observer (Base: CDialogObserver or one derived from it) that
+// follows the widgets of its table while the dialog is open: they are
+// attached after what Base attaches and detached before Base detaches its
+// own. WidgetsAttached runs once they are attached.
+template <class Base>
+class WidgetTableDialogObserver : public Base {
+public:
+    using Base::Base;
+
+    void AutoAttach() override {
+        Base::AutoAttach();
+        InterfacePtr<IPanelControlData> panel(this->QueryPanelControlData());
+        if (!panel) return;
+        for (const auto& widget : AttachedWidgets())
+            this->AttachToWidget(widget.first, widget.second, panel);
+        WidgetsAttached(panel);
+    }
+
+    void AutoDetach() override {
+        InterfacePtr<IPanelControlData> panel(this->QueryPanelControlData());
+        if (panel)
+            for (const auto& widget : AttachedWidgets())
+                this->DetachFromWidget(widget.first, widget.second, panel);
+        Base::AutoDetach();
+    }
+
+protected:
+    virtual const AttachedWidgetList& AttachedWidgets() const = 0;
+    virtual void WidgetsAttached(IPanelControlData* panel) {}
+};
 
 // Tells the base plug-in the state of the panel's picture toggle.
 void NotifyPictureToggled(int32 state);

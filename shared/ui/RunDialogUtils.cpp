@@ -13,21 +13,25 @@ IDialog* CreateRunDialog(PluginID plugin, RsrcID resource, IDialog::DialogType t
     return dialogMgr->CreateNewDialog(spec, type);
 }
 
+RunDialogObserver::RunDialogObserver(IPMUnknown* boss, Options options)
+    : CDialogObserver(boss), fOptions(std::move(options)) {
+    for (const WidgetID& id : fOptions.buttons)
+        fWidgets.emplace_back(id, IID_IBOOLEANCONTROLDATA);
+    for (const WidgetID& id : fOptions.dropDowns)
+        fWidgets.emplace_back(id, IID_ISTRINGLISTCONTROLDATA);
+}
+
 void RunDialogObserver::AutoAttach() {
     CDialogObserver::AutoAttach();
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-    for (const WidgetID& id : fOptions.buttons)
-        AttachToWidget(id, IID_IBOOLEANCONTROLDATA, panel);
-    for (const WidgetID& id : fOptions.dropDowns)
-        AttachToWidget(id, IID_ISTRINGLISTCONTROLDATA, panel);
+    for (const auto& widget : fWidgets)
+        AttachToWidget(widget.first, widget.second, panel);
 }
 
 void RunDialogObserver::AutoDetach() {
     InterfacePtr<IPanelControlData> panel(QueryPanelControlData());
-    for (const WidgetID& id : fOptions.buttons)
-        DetachFromWidget(id, IID_IBOOLEANCONTROLDATA, panel);
-    for (const WidgetID& id : fOptions.dropDowns)
-        DetachFromWidget(id, IID_ISTRINGLISTCONTROLDATA, panel);
+    for (const auto& widget : fWidgets)
+        DetachFromWidget(widget.first, widget.second, panel);
     CDialogObserver::AutoDetach();
 }
 

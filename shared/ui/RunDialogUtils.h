@@ -7,6 +7,7 @@
 // cancelled flag and, only when it is clear, reads the record back.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -306,7 +307,7 @@ public:
         // A button press also arrives as a tri-state change; take it once.
         bool ignoreTriStatePress = false;
     };
-    RunDialogObserver(IPMUnknown* boss, Options options) : CDialogObserver(boss), fOptions(std::move(options)) {}
+    RunDialogObserver(IPMUnknown* boss, Options options);
 
     void AutoAttach() override;
     void AutoDetach() override;
@@ -318,4 +319,6 @@ protected:
 
 private:
     Options fOptions;
+    // The buttons, then the drop-downs: the one list attach and detach walk.
+    std::vector<std::pair<WidgetID, PMIID>> fWidgets;
 };

@@ -16,14 +16,8 @@ namespace {
 
 class BaseLabelFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
-    }
+    void SetUp() override { UseHome(fHome); }
+    void TearDown() override { LeaveHome(); }
     TempFolder fHome;
 };
 

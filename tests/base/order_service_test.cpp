@@ -26,23 +26,14 @@ namespace {
 class OrderServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-        Settings(R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR
-                 R"(/tests/fixtures/service", "loginUserID": "kim"})");
+        UseHome(fHome);
+        Settings(R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"(", "loginUserID": "kim"})");
     }
     void TearDown() override {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
         HostClock::Reset();
     }
     void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
     static K2Vector<PMString> Segments(std::initializer_list<const char*> s) {
         K2Vector<PMString> v;
         for (const char* t : s)
@@ -201,7 +192,7 @@ TEST_F(OrderServiceTest, DownloadsReplaceTheFileOnlyWhenTheyArrive) {
                                       PMString(fHome.Path() + "\\M01.png")),
               kSuccess);
     const std::string bytes = ReadBytes(IDFile(logo));
-    EXPECT_EQ(bytes, ReadBytes(IDFile(DOVARO_SOURCE_DIR "/tests/fixtures/service/logos/M01.png")));
+    EXPECT_EQ(bytes, ReadBytes(IDFile(DOVARO_SERVICE_FIXTURES "/logos/M01.png")));
     EXPECT_EQ(bytes.substr(0, 4), "\x89PNG");
 
     // A failed download keeps the file there was.

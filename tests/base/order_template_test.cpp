@@ -19,15 +19,11 @@ namespace {
 class OrderTemplateSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        UseHome(fHome);
         std::ofstream(fHome.Path() + "settings.json")
-            << R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service"})";
+            << R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"("})";
     }
-    void TearDown() override {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
-    }
+    void TearDown() override { LeaveHome(); }
     TempFolder fHome;
 };
 

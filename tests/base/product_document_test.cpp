@@ -154,15 +154,13 @@ std::string At(const List& list, const char* key) {
 class ProductDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        UseHome(fHome);
         std::ofstream(fHome.Path() + "settings.json") << "{}";
         fHost = std::make_unique<TestHost>(TestHost::BuiltPlugins());
     }
     void TearDown() override {
         fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
     TempFolder fHome;
     std::unique_ptr<TestHost> fHost;

@@ -16,7 +16,7 @@
 namespace {
 
 std::string FixtureReply(const std::string& name) {
-    std::ifstream in(DOVARO_SOURCE_DIR "/tests/fixtures/service/" + name);
+    std::ifstream in(DOVARO_SERVICE_FIXTURES "/" + name);
     return nlohmann::json::parse(in)["reply"].dump();
 }
 

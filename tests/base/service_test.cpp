@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string kFixtures = DOVARO_SOURCE_DIR "/tests/fixtures/service/";
+const std::string kFixtures = DOVARO_SERVICE_FIXTURES "/";
 
 DovaroTemplateRegInfo Record(const std::string& address) {
     DovaroTemplateRegInfo info;

@@ -20,21 +20,9 @@ namespace {
 
 class BaseUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
-    }
+    void SetUp() override { UseHome(fHome); }
+    void TearDown() override { LeaveHome(); }
     void Settings(const std::string& json) { std::ofstream(fHome.Path() + "settings.json") << json; }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
     TempFolder fHome;
 };
 
@@ -95,7 +83,7 @@ TEST_F(BaseUtilsTest, DefaultsAreTheShippedFiles) {
 }
 
 TEST_F(BaseUtilsTest, TemplateRegistrationGoesThroughTheServiceWithAccountsMasked) {
-    Settings(R"({"serviceFixtureFolder": ")" DOVARO_SOURCE_DIR R"(/tests/fixtures/service"})");
+    Settings(R"({"serviceFixtureFolder": ")" DOVARO_SERVICE_FIXTURES R"("})");
     TestHost host(TestHost::BuiltPlugins());
     DovaroTemplateRegInfo info;
     info.dealerID = PMString("kim");

@@ -20,6 +20,7 @@
 #include "PlugIn.h"
 #include "StoryEdit.h"
 #include "TestHost.h"
+#include "TestTexts.h"
 
 namespace facadetest {
 
@@ -136,11 +137,6 @@ protected:
     }
     static std::string Cell(const hostdoc::Document& doc, const hostdoc::Table& table, int32 row, int32 col) {
         return Utf8(hostdoc::CellText(doc, table, row, col));
-    }
-    static PMString Translated(const char* key) {
-        PMString s(key);
-        s.Translate();
-        return s;
     }
 
     TestHost fHost;

@@ -17,35 +17,27 @@
 #include "CalendarTableRecords.h"
 #include "DovaroActionComponent.h"
 #include "FacadeFixture.h"
+#include "FakeRunDialog.h"
 #include "RunDialogUtils.h"
 #include "TempFolder.h"
 
 namespace {
 
-std::vector<std::string> gStarts;  // each run of the holiday editor: its start record
-
-class RecordingHolidayEditor : public CPMUnknown<ICalendarHolidaySetUtils> {
-public:
-    explicit RecordingHolidayEditor(IPMUnknown* boss) : CPMUnknown(boss) {}
-    void SetInfo(const CalendarHolidaySet& r) override { fRecord = r; }
-    CalendarHolidaySet GetInfo() override { return fRecord; }
-    void RunDialog() override {
-        gStarts.push_back("'" + fRecord.GetDescription().GetUTF8String() + "' " + std::to_string(fRecord.GetYear()) +
-                          "-" + std::to_string(fRecord.GetMonth()) + "-" + std::to_string(fRecord.GetDay()) +
-                          " colour " + std::to_string(fRecord.GetColor()));
-    }
-    bool16 IsCancelled() override { return kFalse; }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() override { return kTrue; }
-    void SetDialogFlag(bool16) override {}
-    bool16 GetDialogFlag() override { return kTrue; }
-    IDialog* CreateDialog() override { return nil; }
-    void SetCancelled(bool16) override {}
-
-private:
-    CalendarHolidaySet fRecord;
-};
+// The holiday editor: it records each run's start record and confirms it as
+// it stands.
+using HolidayRuns = RunDialogAnswers<CalendarHolidaySet>;
+using RecordingHolidayEditor = FakeRunDialogUtils<ICalendarHolidaySetUtils, CalendarHolidaySet>;
 CREATE_PMINTERFACE(RecordingHolidayEditor, ImplementationID(0x7E6101));
+
+// Each run of the holiday editor: its start record.
+std::vector<std::string> HolidayStarts() {
+    std::vector<std::string> starts;
+    for (const CalendarHolidaySet& r : HolidayRuns::Given())
+        starts.push_back("'" + r.GetDescription().GetUTF8String() + "' " + std::to_string(r.GetYear()) + "-" +
+                         std::to_string(r.GetMonth()) + "-" + std::to_string(r.GetDay()) + " colour " +
+                         std::to_string(r.GetColor()));
+    return starts;
+}
 
 std::string ResourcesWithHolidayEditor(const TempFolder& folder) {
     namespace fs = std::filesystem;
@@ -69,7 +61,7 @@ protected:
     CalendarMenuTest() : fHost(Options()) {
         for (const std::string& error : fHost.Session().LoadErrors())
             ADD_FAILURE() << "load error: " << error;
-        gStarts.clear();
+        HolidayRuns::Reset();
     }
     HostOptions Options() {
         HostOptions o = facadetest::Options();
@@ -104,7 +96,7 @@ TEST_F(CalendarMenuTest, AboutBoxAndEditorsOpenFromTheirStartRecords) {
         EXPECT_EQ(a.icon, 1);
     }
     Menus::Invoke(ActionID(0x1BF507));
-    EXPECT_EQ(gStarts, std::vector<std::string>{"'' 1974-1-1 colour 0"});
+    EXPECT_EQ(HolidayStarts(), std::vector<std::string>{"'' 1974-1-1 colour 0"});
     // The lunar viewer and the solar-term editor open their dialogs.
     HostRecorder::Alerts().clear();
     for (RsrcID dialog : {RsrcID(1621), RsrcID(1622)})
@@ -113,7 +105,7 @@ TEST_F(CalendarMenuTest, AboutBoxAndEditorsOpenFromTheirStartRecords) {
     Menus::Invoke(ActionID(0x1BF509));
     EXPECT_EQ(ScriptedUser::PendingDialogs(), 0);
     EXPECT_TRUE(HostRecorder::Alerts().empty());
-    EXPECT_EQ(gStarts.size(), 1u);
+    EXPECT_EQ(HolidayStarts().size(), 1u);
 }
 
 namespace {

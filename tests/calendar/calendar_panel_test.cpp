@@ -36,11 +36,10 @@
 #include "PanelHarness.h"
 #include "ScriptedUser.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 // What the builder and the suite were asked to do.
 struct Call {
@@ -162,8 +161,7 @@ std::string MakeHome(const TempFolder& home) {
         {"calendarLabelCatalogueFile", home.Path() + "catalogue.json"},
         {"loginUserID", "kim"},
         {"uploadCategories", {{"A", "Wall"}}}}.dump();
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     return home.Path();
 }
 
@@ -181,8 +179,7 @@ protected:
         gGlobalCalendar.GetFontStyleSetTable().clear();
         gGlobalCalendar.ClearCustomPaperSizes();
         gGlobalCalendar.SetDataFolder(PMString());
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
 
     void Show() { ASSERT_TRUE(PanelHarness::Show(kCalendarPanelWidgetID)); }

@@ -14,49 +14,38 @@
 #include "CalendarWizardDialogIDs.h"
 #include "DialogScript.h"
 #include "FacadeFixture.h"
+#include "FakeRunDialog.h"
 #include "GlobalCalendar.h"
 #include "ICalendarWizardRunDialogUtils.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 
 using namespace wizard;
 
 namespace {
 
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
-
 // The custom paper-size editor as the wizard sees it: it records the record it
-// was started with and, when the user confirms, stores one more size in the
-// data folder's file, as the real editor does.
-class FakePaperSizeEditor : public CPMUnknown<ICustomPaperSizeUtils> {
-public:
-    static bool sConfirm;
-    static std::vector<std::string> sStarts;  // name/width/height of each run
-    static std::string sFileAfterOK;
-
-    explicit FakePaperSizeEditor(IPMUnknown* boss) : CPMUnknown(boss) {}
-    void SetInfo(const CalendarCustomPaperSize& r) override { fRecord = r; }
-    CalendarCustomPaperSize GetInfo() override { return fRecord; }
-    void RunDialog() override {
-        sStarts.push_back(U8(fRecord.GetName()) + "/" + U8(fRecord.GetWidth()) + "/" + U8(fRecord.GetHeight()));
-        fCancelled = !sConfirm;
-        if (sConfirm) WriteBytes(gGlobalCalendar.GetCustomPaperSizeFile(), sFileAfterOK);
-    }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() override { return kTrue; }
-    void SetDialogFlag(bool16) override {}
-    bool16 GetDialogFlag() override { return kTrue; }
-    IDialog* CreateDialog() override { return nil; }
-    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
-
-private:
-    CalendarCustomPaperSize fRecord;
-    bool16 fCancelled = kFalse;
-};
-bool FakePaperSizeEditor::sConfirm = false;
-std::vector<std::string> FakePaperSizeEditor::sStarts;
-std::string FakePaperSizeEditor::sFileAfterOK;
+// was started with and answers as the test says (at first, Cancel).
+using PaperSizeRuns = RunDialogAnswers<CalendarCustomPaperSize>;
+using FakePaperSizeEditor = FakeRunDialogUtils<ICustomPaperSizeUtils, CalendarCustomPaperSize>;
 CREATE_PMINTERFACE(FakePaperSizeEditor, ImplementationID(0x7E5001));
+
+// Name/width/height of each run's start record.
+std::vector<std::string> PaperSizeStarts() {
+    std::vector<std::string> starts;
+    for (const CalendarCustomPaperSize& r : PaperSizeRuns::Given())
+        starts.push_back(U8(r.GetName()) + "/" + U8(r.GetWidth()) + "/" + U8(r.GetHeight()));
+    return starts;
+}
+
+// From now on the user confirms the editor, which stores the sizes of file
+// in the data folder, as the real editor does.
+void ConfirmPaperSizes(std::string file) {
+    PaperSizeRuns::Answer() = [file](CalendarCustomPaperSize&) {
+        WriteBytes(gGlobalCalendar.GetCustomPaperSizeFile(), file);
+        return true;
+    };
+}
 
 // The calendar's resources with the fake editor in place of the real one.
 std::string ResourcesWithFakeEditor(const TempFolder& folder) {
@@ -84,8 +73,7 @@ protected:
                                                                       ? std::string(DOVARO_SOURCE_DIR "/resources")
                                                                       : ResourcesWithFakeEditor(fResources))) {}
     void SetUp() override {
-        FakePaperSizeEditor::sConfirm = false;
-        FakePaperSizeEditor::sStarts.clear();
+        PaperSizeRuns::Reset(nullptr);
         HostClock::Set(2026, 12, 27, 9, 0, 0);
         WriteBytes(fData.File("CustomPaperSize.csv"), "NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\n");
         gGlobalCalendar.SetDataFolder(PMString(fData.Path()));
@@ -422,7 +410,6 @@ TEST_F(CalendarWizardTest, EmptyOptionListKeepsTheRestOfItsGroup) {
 // size; after OK the list is read back from the file and its first entry
 // chosen, after Cancel it stays as it was.
 TEST_F(CalendarWizardTest, CustomSizeEntryOpensThePaperSizeEditor) {
-    FakePaperSizeEditor::sFileAfterOK = "NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\nPoster,500,700\r\n";
     CalendarWizardDataInfo info = Run(Start(), [](DialogScript& d) {
         d.Pick(kPaperSize, 1);
         d.Pick(kPaperSize, 2);  // cancelled
@@ -430,7 +417,7 @@ TEST_F(CalendarWizardTest, CustomSizeEntryOpensThePaperSizeEditor) {
         EXPECT_EQ(d.Selected(kPaperSize), 2);
         EXPECT_EQ(U8(d.Text(kPaperWidth)), "210");
 
-        FakePaperSizeEditor::sConfirm = true;
+        ConfirmPaperSizes("NAME,WIDTH,HEIGHT\r\nA3,297,420\r\nA4,210,297\r\nPoster,500,700\r\n");
         d.Pick(kPaperSize, 2);
         const std::vector<PMString> entries = d.Entries(kPaperSize);
         ASSERT_EQ(entries.size(), 4u);
@@ -442,7 +429,7 @@ TEST_F(CalendarWizardTest, CustomSizeEntryOpensThePaperSizeEditor) {
         d.Pick(kPaperSize, 2);
         d.OK();
     });
-    EXPECT_EQ(FakePaperSizeEditor::sStarts, (std::vector<std::string>{"/100/100", "/100/100"}));
+    EXPECT_EQ(PaperSizeStarts(), (std::vector<std::string>{"/100/100", "/100/100"}));
     ASSERT_FALSE(fCancelled);
     EXPECT_EQ(info.paperSizeIndex, 2);
     ASSERT_EQ(info.paperSizeOptions.size(), 4u);
@@ -462,7 +449,7 @@ TEST_F(CalendarWizardTest, PaperNamedLikeTheCustomEntryIsAPaper) {
         d.Pick(kPaperSize, 0);
         d.OK();
     });
-    EXPECT_TRUE(FakePaperSizeEditor::sStarts.empty());
+    EXPECT_TRUE(PaperSizeStarts().empty());
     EXPECT_EQ(info.paperSizeIndex, 0);
 }
 

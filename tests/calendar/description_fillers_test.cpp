@@ -9,11 +9,10 @@
 #include "GlobalCalendar.h"
 #include "HostRecorder.h"
 #include "TempFolder.h"
+#include "TestTexts.h"
 #include "WindowsShim.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 std::vector<std::string> Texts(const K2Vector<PMString>& list) {
     std::vector<std::string> texts;

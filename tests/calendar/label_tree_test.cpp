@@ -65,13 +65,9 @@ struct CatalogueSettings {
         std::ofstream(catalogue) << kCatalogue;
         std::ofstream(home.Path() + "settings.json")
             << nlohmann::json{{"calendarLabelCatalogueFile", catalogue}}.dump();
-        setenv("DOVARO_HOME", home.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+        UseHome(home);
     }
-    ~CatalogueSettings() {
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
-    }
+    ~CatalogueSettings() { LeaveHome(); }
     std::string catalogue;
 };
 

@@ -5,10 +5,9 @@
 #include "CalendarPageUtils.h"
 #include "CalendarTexts.h"
 #include "CalendarWizardDataInfo.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 CalendarWizardDataInfo Range(int32 startYear, int32 startMonth, int32 endYear, int32 endMonth, int32 order,
                              int16 shift) {

@@ -8,11 +8,10 @@
 #include "DialogFixture.h"
 #include "FileSwitches.h"
 #include "FileUtils.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 constexpr char kHolidays[] =
     "YEAR,MONTH,DAY,COLOR,DESCRIPTION\r\n"

@@ -24,16 +24,14 @@ const char* const kCategories = R"("uploadCategories": {"C": "Line", "A": "Wall"
 class TemplateUploadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
+        UseHome(fHome);
         gGlobalCalendar.SetDataFolder(PMString(fData.Path()));
         gGlobalCalendar.InitDataFiles();
     }
     void TearDown() override {
         fHost.reset();
         gGlobalCalendar.SetDataFolder(PMString());
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
     // The base plug-in reads its settings when the session starts.
     void Start(const std::string& settings) {
@@ -63,18 +61,6 @@ protected:
         ScriptedUser::QueueDialog(kDovaroCalendarPluginID, kCalendarTemplateUploadDialogRsrcID, std::move(script));
     }
     static void Upload() { UploadCalendarTemplate(PMString("/up/first/"), PMString("/up/second/")); }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
-    }
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            texts.push_back(a.shown.GetUTF8String());
-        return texts;
-    }
     TempFolder fHome, fData;
     std::unique_ptr<TestHost> fHost;
 };
@@ -147,7 +133,7 @@ TEST_F(TemplateUploadTest, ConfirmedDialogSendsTheRecordWithTheAccountMasked) {
 TEST_F(TemplateUploadTest, ChecksTheFieldsAndReportsARefusedRegistration) {
     SetSavedFormTypeIndex(-1);
     Start(std::string(R"("loginUserID": "kim", "firstUploadAccount": "acct", "serviceFixtureFolder": ")") +
-          DOVARO_SOURCE_DIR + R"(/tests/fixtures/service", )" + kCategories);
+          DOVARO_SERVICE_FIXTURES + R"(", )" + kCategories);
     OpenDocument();
     Queue([](DialogScript& d) {
         EXPECT_EQ(d.Selected(kCategory), 0);

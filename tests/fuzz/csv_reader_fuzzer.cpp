@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <string>
 
+#include "BytesReadStream.h"
 #include "DovaroCSVFileHelper.h"
 #include "DovaroDataMergeCSVFileHelper.h"
 #include "FuzzCheck.h"
-#include "MemoryStream.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     DovaroCSVFileHelper csv;
-    MemoryStream stream(bytes, chunk);
+    BytesReadStream stream(bytes, IPMStream::kStreamStateEOF, chunk);
     const int32 columns = csv.ReadHeaderRow(&stream);
     CHECK(columns == int32(csv.fHeader.size()));
     csv.ReadDataRows(&stream, columns);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(csv.fCells.size() == csv.fFirstColumn.size() * csv.fHeader.size());
 
     DovaroCSVFileHelper plain;
-    MemoryStream byteStream(bytes, 1);
+    BytesReadStream byteStream(bytes, IPMStream::kStreamStateEOF, 1);
     CHECK(plain.ReadHeaderRow(&byteStream) == columns);
     K2Vector<WideString> cells, firstColumn;
     ReadRowsByteByByte(&byteStream, columns, cells, firstColumn);
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(csv.fFirstColumn == firstColumn);
 
     DovaroDataMergeCSVFileHelper merge;
-    MemoryStream mergeStream(bytes, chunk);
+    BytesReadStream mergeStream(bytes, IPMStream::kStreamStateEOF, chunk);
     CHECK(merge.ReadHeaderRow(&mergeStream) == columns);
     merge.ReadRecords(&mergeStream, columns);
     CHECK(mergeStream.GetStreamState() == IPMStream::kStreamStateEOF);

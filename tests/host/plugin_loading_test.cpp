@@ -61,8 +61,7 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
 // that does not exist yet is made from the shipped data.
 TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
     TempFolder home;
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     std::ofstream(home.Path() + "settings.json") << R"({"workFolder": ")" << home.Path() << R"(w"})";
     {
         TestHost host(TestHost::BuiltPlugins());
@@ -78,8 +77,7 @@ TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
         EXPECT_EQ(utils->GetFirstUploadFolder().GetUTF8String().back(), '/');
         EXPECT_EQ(utils->GetSecondUploadFolder().GetUTF8String().back(), '/');
     }
-    unsetenv("DOVARO_SETTINGS");
-    unsetenv("DOVARO_HOME");
+    LeaveHome();
 }
 
 // Seeding is all or nothing: a copy that fails part-way leaves neither a
@@ -87,8 +85,7 @@ TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
 // folder whole.
 TEST(PluginLoading, CalendarDataFolderCutShortIsSeededAgain) {
     TempFolder home;
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     {
         TestHost host(TestHost::BuiltPlugins());
         InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
@@ -108,8 +105,7 @@ TEST(PluginLoading, CalendarDataFolderCutShortIsSeededAgain) {
         FileUtils::GetFolderEntries(IDFile(home.Path()), names);
         EXPECT_EQ(names, (K2Vector<PMString>{PMString("."), PMString(".."), PMString("calendar")}));
     }
-    unsetenv("DOVARO_SETTINGS");
-    unsetenv("DOVARO_HOME");
+    LeaveHome();
 }
 
 // A seeding cut short (the disk filled up) leaves the calendar panel to make
@@ -119,8 +115,7 @@ TEST(PluginLoading, CalendarDataFolderCutShortIsSeededAgain) {
 // file deleted from it stays deleted. Without shipped data the user is told.
 TEST(PluginLoading, CalendarDataFolderLeftUnfinishedIsCompletedOnceAndThenLeftAlone) {
     TempFolder home;
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     const WidgetID panel(0x1BF500);
     {
         TestHost host(TestHost::BuiltPlugins());
@@ -155,8 +150,7 @@ TEST(PluginLoading, CalendarDataFolderLeftUnfinishedIsCompletedOnceAndThenLeftAl
         EXPECT_EQ(HostRecorder::Alerts()[0].message.GetUTF8String(), "0x1bf500kCalendarDataFolderMissingKey");
         EXPECT_NE(HostRecorder::Alerts()[0].shown.GetUTF8String(), "0x1bf500kCalendarDataFolderMissingKey");
     }
-    unsetenv("DOVARO_SETTINGS");
-    unsetenv("DOVARO_HOME");
+    LeaveHome();
 }
 
 }  // namespace

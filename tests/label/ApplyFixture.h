@@ -18,6 +18,7 @@
 #include "DovaroLabelID.h"
 #include "DovaroMenuPanLabelInfo.h"
 #include "DovaroUserLabelInfo.h"
+#include "FakeRunDialog.h"
 #include "FileUtils.h"
 #include "HostRecorder.h"
 #include "IMenuPanLabelDialogRunUtils.h"
@@ -34,49 +35,11 @@ namespace applytest {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-// A dialog's stand-in: the records it was given, and the test's answer (an
-// edit of the record; false cancels).
-template <class Record>
-struct DialogAnswers {
-    static std::vector<Record>& Given() {
-        static std::vector<Record> given;
-        return given;
-    }
-    static std::function<bool(Record&)>& Answer() {
-        static std::function<bool(Record&)> answer;
-        return answer;
-    }
-    static void Reset() {
-        Given().clear();
-        Answer() = [](Record&) { return true; };
-    }
-};
-
-template <class IUtils, class Record>
-class AnsweringRunUtils : public CPMUnknown<IUtils> {
-public:
-    explicit AnsweringRunUtils(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
-    void SetInfo(const Record& record) override { fRecord = record; }
-    Record GetInfo() override { return fRecord; }
-    void RunDialog() override {
-        DialogAnswers<Record>::Given().push_back(fRecord);
-        fCancelled = DialogAnswers<Record>::Answer()(fRecord) ? kFalse : kTrue;
-    }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() override { return kTrue; }
-    void SetDialogFlag(bool16) override {}
-    bool16 GetDialogFlag() override { return kTrue; }
-    IDialog* CreateDialog() override { return nil; }
-    void SetCancelled(bool16 cancelled) override { fCancelled = cancelled; }
-
-private:
-    Record fRecord;
-    bool16 fCancelled = kFalse;
-};
-
-using UserLabelAnswers = DialogAnswers<DovaroUserLabelInfo>;
-using MenuLabelAnswers = DialogAnswers<DovaroMenuPanLabelInfo>;
+// The stand-ins of the user-label and menu-board label dialogs: the records
+// they were given, and the test's answer (an edit of the record; false
+// cancels).
+using UserLabelAnswers = RunDialogAnswers<DovaroUserLabelInfo>;
+using MenuLabelAnswers = RunDialogAnswers<DovaroMenuPanLabelInfo>;
 
 constexpr ImplementationID kUserLabelStandInImpl{0x1BFBF6};
 constexpr ImplementationID kMenuLabelStandInImpl{0x1BFBF7};

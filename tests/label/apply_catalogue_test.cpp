@@ -21,14 +21,14 @@ using namespace applytest;
 
 namespace {
 
-class UserLabelStandIn : public AnsweringRunUtils<IUserLabelDialogRunUtilsT<0x1BFB06>, DovaroUserLabelInfo> {
+class UserLabelStandIn : public FakeRunDialogUtils<IUserLabelDialogRunUtilsT<0x1BFB06>, DovaroUserLabelInfo> {
 public:
-    using AnsweringRunUtils::AnsweringRunUtils;
+    using FakeRunDialogUtils::FakeRunDialogUtils;
 };
 CREATE_PMINTERFACE(UserLabelStandIn, kUserLabelStandInImpl);
-class MenuLabelStandIn : public AnsweringRunUtils<IMenuPanLabelDialogRunUtils, DovaroMenuPanLabelInfo> {
+class MenuLabelStandIn : public FakeRunDialogUtils<IMenuPanLabelDialogRunUtils, DovaroMenuPanLabelInfo> {
 public:
-    using AnsweringRunUtils::AnsweringRunUtils;
+    using FakeRunDialogUtils::FakeRunDialogUtils;
 };
 CREATE_PMINTERFACE(MenuLabelStandIn, kMenuLabelStandInImpl);
 

@@ -27,11 +27,10 @@
 #include "TempFolder.h"
 #include "TestHost.h"
 #include "TestSelections.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 IPlugIn* LabelPlugIn() {
     static PlugIn plugIn(kDovaroLabelPluginID, "DovaroLabel", "label");
@@ -59,8 +58,7 @@ std::string MakeHome(const TempFolder& home) {
         {"secondUploadFolder", home.Path() + "up/second/"},
         {"labelCatalogueFile",
          home.Path() + "catalogue.json"}}.dump();
-    setenv("DOVARO_HOME", home.Path().c_str(), 1);
-    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+    UseHome(home);
     return home.Path();
 }
 
@@ -82,8 +80,7 @@ protected:
         global.SetRecordIndex(0);
         global.SetRecordCount(0);
         global.SetMenuPanLabelingMode(0);
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
 
     void Show() { ASSERT_TRUE(PanelHarness::Show(kDovaroLabelPanelWidgetID)); }

@@ -13,30 +13,19 @@
 #include <vector>
 
 #include "CreatorSession.h"
+#include "FakeRunDialog.h"
 #include "IDovaroCreatorData.h"
 #include "NCRPaperInfo.h"
 #include "PostPressInfo.h"
 #include "RunDialogUtils.h"
 
 struct ScriptedPrintDialogs {
-    static std::function<bool(PostPressInfo&)>& PostPress() {
-        static std::function<bool(PostPressInfo&)> answer;
-        return answer;
-    }
-    static std::vector<PostPressInfo>& PostPressGiven() {
-        static std::vector<PostPressInfo> given;
-        return given;
-    }
+    static std::function<bool(PostPressInfo&)>& PostPress() { return RunDialogAnswers<PostPressInfo>::Answer(); }
+    static std::vector<PostPressInfo>& PostPressGiven() { return RunDialogAnswers<PostPressInfo>::Given(); }
     // The NCR dialog's OK fills the current product's sheets itself; the
     // test's edit does that too.
-    static std::function<bool(NCRPaperInfo&)>& NCR() {
-        static std::function<bool(NCRPaperInfo&)> answer;
-        return answer;
-    }
-    static std::vector<NCRPaperInfo>& NCRGiven() {
-        static std::vector<NCRPaperInfo> given;
-        return given;
-    }
+    static std::function<bool(NCRPaperInfo&)>& NCR() { return RunDialogAnswers<NCRPaperInfo>::Answer(); }
+    static std::vector<NCRPaperInfo>& NCRGiven() { return RunDialogAnswers<NCRPaperInfo>::Given(); }
 };
 
 // The scripted utilities' implementations (defined in the creator's
@@ -114,30 +103,3 @@ public:
 };
 template <class IUtils, class Record>
 using UnshownDialogUtil = RunDialogUtils<IUtils, IUnshownDialogData<IUtils, Record>, Record, 0xEC400, 5999>;
-
-// A scripted run utility of Record, answering from Answer() and recording
-// into Given().
-template <class IUtils, class Record, std::function<bool(Record&)>& (*Answer)(), std::vector<Record>& (*Given)()>
-class ScriptedRunUtil : public CPMUnknown<IUtils> {
-public:
-    explicit ScriptedRunUtil(IPMUnknown* boss) : CPMUnknown<IUtils>(boss) {}
-    void SetInfo(const Record& r) override { fRecord = r; }
-    Record GetInfo() override { return fRecord; }
-    void RunDialog() override {
-        Given().push_back(fRecord);
-        Record edited = fRecord;
-        fCancelled = !(Answer() && Answer()(edited));
-        if (!fCancelled) fRecord = edited;
-    }
-    bool16 IsCancelled() override { return fCancelled; }
-    void SetEnabled(bool16) override {}
-    bool16 IsEnabled() override { return kTrue; }
-    void SetDialogFlag(bool16) override {}
-    bool16 GetDialogFlag() override { return kTrue; }
-    IDialog* CreateDialog() override { return nil; }
-    void SetCancelled(bool16 c) override { fCancelled = c; }
-
-private:
-    Record fRecord;
-    bool16 fCancelled = kFalse;
-};

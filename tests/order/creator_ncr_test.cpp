@@ -8,20 +8,14 @@
 #include "HostRecorder.h"
 #include "IDovaroNCRDialogRunUtils.h"
 #include "PlugIn.h"
+#include "TestTexts.h"
 
-using ScriptedNCRUtil = ScriptedRunUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo, &ScriptedPrintDialogs::NCR,
-                                        &ScriptedPrintDialogs::NCRGiven>;
+using ScriptedNCRUtil = FakeRunDialogUtils<IDovaroNCRDialogRunUtils, NCRPaperInfo>;
 CREATE_PMINTERFACE(ScriptedNCRUtil, ImplementationID(0xEC6A1));
 using UnshownNCRUtil = UnshownDialogUtil<IDovaroNCRDialogRunUtils, NCRPaperInfo>;
 CREATE_PMINTERFACE(UnshownNCRUtil, ImplementationID(0xEC6A4));
 
 namespace {
-
-PMString Translation(const char* key) {
-    PMString text(key);
-    text.Translate();
-    return text;
-}
 
 // The description's texts by their place, counted from 1.
 const PMString& Text(const DovaroMetaData& d, int n) { return d.*kDovaroMetaDataTexts[n - 1].second; }
@@ -44,11 +38,11 @@ TEST(CreatorNCRSummary, ListsPresentSheetsUpperFirstThenTheAnswer) {
     AddSheet(product, "Lower", "Bond")->Use = "N";  // listed whatever its use
     AddSheet(product, "Upper", "Art");
     product.NCRSheets[PMString("Middle1")] = nullptr;
-    const PMString differ = Translation("0xeC400kNCRPaperDifferOptionCheckStaticKey");
-    const PMString same = Translation("0xeC400kNCRPaperSampeOptionCheckStaticKey");
+    const PMString differ = Translated("0xeC400kNCRPaperDifferOptionCheckStaticKey");
+    const PMString same = Translated("0xeC400kNCRPaperSampeOptionCheckStaticKey");
     EXPECT_NE(differ, same);
-    const PMString sheets = Translation("0xeC400kUpperPaperTextKey") + ": Art White 60\r\n" +
-                            "           1 colour Black\r\n" + Translation("0xeC400kLowerPaperTextKey") +
+    const PMString sheets = Translated("0xeC400kUpperPaperTextKey") + ": Art White 60\r\n" +
+                            "           1 colour Black\r\n" + Translated("0xeC400kLowerPaperTextKey") +
                             ": Bond White 60\r\n" + "           1 colour Black\r\n";
     EXPECT_EQ(NCRSummaryText(&product, "y"), sheets + differ);
     EXPECT_EQ(NCRSummaryText(&product, "N"), sheets + same);
@@ -61,7 +55,7 @@ TEST(CreatorNCRSummary, ListsPresentSheetsUpperFirstThenTheAnswer) {
     NCRPaperQX* middle = AddSheet(empty, "Middle2", "");
     middle->PaperColor = middle->PaperWeight = middle->PrintingSpot = "";
     EXPECT_EQ(NCRSummaryText(&empty, "N"),
-              Translation("0xeC400kMiddlePaperTextKey") + "2:   \r\n           1 colour \r\n" + same);
+              Translated("0xeC400kMiddlePaperTextKey") + "2:   \r\n           1 colour \r\n" + same);
 }
 
 TEST(CreatorNCRRecords, StoredSheetsComeBackAndTheFirstOfARepeatedNameStays) {

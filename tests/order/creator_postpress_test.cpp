@@ -11,8 +11,7 @@
 #include "PlugIn.h"
 #include "TreeScript.h"
 
-using ScriptedPostPressUtil = ScriptedRunUtil<IPostPressDialogUtil, PostPressInfo, &ScriptedPrintDialogs::PostPress,
-                                              &ScriptedPrintDialogs::PostPressGiven>;
+using ScriptedPostPressUtil = FakeRunDialogUtils<IPostPressDialogUtil, PostPressInfo>;
 CREATE_PMINTERFACE(ScriptedPostPressUtil, ImplementationID(0xEC6A0));
 using UnshownPostPressUtil = UnshownDialogUtil<IPostPressDialogUtil, PostPressInfo>;
 CREATE_PMINTERFACE(UnshownPostPressUtil, ImplementationID(0xEC6A3));

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CreatorSizeLists.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 void AddSize(ProductItemQX& product, const char* key, const char* w, const char* h, const char* bleed) {
     auto size = std::make_unique<ProductSizeItem>();

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "CreatorTemplateSearch.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 TEST(CreatorTemplateSearchRecord, CarriesTheMakerTheProductAndTheTextAsTyped) {
     DovaroMaker maker;

@@ -231,7 +231,7 @@ TEST(MakerLogoDrawingTest, LogosFitTheirAreaCentred) {
 }
 
 TEST(MakerLogoDrawingTest, DrawsTheBitmapScaledOrNothing) {
-    const IDFile logo(DOVARO_SOURCE_DIR "/tests/fixtures/service/logos/M01.png");  // 64 x 32
+    const IDFile logo(DOVARO_SERVICE_FIXTURES "/logos/M01.png");  // 64 x 32
     GraphicsPort port;
     DrawMakerLogo(port, logo, PMRect(0, 0, 100, 100), 1);
     ASSERT_EQ(1u, port.Bitmaps().size());

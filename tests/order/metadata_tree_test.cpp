@@ -8,10 +8,9 @@
 
 #include "DocumentMetaDataTree.h"
 #include "MetaDataTreeModel.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 typedef DocumentMetaDataLists::List List;
 

@@ -24,14 +24,13 @@
 #include "PlugIn.h"
 #include "TempFolder.h"
 #include "TestHost.h"
+#include "TestTexts.h"
 #include "TreeScript.h"
 #include "Widgets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 IPlugIn* OrderPlugIn() {
     static PlugIn plugIn(kDovaroOrderPluginID, "DovaroOrder", "order");

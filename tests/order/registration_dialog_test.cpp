@@ -13,10 +13,9 @@
 #include "IDovaroCategorySelectorUtil.h"
 #include "TemplateRequests.h"
 #include "TemplateSession.h"
+#include "TestTexts.h"
 
 namespace {
-
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 std::vector<std::string> U8(const std::vector<PMString>& list) {
     std::vector<std::string> out;

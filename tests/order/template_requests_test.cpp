@@ -20,10 +20,10 @@
 #include "ProductTaxonomyProduct.h"
 #include "TemplateRequests.h"
 #include "TemplateSession.h"
+#include "TestTexts.h"
 
 namespace {
 
-std::string U8(const PMString& s) { return s.GetUTF8String(); }
 bool Exists(const std::string& path) { return FileUtils::DoesFileExist(IDFile(path)); }
 
 class TemplateRequestsTest : public TemplateSession {

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "PMString.h"
+#include "TestTexts.h"
 #include "ViewPicture.h"
 
 namespace PictureChecks {
 
-inline PMString Translated(const char* key) {
-    PMString text(key);
-    text.Translate();
-    return text;
-}
+using ::Translated;
 
 // Pixels of the box (window coordinates, cut to the picture) for which test
 // holds.

@@ -22,14 +22,10 @@
 
 class PlugInSession : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("DOVARO_HOME", fHome.Path().c_str(), 1);
-        setenv("DOVARO_SETTINGS", (fHome.Path() + "settings.json").c_str(), 1);
-    }
+    void SetUp() override { UseHome(fHome); }
     void TearDown() override {
         fHost.reset();
-        unsetenv("DOVARO_SETTINGS");
-        unsetenv("DOVARO_HOME");
+        LeaveHome();
     }
     // The base plug-in reads its settings (members, the text of one JSON
     // object without its braces) when the session starts.
@@ -44,16 +40,10 @@ protected:
         for (const std::string& error : fHost->Session().LoadErrors())
             ADD_FAILURE() << "load error: " << error;
     }
-    static std::string FixtureFolder() { return DOVARO_SOURCE_DIR "/tests/fixtures/service"; }
+    static std::string FixtureFolder() { return DOVARO_SERVICE_FIXTURES; }
     template <class I>
     static InterfacePtr<I> Utils() {
         return InterfacePtr<I>(UtilsBoss::QueryUtils<I>());
-    }
-    static std::string Transcript() {
-        std::string all;
-        for (const std::string& line : HostRecorder::Transcript())
-            all += line + "\n";
-        return all;
     }
     static std::vector<std::string> Lines(const std::string& prefix) {
         std::vector<std::string> lines;
@@ -62,13 +52,7 @@ protected:
         return lines;
     }
     static int32 CountLines(const std::string& prefix) { return int32(Lines(prefix).size()); }
-    // The alerts as shown, and by the keys they were given.
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const AlertRecord& a : HostRecorder::Alerts())
-            texts.push_back(a.shown.GetUTF8String());
-        return texts;
-    }
+    // The alerts by the keys they were given (AlertTexts: as shown).
     static std::vector<std::string> AlertKeys() {
         std::vector<std::string> keys;
         for (const AlertRecord& a : HostRecorder::Alerts())

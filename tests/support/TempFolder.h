@@ -2,6 +2,7 @@
 // the object goes.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "IDFile.h"
@@ -25,3 +26,15 @@ private:
 // The bytes of a file ("" when it cannot be read), and writing bytes to one.
 std::string ReadBytes(const IDFile& file);
 void WriteBytes(const IDFile& file, const std::string& bytes);
+
+// The session's home folder (DOVARO_HOME) and settings file (DOVARO_SETTINGS,
+// "settings.json" in it) for the plug-ins and the base stand-in, from
+// UseHome until LeaveHome.
+inline void UseHome(const TempFolder& home) {
+    setenv("DOVARO_HOME", home.Path().c_str(), 1);
+    setenv("DOVARO_SETTINGS", (home.Path() + "settings.json").c_str(), 1);
+}
+inline void LeaveHome() {
+    unsetenv("DOVARO_SETTINGS");
+    unsetenv("DOVARO_HOME");
+}

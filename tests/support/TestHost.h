@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FileSwitches.h"
 #include "HostRecorder.h"
@@ -61,3 +62,19 @@ public:
 private:
     std::unique_ptr<HostSession> fSession;
 };
+
+// The transcript so far as one text, a line each.
+inline std::string Transcript() {
+    std::string all;
+    for (const std::string& line : HostRecorder::Transcript())
+        all += line + "\n";
+    return all;
+}
+
+// The alerts so far, as shown.
+inline std::vector<std::string> AlertTexts() {
+    std::vector<std::string> texts;
+    for (const AlertRecord& a : HostRecorder::Alerts())
+        texts.push_back(a.shown.GetUTF8String());
+    return texts;
+}

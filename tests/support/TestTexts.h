@@ -1,5 +1,6 @@
-// Text conversions the tests share: a UTF-8 literal in the Korean code page
-// that stored files hold, and a list of wide strings as UTF-8 to compare.
+// Texts the tests share: a string key's text in the session's language, a
+// text as UTF-8 to compare, a UTF-8 literal in the Korean code page that
+// stored files hold, and a list of wide strings as UTF-8.
 #pragma once
 
 #include <string>
@@ -8,6 +9,14 @@
 #include "CodePage.h"
 #include "K2Vector.h"
 #include "PMString.h"
+
+inline PMString Translated(const char* key) {
+    PMString text(key);
+    text.Translate();
+    return text;
+}
+
+inline std::string U8(const PMString& s) { return s.GetUTF8String(); }
 
 inline std::string Ansi(const char* utf8) { return CodePage::FromUnicode(WideString(utf8).Utf16()); }
 

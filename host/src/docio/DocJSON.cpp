@@ -15,6 +15,7 @@
 
 #include "DocIO.h"
 #include "StoryEdit.h"
+#include "StringUtils.h"
 #include "Utf16.h"
 
 namespace hostdoc {
@@ -36,11 +37,7 @@ struct FormatError {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw FormatError{where + ": " + what}; }
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", unsigned(v));
-    return buf;
-}
+using StringUtils::Hex;
 
 std::string At(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
 std::string At(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
