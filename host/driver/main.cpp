@@ -8,9 +8,7 @@
 //   plugins                          prints what each plug-in registered
 //   alert N                          the next alert gets button N
 //   folder PATH | folder none        the next folder chooser's answer
-//   dialog PLUGIN RESOURCE           the next such dialog runs the lines up to "end" (a dialog
-//                                    opened without waiting, such as a modeless one, runs them
-//                                    after the step that opened it, or at once when it is open):
+//   dialog PLUGIN RESOURCE           the next such modal dialog runs the lines up to "end":
 //     type WIDGET "text" | pick WIDGET N | press WIDGET | check WIDGET on|off
 //     rows WIDGET [N ...] (select list rows; none: clear) | value WIDGET NUMBER
 //     click WIDGET | doubleclick WIDGET | key WIDGET CODE | wheel WIDGET DELTA [mod]
@@ -285,9 +283,6 @@ int Run(HostSession& session, std::istream& in, const std::string& here) {
             std::cout << "line " << lineNo << ": unknown action " << cmd << '\n';
             ++problems;
         }
-        // Dialogs a step left open without waiting for them (modeless ones)
-        // take the scripts queued for them now, as the user turns to them.
-        ScriptedUser::ActOnOpenDialogs();
         for (const std::string& note : HostRecorder::Transcript())
             std::cout << "  " << note << '\n';
         HostRecorder::Transcript().clear();
