@@ -118,6 +118,7 @@ std::vector<Token> Tokens(const char* form) {
         size_t end;
         if (f[i] == '[') {
             end = f.find(']', i);
+            if (end == std::string::npos) end = f.size();
             std::string inner = f.substr(i + 1, end - i - 1);
             t.optional = true;
             if (inner.size() > 4 && inner.compare(inner.size() - 4, 4, " ...") == 0) {
