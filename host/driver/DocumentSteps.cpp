@@ -9,8 +9,8 @@
 #include "DocRender.h"
 #include "DocumentEvents.h"
 #include "DriverSteps.h"
-#include "ScenarioCommands.h"
 #include "ObjectModel.h"
+#include "ScenarioCommands.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "DocHarness.h"
 #include "DocumentEvents.h"
 #include "DriverSteps.h"
-#include "ScenarioCommands.h"
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "PanelCreator.h"
+#include "ScenarioCommands.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "DocHarness.h"
 #include "DriverSteps.h"
-#include "ScenarioCommands.h"
 #include "PMString.h"
+#include "ScenarioCommands.h"
 #include "StoryEdit.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "DriverSteps.h"
-#include "ScenarioCommands.h"
 #include "InterfacePtr.h"
 #include "PanelHarness.h"
+#include "ScenarioCommands.h"
 #include "TreeScript.h"
 
 namespace {
