@@ -10,8 +10,19 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
+  # Debian's packages, installed as root: directly, or through sudo.
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "$(basename "$0"): cannot install ${missing[*]}: apt-get is missing (the set-up expects Debian 12)" >&2
+    exit 1
+  fi
   sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "$(basename "$0"): installing ${missing[*]} needs root: run it as root, or install sudo" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi

@@ -4,12 +4,8 @@
 
 namespace DriverSteps {
 namespace {
-struct Entry {
-    std::string usage;
-    Handler handler;
-};
-std::map<std::string, Entry>& Table() {
-    static std::map<std::string, Entry> table;
+std::map<std::string, Handler>& Table() {
+    static std::map<std::string, Handler> table;
     return table;
 }
 std::string& Out() {
@@ -18,18 +14,11 @@ std::string& Out() {
 }
 }  // namespace
 
-Step::Step(const char* name, const char* usage, Handler handler) { Table()[name] = {usage, std::move(handler)}; }
+Step::Step(const char* name, const char*, Handler handler) { Table()[name] = std::move(handler); }
 
 const Handler* Find(const std::string& name) {
     auto it = Table().find(name);
-    return it == Table().end() ? nullptr : &it->second.handler;
-}
-
-std::vector<std::string> Usages() {
-    std::vector<std::string> all;
-    for (const auto& e : Table())
-        all.push_back(e.second.usage);
-    return all;
+    return it == Table().end() ? nullptr : &it->second;
 }
 
 DialogScript*& Current() {

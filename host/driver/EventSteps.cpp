@@ -11,35 +11,35 @@
 #include "InterfacePtr.h"
 #include "ObjectModel.h"
 #include "PanelCreator.h"
+#include "ScenarioCommands.h"
 
 namespace {
 
 uint32 Number(const std::string& s) { return uint32(std::strtoul(s.c_str(), nullptr, 0)); }
 
-DriverSteps::Step gSignal("signal",
-                          "signal SERVICE [none]   a document signal about the front document (or about none)",
-                          [](const std::vector<std::string>& w, std::ostream& out) {
-                              if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "none")) return false;
-                              IDocument* front = w.size() == 2 ? DocHarness::FrontDocument() : nil;
-                              const UIDRef document = front ? ::GetUIDRef(front) : UIDRef::gNull;
-                              const int32 called = DocumentEvents::Signal(ServiceID(Number(w[1])), document);
-                              out << "signal " << w[1] << " reached " << called << " responder(s)\n";
-                              return true;
-                          });
-
-DriverSteps::Step gCommand("command", "command CLASS   runs a bare command of the class on the front document",
-                           [](const std::vector<std::string>& w, std::ostream& out) {
-                               if (w.size() != 2) return false;
-                               InterfacePtr<ICommand> command(CmdUtils::CreateCommand(ClassID(Number(w[1]))));
-                               if (!command) return false;
-                               out << "command " << w[1] << ": " << CmdUtils::ProcessCommand(command.get()) << '\n';
-                               return true;
-                           });
-
-DriverSteps::Step gPage("page", "page PLUGIN CREATOR   opens the selectable dialog on a plug-in's page",
-                        [](const std::vector<std::string>& w, std::ostream&) {
-                            return w.size() == 3 && SelectableDialog::OpenPage(PluginID(Number(w[1])),
-                                                                               ClassID(Number(w[2]))) == kSuccess;
-                        });
-
 }  // namespace
+
+namespace ScenarioCommands {
+
+bool Signal(const std::vector<std::string>& w, std::ostream& out) {
+    if (w.size() < 2 || w.size() > 3 || (w.size() == 3 && w[2] != "none")) return false;
+    IDocument* front = w.size() == 2 ? DocHarness::FrontDocument() : nil;
+    const UIDRef document = front ? ::GetUIDRef(front) : UIDRef::gNull;
+    const int32 called = DocumentEvents::Signal(ServiceID(Number(w[1])), document);
+    out << "signal " << w[1] << " reached " << called << " responder(s)\n";
+    return true;
+}
+
+bool BareCommand(const std::vector<std::string>& w, std::ostream& out) {
+    if (w.size() != 2) return false;
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(ClassID(Number(w[1]))));
+    if (!command) return false;
+    out << "command " << w[1] << ": " << CmdUtils::ProcessCommand(command.get()) << '\n';
+    return true;
+}
+
+bool Page(const std::vector<std::string>& w, std::ostream&) {
+    return w.size() == 3 && SelectableDialog::OpenPage(PluginID(Number(w[1])), ClassID(Number(w[2]))) == kSuccess;
+}
+
+}  // namespace ScenarioCommands

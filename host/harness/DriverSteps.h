@@ -1,7 +1,9 @@
 // Scenario steps that other parts of the tree add to the command-line
 // driver: a file linked into the driver registers a step by its first word
-// with a static DriverSteps::Step. The driver runs the step with the line's
-// words (the first included) and counts a false result as a failed line.
+// with a static DriverSteps::Step, and the driver's command table
+// (host/driver/ScenarioCommands.cpp) has a row for it that runs it with the
+// line's words (the first included); a false result is a failed line. The
+// row holds the step's arguments and description, which --help prints.
 #pragma once
 
 #include <functional>
@@ -21,8 +23,6 @@ struct Step {
 
 // The handler of a step, or nil.
 const Handler* Find(const std::string& name);
-// "usage" lines of every registered step, in name order.
-std::vector<std::string> Usages();
 
 // The dialog whose script is running its lines ("dialog" ... "end"), or nil.
 // A registered step may also stand in a dialog's script; it then runs with

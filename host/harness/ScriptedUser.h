@@ -1,8 +1,8 @@
 // The headless user. Tests and the driver queue what the user does in each
 // modal dialog (per plug-in and resource ID), which button each alert gets,
 // and what each chooser answers. A modal dialog runs its queued script while
-// the host waits for it; a dialog left open without waiting runs its script
-// when the user turns to it (ActOnOpenDialogs).
+// the host waits for it; in a dialog left open without waiting the user acts
+// when turning to it (ActInOpenDialog).
 #pragma once
 
 #include <functional>
@@ -23,10 +23,6 @@ void QueueSaveFile(const std::string& path);  // the file-save chooser's answer;
 void Clear();
 int32 PendingDialogs();
 int32 PendingDialogs(PluginID plugin, RsrcID resource);
-// The user turns to the dialogs that are open without the host waiting for
-// them (opened and left open by a plug-in, as a modeless dialog is): each
-// that has a script queued runs it now. Returns how many ran.
-int32 ActOnOpenDialogs();
 int32 PendingAlerts();
 int32 PendingFolders();
 int32 PendingOpenFiles();

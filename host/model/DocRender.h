@@ -19,9 +19,12 @@ struct RenderOptions {
     double dpi = 150;
     // Draws each page item's visible label record as a small tag.
     bool drawItemLabels = false;
+    // A PDF's creation date, ISO 8601 ("2026-12-27T09:00:00"); empty: now.
+    std::string creationDate;
 };
 
-// One multi-page PDF file.
+// One multi-page PDF file. Its title is the name of the document's file
+// without ".json", or the document's own name when it was never saved.
 ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOptions& options = {},
                     std::string* error = nullptr);
 
@@ -38,6 +41,8 @@ public:
     PDFWriter(const PDFWriter&) = delete;
     PDFWriter& operator=(const PDFWriter&) = delete;
     ErrorCode Begin(const std::string& path, const std::string& title, std::string* error = nullptr);
+    // The creation date the PDF carries (ISO 8601); unset, the moment it is made.
+    void SetCreationDate(const std::string& isoDate);
     ErrorCode AddPages(const Document& doc, const RenderOptions& options = {}, std::string* error = nullptr);
     ErrorCode Finish(std::string* error = nullptr);
     int32 PageCount() const;

@@ -1,6 +1,7 @@
 #include "Actions.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "HostQuery.h"
@@ -87,8 +88,10 @@ int16 Invoke(ActionID action, const std::vector<ActionState>& seeded, std::vecto
     if (after) *after = list.States();
     const int16 state = list.GetNthActionState(int32(invoked));
     if (state & kEnabledAction) {
-        HostRecorder::Note("menu action " + std::to_string(action.Get()) + ": " +
-                           entry->name.Displayed().GetUTF8String());
+        // In hexadecimal, as scenarios and resources write action IDs.
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%X", uint32(action.Get()));
+        HostRecorder::Note("menu action " + std::string(id) + ": " + entry->name.Displayed().GetUTF8String());
         component->DoAction(context, action, PMPoint(), nil);
     }
     return state;

@@ -125,10 +125,6 @@ public:
 
     // Host side
     bool IsDialog(const IPMUnknown* dialog) const { return static_cast<const IDialog*>(this) == dialog; }
-    // The script queued for this dialog's resource, when there is one.
-    bool TakeScript(ScriptedUser::DialogAction& action) const {
-        return ScriptedUser::TakeDialog(fPlugin, fRsrc, action);
-    }
     bool Is(PluginID plugin, RsrcID rsrc) const { return fPlugin == plugin && fRsrc == rsrc; }
     // Open, and no one waits for it (opened without waiting).
     bool IsOpenWithoutWaiting() const { return fOpen && !fWaited; }
@@ -279,26 +275,6 @@ HostClassNode gDialogClass(kDialogBoss, "kDialogBoss", kInvalidClass,
 
 namespace DialogControl {
 bool IsHostDialog(const IDialog* dialog) { return FindDialog(dialog) != nil; }
-int32 RunScriptsOfOpenDialogs() {
-    if (gModalDepth != 0) return 0;
-    int32 ran = 0;
-    // A script may open or close dialogs: the list is taken afresh each time.
-    for (bool again = true; again;) {
-        again = false;
-        for (DialogImpl* d : AllDialogs()) {
-            if (!d->IsOpen()) continue;
-            ScriptedUser::DialogAction action;
-            if (!d->TakeScript(action)) continue;
-            DialogScript script(d);
-            action(script);
-            d->ProcessPendingClose();
-            ++ran;
-            again = true;
-            break;
-        }
-    }
-    return ran;
-}
 void AfterUserAction(IDialog* dialog) {
     if (DialogImpl* d = FindDialog(dialog)) d->ProcessPendingClose();
 }

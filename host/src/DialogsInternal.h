@@ -12,10 +12,6 @@ struct WidgetRecord;
 namespace DialogControl {
 // The dialog is one of the dialog manager's.
 bool IsHostDialog(const IDialog* dialog);
-// Runs, for each dialog that is open while nobody waits for it (a dialog a
-// plug-in opened and left to the user), the script queued for it; returns
-// how many ran.
-int32 RunScriptsOfOpenDialogs();
 // After a user action: closes the dialog when OK or Cancel asked for it.
 void AfterUserAction(IDialog* dialog);
 // The window's close box: the controller's UserCancelled, then close.

@@ -97,7 +97,7 @@ BaseProgressBar::BaseProgressBar(const PMString& title, int32 minimum, int32 max
     r.minimum = minimum;
     r.maximum = maximum;
     HostRecorder::ProgressBars().push_back(r);
-    HostRecorder::Note("progress: " + title.GetUTF8String() + " 0.." + std::to_string(maximum));
+    HostRecorder::Note("progress: " + title.Displayed().GetUTF8String() + " 0.." + std::to_string(maximum));
 }
 
 BaseProgressBar::~BaseProgressBar() {

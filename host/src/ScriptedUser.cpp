@@ -111,7 +111,6 @@ int32 PendingDialogs(PluginID plugin, RsrcID resource) {
     auto it = Q().dialogs.find({plugin.Get(), resource});
     return it == Q().dialogs.end() ? 0 : int32(it->second.size());
 }
-int32 ActOnOpenDialogs() { return DialogControl::RunScriptsOfOpenDialogs(); }
 int32 PendingAlerts() { return int32(Q().alerts.size()); }
 int32 PendingFolders() { return int32(Q().folders.size()); }
 int32 PendingOpenFiles() { return int32(Q().openFiles.size()); }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -13,6 +15,14 @@ inline double Seconds(std::chrono::steady_clock::duration d) { return std::chron
 inline double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// "--help" (or "-h") as the first argument: prints the usage line and what
+// the benchmark measures; the caller then returns 0 without running.
+inline bool AskedForHelp(int argc, char** argv, const char* usage) {
+    if (argc < 2 || (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "-h") != 0)) return false;
+    std::printf("%s", usage);
+    return true;
 }
 
 // In KiB, as getrusage gives it on Linux.

@@ -122,6 +122,7 @@ bool RunSaveChild(int months, double& added, double& fileSize) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-calendar-bench [ROUNDS]\nthe main job's calendar: building it, saving it as JSON, rendering it to PDF and PNG\npages and its peak memory, against one LoadLunarTable; a month added at 120 months against 12;\nthe memory a JSON save adds against the file's size (ROUNDS: 7)\n")) return 0;
     // The same allocator thresholds as the reader benchmark: no case pays for
     // page faults that another does not.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);

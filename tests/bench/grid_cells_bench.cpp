@@ -134,6 +134,7 @@ double DrawCost(DialogScript& d, int32 row, int32 rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-grid-bench [ROUNDS]\nthe creator's template grid drawn at the top and scrolled, 10,000 templates against 100,\nand its memory after scrolling through them all (ROUNDS: 7)\n")) return 0;
     const int32 rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     char folderName[] = "/tmp/dovaro-grid-bench-XXXXXX";
     if (!mkdtemp(folderName)) return 1;

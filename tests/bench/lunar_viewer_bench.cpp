@@ -115,6 +115,7 @@ void Report(const char* what, double ratio, double goal, const char* kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-lunar-viewer-bench [ROUNDS]\nopening the lunar table viewer over the shipped Lunar.csv, in time and peak memory,\nagainst one LoadLunarTable of it (ROUNDS: 7)\n")) return 0;
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);

@@ -128,6 +128,7 @@ void Row(const char* what, const std::vector<double>& ratios, double goal, const
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-main-job-bench [ROUNDS]\nthe main job (tools/scenarios/main.txt) in wall time and its PDF in cpu time against pcal +\nps2pdf, and its PNG step against ghostscript at 150 dpi (ROUNDS: 5)\n")) return 0;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     char pattern[] = "/tmp/dovaro-main-job-bench-XXXXXX";
     const char* made = mkdtemp(pattern);

@@ -79,6 +79,7 @@ double PlainParse(const std::string& reply) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-maker-list-bench [ROUNDS]\nreading a maker reply of 1,000 makers and making the maker list rows against a RapidJSON\nparse of the same reply (ROUNDS: 7)\n")) return 0;
     constexpr double kGoal = 10;
     const int32 rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const std::string text = MakerReply(1000);

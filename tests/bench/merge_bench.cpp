@@ -231,6 +231,7 @@ void PlainCairo(const std::vector<BaseMerge::Record>& records, const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-merge-bench [ROUNDS]\nmerging 1,000 records into one PDF against a plain cairo program drawing the same pages,\nand the peak memory of merging 10,000 records against 100 (ROUNDS: 5)\n")) return 0;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     char pattern[] = "/tmp/dovaro-merge-bench-XXXXXX";
     const char* made = mkdtemp(pattern);

@@ -81,6 +81,7 @@ double BuildOnce(const Lists& lists, int32& nodes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AskedForHelp(argc, argv, "usage: dovaro-metadata-tree-bench [ROUNDS]\nthe order panel's metadata tree built with every node open, 1,000 entries against 100\n(ROUNDS: 7)\n")) return 0;
     const int32 rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const Lists small = MakeLists(100), large = MakeLists(1000);
     std::vector<double> smallTimes, largeTimes;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <new>
@@ -138,6 +139,11 @@ ErrorCode PDFWriter::Begin(const std::string& path, const std::string& title, st
     return kSuccess;
 }
 
+void PDFWriter::SetCreationDate(const std::string& isoDate) {
+    if (fState && !isoDate.empty())
+        cairo_pdf_surface_set_metadata(fState->surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, isoDate.c_str());
+}
+
 ErrorCode PDFWriter::AddPages(const Document& doc, const RenderOptions& options, std::string* error) {
     if (!fState || fState->failed) return Report("no PDF is being written", error);
     std::vector<UID> pages;
@@ -185,8 +191,14 @@ int32 PDFWriter::PageCount() const { return fState ? fState->pages : 0; }
 ErrorCode RenderPDF(const Document& doc, const std::string& path, const RenderOptions& options, std::string* error) {
     std::vector<UID> pages;
     if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
+    std::string title = doc.name;
+    if (!doc.file.empty()) {
+        title = std::filesystem::path(doc.file).filename().string();
+        if (title.size() > 5 && title.compare(title.size() - 5, 5, ".json") == 0) title.erase(title.size() - 5);
+    }
     PDFWriter writer;
-    if (writer.Begin(path, doc.name, error) != kSuccess) return kFailure;
+    if (writer.Begin(path, title, error) != kSuccess) return kFailure;
+    writer.SetCreationDate(options.creationDate);
     if (writer.AddPages(doc, options, error) != kSuccess) return kFailure;
     return writer.Finish(error);
 }
