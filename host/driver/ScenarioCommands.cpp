@@ -11,16 +11,13 @@
 #include "DriverSteps.h"
 #include "HostSession.h"
 #include "ScriptedUser.h"
+#include "StringUtils.h"
 #include "WindowsShim.h"
 
 namespace ScenarioCommands {
 namespace {
 
-std::string Hex(uint32 v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%X", v);
-    return buf;
-}
+using StringUtils::Hex;
 
 uint32 Number(const std::string& s) { return uint32(std::strtoul(s.c_str(), nullptr, 0)); }
 
