@@ -103,6 +103,10 @@ void ScanRows(IPMStream* stream, int32 columnCount, int32& incomplete, OnRow&& o
             // A whole row inside the block, without LF: its cells are handed
             // over where they lie.
             if (column == 1 && field.empty()) {
+                if (*at == '\n') {  // the LF of a CR LF line end
+                    ++at;
+                    continue;
+                }
                 const char* stop = at;
                 const char* cell = at;
                 size_t count = 0;
