@@ -2,12 +2,15 @@
 // Every output is made in memory first and written with WriteFileAtomically,
 // so a failed rendering never leaves a partial file behind.
 #include <algorithm>
+#include <condition_variable>
 #include <csetjmp>
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -72,9 +75,10 @@ ErrorCode DrawingFailed(cairo_t* cr, std::string* error) {
 
 // The page as an image surface at the options' resolution: ARGB32, clear
 // where the page does not reach (its last column and row of pixels may be
-// partly covered), or RGB24 painted white first.
+// partly covered), or RGB24 painted white first. An RGB24 surface of the
+// page's size in reuse is drawn on again instead of a new one.
 ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options, cairo_format_t format,
-                    SurfacePtr& out, std::string* error) {
+                    SurfacePtr& out, std::string* error, SurfacePtr reuse = nullptr) {
     if (CheckDPI(options, error) != kSuccess) return kFailure;
     double w, h;
     PageSize(doc, page, w, h);
@@ -84,7 +88,12 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
         return Report(
             "page " + std::to_string(page) + " is too large to render at " + std::to_string(options.dpi) + " dpi",
             error);
-    SurfacePtr surface(cairo_image_surface_create(format, int(pw), int(ph)));
+    SurfacePtr surface;
+    if (reuse && format == CAIRO_FORMAT_RGB24 && cairo_image_surface_get_format(reuse.get()) == format &&
+        cairo_image_surface_get_width(reuse.get()) == int(pw) && cairo_image_surface_get_height(reuse.get()) == int(ph))
+        surface = std::move(reuse);
+    else
+        surface.reset(cairo_image_surface_create(format, int(pw), int(ph)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return Report("cannot make an image of page " + std::to_string(page), error);
     ContextPtr cr(cairo_create(surface.get()));
@@ -425,6 +434,38 @@ ErrorCode EncodePNG(cairo_surface_t* surface, UID page, std::string& bytes, std:
     return kSuccess;
 }
 
+// The page rasters of a PNG rendering: one being drawn while another is
+// encoded, each drawn on again once its page is encoded. Take waits while
+// every raster is out; it gives an empty pointer where a new raster may be
+// made, and Give takes back a raster (or the place of one never made).
+class RasterPool {
+public:
+    SurfacePtr Take() {
+        std::unique_lock<std::mutex> lock(fMutex);
+        fReturned.wait(lock, [this] { return !fFree.empty() || fOut < kRasters; });
+        ++fOut;
+        if (fFree.empty()) return nullptr;
+        SurfacePtr raster = std::move(fFree.back());
+        fFree.pop_back();
+        return raster;
+    }
+    void Give(SurfacePtr raster) {
+        {
+            std::lock_guard<std::mutex> lock(fMutex);
+            --fOut;
+            if (raster) fFree.push_back(std::move(raster));
+        }
+        fReturned.notify_one();
+    }
+
+private:
+    static constexpr size_t kRasters = 2;
+    std::mutex fMutex;
+    std::condition_variable fReturned;
+    std::vector<SurfacePtr> fFree;
+    size_t fOut = 0;
+};
+
 }  // namespace
 
 ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
@@ -433,11 +474,11 @@ ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const Render
     if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
     if (files) files->clear();
     const std::vector<UID> order = doc.PagesInOrder();
-    // Each page is drawn here (the fonts stay with this thread), one raster
-    // at a time, and compressed in bands beside it; its file is written and
-    // made durable on a thread of its own while the next page is drawn, a
-    // few pages at a time.
+    // Each page is drawn here (the fonts stay with this thread); it is
+    // compressed in bands and its file written and made durable on a thread
+    // of its own while the next page is drawn, a few pages at a time.
     const size_t limit = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxPagesInFlight);
+    RasterPool rasters;
     struct Pending {
         std::string path;
         std::future<ErrorCode> written;
@@ -458,24 +499,29 @@ ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const Render
         while (!inFlight.empty() && (inFlight.size() >= limit || !failure.empty()))
             finishOldest();
         if (!failure.empty()) break;
-        std::string bytes;
-        {
-            SurfacePtr surface;
-            if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, surface, &failure) != kSuccess) break;
-            if (EncodePNG(surface.get(), page, bytes, &failure) != kSuccess) break;
+        auto surface = std::make_shared<SurfacePtr>();
+        if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, *surface, &failure, rasters.Take()) != kSuccess) {
+            rasters.Give(nullptr);
+            break;
         }
         const size_t position = size_t(std::find(order.begin(), order.end(), page) - order.begin()) + 1;
         inFlight.push_back({FileName(prefix, position, ".png"), {}, {}});
         Pending& job = inFlight.back();
-        auto contents = std::make_shared<const std::string>(std::move(bytes));
+        // The raster goes back to the pool once encoded, before its file is
+        // written.
+        auto encodeAndWrite = [&job, &rasters, surface, page]() {
+            std::string bytes;
+            const ErrorCode encoded = EncodePNG(surface->get(), page, bytes, &job.error);
+            rasters.Give(std::move(*surface));
+            if (encoded != kSuccess) return encoded;
+            return WriteFileAtomically(job.path, bytes, &job.error);
+        };
         try {
-            job.written = std::async(std::launch::async, [&job, contents]() {
-                return WriteFileAtomically(job.path, *contents, &job.error);
-            });
+            job.written = std::async(std::launch::async, encodeAndWrite);
         } catch (const std::system_error&) {
-            // No thread to be had: the file is written here.
+            // No thread to be had: the page is encoded and written here.
             std::promise<ErrorCode> result;
-            result.set_value(WriteFileAtomically(job.path, *contents, &job.error));
+            result.set_value(encodeAndWrite());
             job.written = result.get_future();
         }
     }
