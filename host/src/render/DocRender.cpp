@@ -98,8 +98,18 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
         return Report("cannot make an image of page " + std::to_string(page), error);
     ContextPtr cr(cairo_create(surface.get()));
     if (format == CAIRO_FORMAT_RGB24) {
+        // The page's drawing starts by painting the page white, which covers
+        // every whole pixel inside it: only the last columns and rows, which
+        // the page may cover in part, are painted white here (everything for
+        // a page without a sound size, which that paint does not cover).
+        const PMRect& b = doc.pages.at(page).bounds;
+        const bool sound = std::isfinite(b.Width()) && b.Width() > 0 && std::isfinite(b.Height()) && b.Height() > 0;
+        const double x0 = sound ? std::max(0.0, std::floor(w * scale) - 1) : 0;
+        const double y0 = sound ? std::max(0.0, std::floor(h * scale) - 1) : 0;
         cairo_set_source_rgb(cr.get(), 1, 1, 1);
-        cairo_paint(cr.get());
+        cairo_rectangle(cr.get(), x0, 0, pw - x0, ph);
+        cairo_rectangle(cr.get(), 0, y0, pw, ph - y0);
+        cairo_fill(cr.get());
     }
     cairo_scale(cr.get(), scale, scale);
     if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
