@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -92,12 +91,65 @@ int32 CellNumber(const char* bytes, size_t length) {
     if (length > 0 && length <= 9) {
         int32 value = 0;
         size_t i = 0;
-        for (; i < length && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
-            value = value * 10 + int32(bytes[i] - '0');
+        for (; i < length; ++i) {
+            const unsigned digit = unsigned(uchar(bytes[i])) - unsigned('0');
+            if (digit > 9) break;
+            value = value * 10 + int32(digit);
+        }
         if (i == length) return value;
     }
     return CellNumber(DovaroCSVFileHelper::CellText(bytes, length));
 }
+
+// Short cells (up to seven bytes) by their bytes and length, each with the
+// index of its converted text: open addressing over a power of two of slots,
+// at most half of them taken.
+class ShortCellIndex {
+public:
+    static bool Fits(size_t length) { return length <= 7; }
+    // The index kept for the cell, else kNone.
+    uint32_t Find(const char* bytes, size_t length) const {
+        const uint64_t key = Key(bytes, length);
+        for (size_t at = Slot(key);; at = (at + 1) & (fSlots.size() - 1)) {
+            if (fSlots[at].key == key) return fSlots[at].index;
+            if (fSlots[at].key == 0) return kNone;
+        }
+    }
+    void Add(const char* bytes, size_t length, uint32_t index) {
+        if (2 * (fCount + 1) > fSlots.size()) Grow();
+        Put(Key(bytes, length), index);
+        ++fCount;
+    }
+    enum : uint32_t { kNone = 0xFFFFFFFFu };
+
+private:
+    struct Entry {
+        uint64_t key;  // 0: free (no key is 0: its last byte is the length + 1)
+        uint32_t index;
+    };
+    static uint64_t Key(const char* bytes, size_t length) {
+        char packed[8] = {0, 0, 0, 0, 0, 0, 0, char(length + 1)};
+        std::memcpy(packed, bytes, length);
+        uint64_t key;
+        std::memcpy(&key, packed, 8);
+        return key;
+    }
+    size_t Slot(uint64_t key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (fSlots.size() - 1); }
+    void Put(uint64_t key, uint32_t index) {
+        size_t at = Slot(key);
+        while (fSlots[at].key != 0)
+            at = (at + 1) & (fSlots.size() - 1);
+        fSlots[at] = Entry{key, index};
+    }
+    void Grow() {
+        std::vector<Entry> old(fSlots.size() * 2, Entry{0, 0});
+        old.swap(fSlots);
+        for (const Entry& e : old)
+            if (e.key != 0) Put(e.key, e.index);
+    }
+    std::vector<Entry> fSlots = std::vector<Entry>(128, Entry{0, 0});
+    size_t fCount = 0;
+};
 
 // A set file name from "fontstyles.csv" that could name something outside the
 // font style folder: it holds a path separator or is the parent folder. Dots
@@ -388,8 +440,9 @@ void GlobalCalendar::LoadLunarTable() {
         uint32_t description;
     };
     std::vector<Row> rows;
+    rows.reserve(fLunarDates.size());  // a reload: most often the same rows again
     std::vector<PMString> texts;
-    std::unordered_map<uint64_t, uint32_t> known;  // by their bytes (up to seven) and length
+    ShortCellIndex known;
     const auto onRow = [&](const DovaroCSVFileHelper::CellBytes* cells, size_t columns) {
         if (columns == 0) return;
         Row row;
@@ -399,15 +452,14 @@ void GlobalCalendar::LoadLunarTable() {
             row.numbers[c] = CellNumber(cells[c].data, cells[c].size);
         if (row.given == 8) {
             const DovaroCSVFileHelper::CellBytes& cell = cells[7];
-            uint64_t key = uint64_t(cell.size) << 56;
-            if (cell.size <= 7) std::memcpy(&key, cell.data, cell.size);
-            auto it = cell.size <= 7 ? known.find(key) : known.end();
-            if (it != known.end()) {
-                row.description = it->second;
+            const bool isShort = ShortCellIndex::Fits(cell.size);
+            const uint32_t found = isShort ? known.Find(cell.data, cell.size) : uint32_t(ShortCellIndex::kNone);
+            if (found != ShortCellIndex::kNone) {
+                row.description = found;
             } else {
                 row.description = uint32_t(texts.size());
                 texts.push_back(CellString(DovaroCSVFileHelper::CellText(cell.data, cell.size)));
-                if (cell.size <= 7) known.emplace(key, row.description);
+                if (isShort) known.Add(cell.data, cell.size, row.description);
             }
         }
         rows.push_back(row);

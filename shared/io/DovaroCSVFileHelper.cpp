@@ -1,5 +1,6 @@
 #include "DovaroCSVFileHelper.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,18 @@ namespace {
 
 inline bool IsRowByte(uchar b) { return b == ',' || b == '\r' || b == '\n'; }
 
+// What a byte is to the row scanner: 0 a cell's own byte, else ',', CR or LF.
+enum : uint8_t { kCellByte = 0, kComma = 1, kCarriageReturn = 2, kLineFeed = 3 };
+struct ByteKinds {
+    uint8_t kind[256] = {};
+    constexpr ByteKinds() {
+        kind[uchar(',')] = kComma;
+        kind[uchar('\r')] = kCarriageReturn;
+        kind[uchar('\n')] = kLineFeed;
+    }
+};
+constexpr ByteKinds kByteKinds;
+
 // The rest of the stream is taken in blocks. The cells are those of a
 // byte-by-byte reading: LF is skipped wherever it stands, ',' ends a cell, CR
 // a cell and its row. A row's cells are gathered in one buffer, so a row may
@@ -88,8 +101,8 @@ void ScanRows(IPMStream* stream, int32 columnCount, int32& incomplete, OnRow&& o
     std::string field, rowBytes;
     field.reserve(DovaroCSVFileHelper::kFieldBufferSize);
     std::vector<size_t> ends;  // where each stored cell of the row ends in rowBytes
-    std::vector<CellBytes> cells;
-    size_t column = 1;  // 1-based column of the cell being gathered
+    std::vector<CellBytes> cells(columns);  // the row handed over: always the column count
+    size_t column = 1;                      // 1-based column of the cell being gathered
 
     // Stores a cell when the row still has room for it.
     auto storeCell = [&](const char* bytes, size_t length) {
@@ -102,46 +115,52 @@ void ScanRows(IPMStream* stream, int32 columnCount, int32& incomplete, OnRow&& o
     auto endRow = [&](const char* bytes, size_t length) {
         if (column < columns) ++incomplete;
         storeCell(bytes, length);
-        cells.clear();
-        size_t begin = 0;
+        size_t count = 0, begin = 0;
         for (size_t e : ends) {
-            cells.push_back(CellBytes{rowBytes.data() + begin, e - begin});
+            cells[count++] = CellBytes{rowBytes.data() + begin, e - begin};
             begin = e;
         }
-        while (cells.size() < columns)
-            cells.push_back(CellBytes{kFiller, 4});
-        onRow(cells.data(), cells.size());
+        for (; count < columns; ++count)
+            cells[count] = CellBytes{kFiller, 4};
+        onRow(cells.data(), columns);
         rowBytes.clear();
         ends.clear();
         column = 1;
     };
 
     enum { kBlockSize = 16 * 1024 };
-    uchar block[kBlockSize];
+    uchar block[kBlockSize + 1];  // and an LF after the bytes read, where every scan for a row byte stops
+    const uint8_t* const kind = kByteKinds.kind;
     for (;;) {
         const int32 n = stream->XferByte(block, kBlockSize);
+        block[n > 0 ? n : 0] = '\n';
         const char* at = reinterpret_cast<const char*>(block);
         const char* const end = at + (n > 0 ? n : 0);
         while (at < end) {
             // A whole row inside the block, without LF: its cells are handed
             // over where they lie.
             if (column == 1 && field.empty()) {
-                const char* stop = at;
-                cells.clear();
-                const char* cell = at;
-                while (stop < end && *stop != '\r' && *stop != '\n') {
-                    if (*stop == ',') {
-                        if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
-                        cell = stop + 1;
-                    }
-                    ++stop;
+                if (*at == '\n') {  // the LF of a CR LF line end
+                    ++at;
+                    continue;
                 }
-                if (stop < end && *stop == '\r') {
-                    if (cells.size() < columns) cells.push_back(CellBytes{cell, size_t(stop - cell)});
-                    if (cells.size() < columns) ++incomplete;
-                    while (cells.size() < columns)
-                        cells.push_back(CellBytes{kFiller, 4});
-                    onRow(cells.data(), cells.size());
+                const char* stop = at;
+                const char* cell = at;
+                size_t count = 0;
+                for (;;) {
+                    uint8_t k;
+                    while ((k = kind[uchar(*stop)]) == kCellByte)
+                        ++stop;
+                    if (k != kComma) break;
+                    if (count < columns) cells[count++] = CellBytes{cell, size_t(stop - cell)};
+                    cell = ++stop;
+                }
+                if (*stop == '\r') {  // never the stop after the block: that one is an LF
+                    if (count < columns) cells[count++] = CellBytes{cell, size_t(stop - cell)};
+                    if (count < columns) ++incomplete;
+                    for (; count < columns; ++count)
+                        cells[count] = CellBytes{kFiller, 4};
+                    onRow(cells.data(), columns);
                     at = stop + 1;
                     continue;
                 }

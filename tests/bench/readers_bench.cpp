@@ -119,6 +119,25 @@ void BM_LoadLunarTable(benchmark::State& state) {
     FileUtils::DeleteFolder(IDFile(folder));
 }
 
+// The same into an empty table, as the wizard's first read in a session:
+// every record and its map node made anew.
+void BM_LoadLunarTableFirst(benchmark::State& state) {
+    char pattern[] = "/tmp/dovaro-bench-XXXXXX";
+    const std::string folder = std::string(mkdtemp(pattern)) + "/";
+    FileUtils::CopyFileW(IDFile(kLunarFile), IDFile(folder + "Lunar.csv"));
+    gGlobalCalendar.SetDataFolder(PMString(folder));
+    gGlobalCalendar.InitDataFiles();
+    for (auto _ : state) {
+        gGlobalCalendar.LoadLunarTable();
+        if (gGlobalCalendar.GetLunarTable().empty()) state.SkipWithError("lunar table empty");
+        state.PauseTiming();
+        gGlobalCalendar.ClearLunarTable();
+        HostRecorder::Reset();
+        state.ResumeTiming();
+    }
+    FileUtils::DeleteFolder(IDFile(folder));
+}
+
 // A label-catalogue-like text of about 2 MB whose last member is the target.
 const std::string& LargeJson() {
     static std::string text = [] {
@@ -162,6 +181,7 @@ BENCHMARK(BM_LibCsvLunar)->Apply(Setup);
 BENCHMARK(BM_LibCsvCallbacksLunar)->Apply(Setup);
 BENCHMARK(BM_DovaroCSVLunar)->Apply(Setup);
 BENCHMARK(BM_LoadLunarTable)->Apply(Setup);
+BENCHMARK(BM_LoadLunarTableFirst)->Apply(Setup);
 BENCHMARK(BM_RapidJsonParseWhole)->Apply(Setup);
 BENCHMARK(BM_JsonQueryLastMember)->Apply(Setup);
 
@@ -209,6 +229,8 @@ int main(int argc, char** argv) {
     PrintRatio(reporter, "GlobalCalendar::LoadLunarTable / libcsv, Lunar.csv", "BM_LoadLunarTable", "BM_LibCsvLunar",
                3);
     PrintRatio(reporter, "LoadLunarTable / libcsv with callbacks only, Lunar.csv", "BM_LoadLunarTable",
+               "BM_LibCsvCallbacksLunar", 1.5);
+    PrintRatio(reporter, "LoadLunarTable into an empty table / libcsv callbacks only", "BM_LoadLunarTableFirst",
                "BM_LibCsvCallbacksLunar", 1.5);
     PrintRatio(reporter, "JsonQueryRead last member / RapidJSON whole parse", "BM_JsonQueryLastMember",
                "BM_RapidJsonParseWhole", 2);

@@ -364,6 +364,35 @@ TEST_F(RenderTest, PngPagesAreTheRasterOverWhite) {
     EXPECT_FALSE(std::ifstream(fTemp.Path() + "gone-02.png").good());
 }
 
+// Later pages are drawn on the rasters of earlier ones: two blank pages
+// after the sample's two come out white, with nothing of the text or the
+// table drawn before them.
+TEST_F(RenderTest, PngPagesDrawnAfterOthersCarryNothingOfThem) {
+    for (int i = 2; i < 4; ++i) {
+        const UID uid = fSample.doc.NewUID();
+        Page& p = fSample.doc.pages[uid];
+        p.uid = uid;
+        p.spread = fSample.spread;
+        p.bounds = PMRect(200 * i, 0, 200 * i + 200, 150);
+        fSample.doc.spreadData[fSample.spread].pages.push_back(uid);
+    }
+    std::vector<std::string> files;
+    std::string error;
+    ASSERT_EQ(RenderPNG(fSample.doc, fTemp.Path() + "b-", {}, &files, &error), kSuccess) << error;
+    ASSERT_EQ(files.size(), 4u);
+    for (size_t page = 2; page < 4; ++page) {
+        const std::string png = ReadBytes(IDFile(files[page]));
+        const int32 w = 417, h = 313;  // 200 x 150 pt at 150 dpi
+        std::vector<uchar> decoded(size_t(w) * size_t(h) * 3);
+        ASSERT_TRUE(
+            ImageDecode::DecodeInto(reinterpret_cast<const uchar*>(png.data()), png.size(), decoded.data(), w, h));
+        size_t inked = 0;
+        for (uchar c : decoded)
+            inked += c != 255;
+        EXPECT_EQ(inked, 0u) << files[page];
+    }
+}
+
 TEST_F(RenderTest, RefusedRequestsWriteNothing) {
     std::string error;
     const std::string pdf = fTemp.Path() + "x.pdf";

@@ -2,13 +2,16 @@
 // Every output is made in memory first and written with WriteFileAtomically,
 // so a failed rendering never leaves a partial file behind.
 #include <algorithm>
+#include <condition_variable>
 #include <csetjmp>
 #include <deque>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
+#include <vector>
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -73,9 +76,10 @@ ErrorCode DrawingFailed(cairo_t* cr, std::string* error) {
 
 // The page as an image surface at the options' resolution: ARGB32, clear
 // where the page does not reach (its last column and row of pixels may be
-// partly covered), or RGB24 painted white first.
+// partly covered), or RGB24 painted white first. An RGB24 surface of the
+// page's size in reuse is drawn on again instead of a new one.
 ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options, cairo_format_t format,
-                    SurfacePtr& out, std::string* error) {
+                    SurfacePtr& out, std::string* error, SurfacePtr reuse = nullptr) {
     if (CheckDPI(options, error) != kSuccess) return kFailure;
     double w, h;
     PageSize(doc, page, w, h);
@@ -85,13 +89,28 @@ ErrorCode DrawImage(const Document& doc, UID page, const RenderOptions& options,
         return Report(
             "page " + std::to_string(page) + " is too large to render at " + std::to_string(options.dpi) + " dpi",
             error);
-    SurfacePtr surface(cairo_image_surface_create(format, int(pw), int(ph)));
+    SurfacePtr surface;
+    if (reuse && format == CAIRO_FORMAT_RGB24 && cairo_image_surface_get_format(reuse.get()) == format &&
+        cairo_image_surface_get_width(reuse.get()) == int(pw) && cairo_image_surface_get_height(reuse.get()) == int(ph))
+        surface = std::move(reuse);
+    else
+        surface.reset(cairo_image_surface_create(format, int(pw), int(ph)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return Report("cannot make an image of page " + std::to_string(page), error);
     ContextPtr cr(cairo_create(surface.get()));
     if (format == CAIRO_FORMAT_RGB24) {
+        // The page's drawing starts by painting the page white, which covers
+        // every whole pixel inside it: only the last columns and rows, which
+        // the page may cover in part, are painted white here (everything for
+        // a page without a sound size, which that paint does not cover).
+        const PMRect& b = doc.pages.at(page).bounds;
+        const bool sound = std::isfinite(b.Width()) && b.Width() > 0 && std::isfinite(b.Height()) && b.Height() > 0;
+        const double x0 = sound ? std::max(0.0, std::floor(w * scale) - 1) : 0;
+        const double y0 = sound ? std::max(0.0, std::floor(h * scale) - 1) : 0;
         cairo_set_source_rgb(cr.get(), 1, 1, 1);
-        cairo_paint(cr.get());
+        cairo_rectangle(cr.get(), x0, 0, pw - x0, ph);
+        cairo_rectangle(cr.get(), 0, y0, pw, ph - y0);
+        cairo_fill(cr.get());
     }
     cairo_scale(cr.get(), scale, scale);
     if (!DrawPage(cr.get(), doc, page, options)) return DrawingFailed(cr.get(), error);
@@ -437,6 +456,38 @@ ErrorCode EncodePNG(cairo_surface_t* surface, UID page, std::string& bytes, std:
     return kSuccess;
 }
 
+// The page rasters of a PNG rendering: one being drawn while another is
+// encoded, each drawn on again once its page is encoded. Take waits while
+// every raster is out; it gives an empty pointer where a new raster may be
+// made, and Give takes back a raster (or the place of one never made).
+class RasterPool {
+public:
+    SurfacePtr Take() {
+        std::unique_lock<std::mutex> lock(fMutex);
+        fReturned.wait(lock, [this] { return !fFree.empty() || fOut < kRasters; });
+        ++fOut;
+        if (fFree.empty()) return nullptr;
+        SurfacePtr raster = std::move(fFree.back());
+        fFree.pop_back();
+        return raster;
+    }
+    void Give(SurfacePtr raster) {
+        {
+            std::lock_guard<std::mutex> lock(fMutex);
+            --fOut;
+            if (raster) fFree.push_back(std::move(raster));
+        }
+        fReturned.notify_one();
+    }
+
+private:
+    static constexpr size_t kRasters = 2;
+    std::mutex fMutex;
+    std::condition_variable fReturned;
+    std::vector<SurfacePtr> fFree;
+    size_t fOut = 0;
+};
+
 }  // namespace
 
 ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const RenderOptions& options,
@@ -445,11 +496,11 @@ ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const Render
     if (SelectPages(doc, options, pages, error) != kSuccess) return kFailure;
     if (files) files->clear();
     const std::vector<UID> order = doc.PagesInOrder();
-    // Each page is drawn here (the fonts stay with this thread), one raster
-    // at a time, and compressed in bands beside it; its file is written and
-    // made durable on a thread of its own while the next page is drawn, a
-    // few pages at a time.
+    // Each page is drawn here (the fonts stay with this thread); it is
+    // compressed in bands and its file written and made durable on a thread
+    // of its own while the next page is drawn, a few pages at a time.
     const size_t limit = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxPagesInFlight);
+    RasterPool rasters;
     struct Pending {
         std::string path;
         std::future<ErrorCode> written;
@@ -470,24 +521,29 @@ ErrorCode RenderPNG(const Document& doc, const std::string& prefix, const Render
         while (!inFlight.empty() && (inFlight.size() >= limit || !failure.empty()))
             finishOldest();
         if (!failure.empty()) break;
-        std::string bytes;
-        {
-            SurfacePtr surface;
-            if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, surface, &failure) != kSuccess) break;
-            if (EncodePNG(surface.get(), page, bytes, &failure) != kSuccess) break;
+        auto surface = std::make_shared<SurfacePtr>();
+        if (DrawImage(doc, page, options, CAIRO_FORMAT_RGB24, *surface, &failure, rasters.Take()) != kSuccess) {
+            rasters.Give(nullptr);
+            break;
         }
         const size_t position = size_t(std::find(order.begin(), order.end(), page) - order.begin()) + 1;
         inFlight.push_back({FileName(prefix, position, ".png"), {}, {}});
         Pending& job = inFlight.back();
-        auto contents = std::make_shared<const std::string>(std::move(bytes));
+        // The raster goes back to the pool once encoded, before its file is
+        // written.
+        auto encodeAndWrite = [&job, &rasters, surface, page]() {
+            std::string bytes;
+            const ErrorCode encoded = EncodePNG(surface->get(), page, bytes, &job.error);
+            rasters.Give(std::move(*surface));
+            if (encoded != kSuccess) return encoded;
+            return WriteFileAtomically(job.path, bytes, &job.error);
+        };
         try {
-            job.written = std::async(std::launch::async, [&job, contents]() {
-                return WriteFileAtomically(job.path, *contents, &job.error);
-            });
+            job.written = std::async(std::launch::async, encodeAndWrite);
         } catch (const std::system_error&) {
-            // No thread to be had: the file is written here.
+            // No thread to be had: the page is encoded and written here.
             std::promise<ErrorCode> result;
-            result.set_value(WriteFileAtomically(job.path, *contents, &job.error));
+            result.set_value(encodeAndWrite());
             job.written = result.get_future();
         }
     }
