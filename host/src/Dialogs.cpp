@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "DialogScript.h"
 #include "DialogsInternal.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
+#include "HostUser.h"
 #include "Resources.h"
-#include "ScriptedUser.h"
 #include "SessionInternal.h"
 #include "ViewBuilder.h"
 #include "TreeViewInternal.h"
@@ -108,14 +107,13 @@ public:
 
     void WaitForDialog(bool16) override {
         if (!fOpen || fType != kMovableModal) return;
-        ScriptedUser::DialogAction action;
+        HostUser::DialogTurn turn;
         ++gModalDepth;
         fWaited = true;
-        if (!ScriptedUser::TakeDialog(fPlugin, fRsrc, action)) {
+        if (!HostUser::TakeDialog(fPlugin, fRsrc, turn)) {
             HostRecorder::AddFailure(Name() + " opened without a script");
         } else {
-            DialogScript script(this);
-            action(script);
+            turn(this);
             ProcessPendingClose();
             if (fOpen) HostRecorder::AddFailure(Name() + " left open by its script");
         }
@@ -130,9 +128,7 @@ public:
     // Host side
     bool IsDialog(const IPMUnknown* dialog) const { return static_cast<const IDialog*>(this) == dialog; }
     // The script queued for this dialog's resource, when there is one.
-    bool TakeScript(ScriptedUser::DialogAction& action) const {
-        return ScriptedUser::TakeDialog(fPlugin, fRsrc, action);
-    }
+    bool TakeScript(HostUser::DialogTurn& turn) const { return HostUser::TakeDialog(fPlugin, fRsrc, turn); }
     bool Is(PluginID plugin, RsrcID rsrc) const { return fPlugin == plugin && fRsrc == rsrc; }
     // Open, and no one waits for it (opened without waiting).
     bool IsOpenWithoutWaiting() const { return fOpen && !fWaited; }
@@ -291,10 +287,9 @@ int32 RunScriptsOfOpenDialogs() {
         again = false;
         for (DialogImpl* d : AllDialogs()) {
             if (!d->IsOpen()) continue;
-            ScriptedUser::DialogAction action;
-            if (!d->TakeScript(action)) continue;
-            DialogScript script(d);
-            action(script);
+            HostUser::DialogTurn turn;
+            if (!d->TakeScript(turn)) continue;
+            turn(d);
             d->ProcessPendingClose();
             ++ran;
             again = true;
@@ -324,20 +319,16 @@ bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, R
         if (auto w = HostQuery<IWindow>(static_cast<IDialog*>(d))) w->SetTitle(PMString(*title));
     return true;
 }
-}  // namespace DialogControl
-
-namespace ScriptedUser {
-bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action) {
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const std::function<void(IDialog*)>& act) {
     for (DialogImpl* d : AllDialogs()) {
         if (!d->Is(plugin, resource) || !d->IsOpenWithoutWaiting()) continue;
-        DialogScript script(d);
-        if (action) action(script);
+        act(d);
         d->ProcessPendingClose();
         return true;
     }
     return false;
 }
-}  // namespace ScriptedUser
+}  // namespace DialogControl
 
 // --- controller base ----------------------------------------------------------
 // These helpers act for the plug-in's code, so they look up through

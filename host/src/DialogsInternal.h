@@ -3,6 +3,7 @@
 // the caller passes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Dialogs.h"
@@ -13,8 +14,8 @@ namespace DialogControl {
 // The dialog is one of the dialog manager's.
 bool IsHostDialog(const IDialog* dialog);
 // Runs, for each dialog that is open while nobody waits for it (a dialog a
-// plug-in opened and left to the user), the script queued for it; returns
-// how many ran.
+// plug-in opened and left to the user), the user's turn in it (HostUser);
+// returns how many ran.
 int32 RunScriptsOfOpenDialogs();
 // After a user action: closes the dialog when OK or Cancel asked for it.
 void AfterUserAction(IDialog* dialog);
@@ -27,4 +28,8 @@ IDialog* MakeDialog(const WidgetRecord& root, PluginID plugin, RsrcID rsrc, IDia
 // Makes the page the panel of the dialog that holds inDialog (a widget of
 // it), before the dialog opens; its window gets the title when one is given.
 bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, RsrcID rsrc, const std::string* title);
+// Acts now in the open dialog of the plug-in and resource that was opened
+// without waiting; a close the act asks for happens after it. False when no
+// such dialog is open.
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const std::function<void(IDialog*)>& act);
 }  // namespace DialogControl

@@ -201,5 +201,3 @@ PMPoint Resize(const WidgetID& id, PMReal width, PMReal height) {
 }
 const std::vector<WidgetID>& ShownLog() { return P().shownLog; }
 }  // namespace PanelHarness
-
-PanelScript::PanelScript(const WidgetID& panelWidgetID) : ViewScript(PanelHarness::Panel(panelWidgetID)) {}

@@ -8,7 +8,7 @@
 #include "PortPainter.h"
 #include "ProgressBar.h"
 #include "SDKFolderChooser.h"
-#include "ScriptedUser.h"
+#include "HostUser.h"
 
 namespace {
 struct Store {
@@ -80,7 +80,7 @@ int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const
     r.defaultButton = defaultButton;
     r.icon = icon;
     int16 answer = defaultButton;
-    ScriptedUser::TakeAlert(answer);
+    HostUser::TakeAlert(answer);
     r.answer = answer;
     HostRecorder::Alerts().push_back(r);
     HostRecorder::Note("alert: " + r.shown.GetUTF8String() + " -> " + std::to_string(answer));
@@ -121,7 +121,7 @@ void SDKFolderChooser::ShowDialog() {
     ChooserRecord r;
     r.kind = "folder";
     r.title = fTitle;
-    if (!ScriptedUser::TakeFolder(answer)) {
+    if (!HostUser::TakeFolder(answer)) {
         HostRecorder::AddFailure("folder chooser without a scripted answer");
         answer.clear();
     }

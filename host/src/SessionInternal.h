@@ -3,6 +3,10 @@
 
 #include "IPMUnknown.h"
 
+namespace hostdoc {
+class Document;
+}
+
 namespace HostContext {
 // What the active context answers: the front document for IID_IDOCUMENT,
 // its selection for IID_ISELECTIONMANAGER (one reference), else nil. Kept by
@@ -10,6 +14,9 @@ namespace HostContext {
 IPMUnknown* QueryContextInterface(PMIID iid);
 // The active context object's IActiveContext (one reference), or nil.
 IPMUnknown* QueryActiveContextObject();
+// The plain model of the front document, or nil when no document is open
+// (the colour lists read its swatches).
+const hostdoc::Document* FrontDocumentModel();
 }  // namespace HostContext
 
 namespace SessionTeardown {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "CPMUnknown.h"
-#include "DocHarness.h"
+#include "DocModel.h"
 #include "EventHandler.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
@@ -16,6 +16,7 @@
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "Registry.h"
+#include "SessionInternal.h"
 #include "WidgetDrawing.h"
 #include "WidgetTree.h"
 
@@ -595,7 +596,7 @@ public:
         auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
         if (!list) return;
         list->Clear(kFalse, kFalse);
-        if (const hostdoc::Document* doc = DocHarness::FrontModel())
+        if (const hostdoc::Document* doc = HostContext::FrontDocumentModel())
             for (UID uid : doc->swatches) {
                 auto it = doc->swatchData.find(uid);
                 PMString name(it != doc->swatchData.end() ? it->second.name : std::string());
