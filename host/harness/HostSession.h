@@ -1,7 +1,8 @@
 // Starting and stopping the host: loads plug-in libraries (and plug-in
 // objects linked into the calling program), reads their resources, and makes
 // the session, the application and the utilities object. One session at a
-// time; the driver and the tests use it the same way.
+// time: a second session while one is live is refused (a load error, and it
+// starts nothing); the driver and the tests use it the same way.
 //
 // Start, in this order:
 //   1. the host's own implementations and classes;
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "PlugIn.h"
+#include "PluginTable.h"
 #include "Translation.h"
 
 struct HostOptions {
@@ -40,18 +42,6 @@ struct HostOptions {
     PMLocaleId locale = PMLocaleId::kEnglish;
 };
 
-struct LoadedPlugin {
-    PluginID id;
-    std::string name;
-    std::string file;            // "" for an in-process plug-in
-    std::string resourceFolder;  // its resource folder ("" when the session reads none)
-    std::vector<ImplementationID> implementations;
-    std::vector<ClassID> classes;  // classes its resources define
-    std::vector<ClassID> addInTo;  // classes its resources add interfaces to
-    std::vector<RsrcID> views;
-    std::vector<ActionID> actions;  // menu actions its resources name
-    int32 strings = 0;              // string keys in its tables
-};
 
 class HostSession {
 public:
@@ -68,7 +58,9 @@ public:
     bool Stopped() const { return fStopped; }
     // Problems of the stop: objects still alive.
     const std::vector<std::string>& StopErrors() const { return fStopErrors; }
-    const std::vector<LoadedPlugin>& Plugins() const { return fPlugins; }
+    // The host's plug-in table while the session is live (each plug-in's
+    // state and errors there), as it was at the end once it stopped.
+    const std::vector<LoadedPlugin>& Plugins() const { return fStopped ? fPlugins : PluginTable::Entries(); }
     const HostOptions& Options() const { return fOptions; }
     // Switch for tests: GetExecutionContextSession gives nil while off.
     void SetSessionAvailable(bool available) { fSessionAvailable = available; }
@@ -81,7 +73,7 @@ private:
     HostOptions fOptions;
     std::vector<std::string> fErrors;
     std::vector<std::string> fStopErrors;
-    std::vector<LoadedPlugin> fPlugins;
+    std::vector<LoadedPlugin> fPlugins;  // the table as the session left it
     std::vector<void*> fHandles;
     bool fSessionAvailable = true;
     bool fStopped = false;

@@ -91,7 +91,15 @@ IPMUnknown* HostContext::QueryActiveContextObject() {
 HostSession* HostSession::Current() { return gCurrent; }
 
 HostSession::HostSession(const HostOptions& options) : fOptions(options) {
+    // One session at a time: a second one, while the first is live, starts
+    // nothing and says why (the first one carries on untouched).
+    if (gCurrent) {
+        fErrors.push_back("a session is live already: end it before starting another");
+        fStopped = true;
+        return;
+    }
     gCurrent = this;
+    PluginTable::Open();
     // 1. The host's own implementations and classes.
     Registry::Clear();
     Resources::Clear();
@@ -134,7 +142,10 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
         RegisterPlugin(p, "");
 
     // 3. Resolving, now that every plug-in is in.
-    Resources::Resolve(fPlugins, fErrors);
+    const size_t before = fErrors.size();
+    Resources::Resolve(PluginTable::Entries(), fErrors);
+    PluginTable::TakeErrors(fErrors, before);
+    PluginTable::MarkResolved();
     // 4. The utilities, then the session, application and context.
     gUtilsObject = Registry::NewObject(kUtilsBoss);
     gSessionObject = Registry::NewObject(kSessionBoss);
@@ -161,11 +172,11 @@ void HostSession::LoadLibrary(const std::string& file) {
 }
 
 void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
-    for (const LoadedPlugin& p : fPlugins)
-        if (p.id == plugin->GetPluginID()) {
-            fErrors.push_back(std::string(plugin->GetPluginName()) + ": plug-in loaded twice");
-            return;
-        }
+    if (PluginTable::Find(plugin->GetPluginID())) {
+        fErrors.push_back(std::string(plugin->GetPluginName()) + ": plug-in loaded twice");
+        return;
+    }
+    const size_t before = fErrors.size();
     LoadedPlugin info;
     info.id = plugin->GetPluginID();
     info.name = plugin->GetPluginName();
@@ -178,7 +189,8 @@ void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
         info.resourceFolder = folder + plugin->GetResourceFolder();
         Resources::ReadPluginResources(info.resourceFolder, info, fErrors);
     }
-    fPlugins.push_back(info);
+    PluginTable::Entries().push_back(info);
+    PluginTable::TakeErrors(fErrors, before);
 }
 
 HostSession::~HostSession() { Stop(); }
@@ -207,6 +219,8 @@ void HostSession::Stop() {
     else
         fStopErrors.push_back("plug-in libraries stay loaded for the objects still alive");
     fHandles.clear();
+    fPlugins = PluginTable::Entries();
+    PluginTable::Close();
     gCurrent = nil;
 }
 

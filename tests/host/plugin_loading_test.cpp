@@ -26,6 +26,27 @@ TEST(PluginLoading, AllFourLibrariesLoadAndRegister) {
     EXPECT_EQ(names, (std::vector<std::string>{"DovaroBase", "DovaroCalendar", "DovaroLabel", "DovaroOrder"}));
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);
+    for (const LoadedPlugin& p : host.Session().Plugins())
+        EXPECT_EQ(DescribeState(p), "resolved") << p.name;
+}
+
+// One session at a time: a second one while the first is live is refused and
+// starts nothing; the first keeps its plug-ins and objects, also once the
+// refused one is gone.
+TEST(PluginLoading, ASecondLiveSessionIsRefusedAndTheFirstCarriesOn) {
+    TestHost host(TestHost::BuiltPlugins());
+    {
+        HostSession second(TestHost::BuiltPlugins());
+        ASSERT_EQ(second.LoadErrors().size(), 1u) << TestHost::Join(second.LoadErrors());
+        EXPECT_EQ(second.LoadErrors()[0], "a session is live already: end it before starting another");
+        EXPECT_TRUE(second.Plugins().empty());
+        EXPECT_EQ(HostSession::Current(), &host.Session());
+    }
+    EXPECT_EQ(HostSession::Current(), &host.Session());
+    EXPECT_EQ(host.Session().Plugins().size(), 4u);
+    EXPECT_TRUE(GetExecutionContextSession());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    EXPECT_TRUE(utils);
 }
 
 // A bad resource file of one plug-in is a load error naming the plug-in and
@@ -53,6 +74,16 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     ASSERT_EQ(host.Session().Plugins().size(), 4u);
     EXPECT_EQ(host.Session().Plugins()[1].name, "DovaroCalendar");
     EXPECT_GT(host.Session().Plugins()[1].strings, 0);
+    // The failure stays with its plug-in; the others are resolved.
+    for (const LoadedPlugin& p : host.Session().Plugins()) {
+        if (p.name != "DovaroCalendar") {
+            EXPECT_EQ(DescribeState(p), "resolved") << p.name;
+            continue;
+        }
+        EXPECT_EQ(p.state, PluginState::kFailed);
+        EXPECT_EQ(p.errors, errors);
+        EXPECT_EQ(DescribeState(p), "failed: " + errors[0]);
+    }
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);
 }
