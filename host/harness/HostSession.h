@@ -13,8 +13,9 @@
 //      class names resolved, interface IDs checked, menus and views kept;
 //   4. the utilities object, then the session, application and context.
 // Stop (Stop, or the destructor) goes the other way:
-//   1. the application and the context: dialogs still open are closed, menu
-//      components released, then the application, context and session go;
+//   1. the teardown phases, in order (panels, clipboard, documents, menus,
+//      dialogs still open, text overrides), then the application, context
+//      and session objects go;
 //   2. the utilities object, with the plug-ins' utilities;
 //   3. objects: every object still alive is a stop error, named by class;
 //   4. the registries are emptied and the libraries unloaded, last loaded
@@ -63,8 +64,8 @@ public:
     const std::vector<LoadedPlugin>& Plugins() const { return fStopped ? fPlugins : PluginTable::Entries(); }
     const HostOptions& Options() const { return fOptions; }
     // Switch for tests: GetExecutionContextSession gives nil while off.
-    void SetSessionAvailable(bool available) { fSessionAvailable = available; }
-    bool SessionAvailable() const { return fSessionAvailable; }
+    void SetSessionAvailable(bool available);
+    bool SessionAvailable() const;
 
 private:
     void LoadLibrary(const std::string& file);
@@ -75,6 +76,5 @@ private:
     std::vector<std::string> fStopErrors;
     std::vector<LoadedPlugin> fPlugins;  // the table as the session left it
     std::vector<void*> fHandles;
-    bool fSessionAvailable = true;
     bool fStopped = false;
 };

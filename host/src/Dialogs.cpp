@@ -220,7 +220,6 @@ public:
         if (root.title)
             if (auto w = HostQuery<IWindow>(window)) w->SetTitle(PMString(*root.title));
         DialogWindows().push_back(window);
-        SessionTeardown::Add(&DialogMgrImpl::CloseAll);
         return dialog;
     }
 
@@ -252,6 +251,9 @@ public:
     }
 };
 HOST_IMPLEMENTATION(DialogMgrImpl, kDialogMgrImpl);
+struct RegisterTeardown {
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kDialogs, &DialogMgrImpl::CloseAll); }
+} gRegisterTeardown;
 
 class DefaultDialogObserver : public CDialogObserver {
 public:

@@ -87,7 +87,7 @@ void EndOfSession() {
     P() = PanelStore();
 }
 struct RegisterTeardown {
-    RegisterTeardown() { SessionTeardown::Add(&EndOfSession); }
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kPanels, &EndOfSession); }
 } gRegisterTeardown;
 
 class PanelUtilsImpl : public CPMUnknown<IPanelUtils> {

@@ -38,7 +38,7 @@ void EndOfSession() {
 // Documents are closed when the session ends, before the libraries whose
 // implementations their objects carry are unloaded.
 struct RegisterTeardown {
-    RegisterTeardown() { SessionTeardown::Add(&EndOfSession); }
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kDocuments, &EndOfSession); }
 } gRegisterTeardown;
 
 OpenDocument& Register(std::unique_ptr<DocDataBase> db) {
