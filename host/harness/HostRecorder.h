@@ -86,4 +86,6 @@ void Note(const std::string& line);
 // work (HostTrace::ScriptedResult), until Reset or ClearResult.
 void ScriptResult(const std::string& operation, int result);
 void ClearResult(const std::string& operation);
+// The result scripted for the operation, when there is one.
+bool FindResult(const std::string& operation, int& result);
 }  // namespace HostRecorder
