@@ -68,6 +68,9 @@ struct ChooserRecord {
 
 namespace HostRecorder {
 void Reset();
+// A host area that keeps records of its own (the drawing log) has them
+// emptied with the rest: it gives the function that empties them, once.
+void AlsoReset(void (*reset)());
 std::vector<AlertRecord>& Alerts();
 std::vector<ProgressRecord>& ProgressBars();
 std::vector<DialogRecord>& Dialogs();

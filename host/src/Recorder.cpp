@@ -2,7 +2,6 @@
 #include <map>
 
 #include "HostRecorder.h"
-#include "PortPainter.h"
 
 namespace {
 struct Store {
@@ -20,13 +19,19 @@ Store& S() {
     static Store s;
     return s;
 }
+std::vector<void (*)()>& AlsoResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
 }  // namespace
 
 namespace HostRecorder {
 void Reset() {
     S() = Store();
-    HostDrawingInternal::Reset();
+    for (auto reset : AlsoResets())
+        reset();
 }
+void AlsoReset(void (*reset)()) { AlsoResets().push_back(reset); }
 std::vector<AlertRecord>& Alerts() { return S().alerts; }
 std::vector<ProgressRecord>& ProgressBars() { return S().progress; }
 std::vector<DialogRecord>& Dialogs() { return S().dialogs; }
