@@ -88,6 +88,33 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     EXPECT_TRUE(utils);
 }
 
+// A string key that two plug-ins define is a load error naming both files;
+// the first text stays and the plug-in that defined it again is failed.
+TEST(PluginLoading, AStringKeyDefinedTwiceNamesBothFiles) {
+    TempFolder resources;
+    std::filesystem::copy(DOVARO_PLUGIN_DIR "/resources", resources.Path(), std::filesystem::copy_options::recursive);
+    const std::string key = "0x1bf500kLoadCalendarLunarProgressBarTitleKey";
+    const std::string labelStrings = resources.Path() + "label/strings.en.json";
+    std::string text;
+    {
+        std::ifstream in(labelStrings);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_EQ(text.front(), '{');
+    text.insert(1, "\"" + key + "\": \"Another text\",");
+    std::ofstream(labelStrings) << text;
+    HostOptions options = TestHost::BuiltPlugins();
+    options.resourceFolder = resources.Path();
+    TestHost host(options);
+    const auto& errors = host.Session().LoadErrors();
+    ASSERT_EQ(errors.size(), 1u) << TestHost::Join(errors);
+    EXPECT_EQ(errors[0], "DovaroLabel: " + labelStrings + ": string key \"" + key + "\" is already defined by " +
+                             resources.Path() + "calendar/strings.en.json");
+    EXPECT_EQ(PMString(key.c_str()).Displayed().GetUTF8String(), "Loading the lunar calendar");
+    for (const LoadedPlugin& p : host.Session().Plugins())
+        EXPECT_EQ(DescribeState(p), p.name == "DovaroLabel" ? "failed: " + errors[0] : "resolved") << p.name;
+}
+
 // The base plug-in's folders end with a separator; a calendar data folder
 // that does not exist yet is made from the shipped data.
 TEST(PluginLoading, BaseGivesFoldersAndSeedsTheCalendarDataFolder) {
