@@ -1,8 +1,6 @@
 // The host's own objects of a session: the session, the application, the
 // active context and the utilities object, made once every plug-in is in and
 // released, after the teardown phases, when the session ends.
-#include <vector>
-
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "PMString.h"
@@ -55,12 +53,6 @@ void ReleaseObject(HostObject*& obj) {
     if (obj) obj->Release();
     obj = nil;
 }
-
-// One function a phase, run in the order of the phases (see SessionInternal.h).
-std::vector<void (*)()>& Phases() {
-    static std::vector<void (*)()> phases(size_t(TeardownPhase::kCount), nullptr);
-    return phases;
-}
 }  // namespace
 
 namespace HostApplication {
@@ -92,23 +84,3 @@ ISession* GetExecutionContextSession() {
 }
 
 IPMUnknown* UtilsBoss::QueryUtils(PMIID iid) { return gUtilsObject ? gUtilsObject->QueryInterface(iid) : nil; }
-
-namespace SessionTeardown {
-const char* PhaseName(TeardownPhase phase) {
-    switch (phase) {
-        case TeardownPhase::kPanels: return "panels";
-        case TeardownPhase::kClipboard: return "clipboard";
-        case TeardownPhase::kDocuments: return "documents";
-        case TeardownPhase::kMenus: return "menus";
-        case TeardownPhase::kDialogs: return "dialogs";
-        case TeardownPhase::kTextOverrides: return "text overrides";
-        case TeardownPhase::kCount: break;
-    }
-    return "?";
-}
-void Set(TeardownPhase phase, void (*fn)()) { Phases()[size_t(phase)] = fn; }
-void RunAll() {
-    for (auto fn : Phases())
-        if (fn) fn();
-}
-}  // namespace SessionTeardown
