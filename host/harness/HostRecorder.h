@@ -68,6 +68,9 @@ struct ChooserRecord {
 
 namespace HostRecorder {
 void Reset();
+// A host area that keeps records of its own (the drawing log) has them
+// emptied with the rest: it gives the function that empties them, once.
+void AlsoReset(void (*reset)());
 std::vector<AlertRecord>& Alerts();
 std::vector<ProgressRecord>& ProgressBars();
 std::vector<DialogRecord>& Dialogs();
@@ -86,4 +89,6 @@ void Note(const std::string& line);
 // work (HostTrace::ScriptedResult), until Reset or ClearResult.
 void ScriptResult(const std::string& operation, int result);
 void ClearResult(const std::string& operation);
+// The result scripted for the operation, when there is one.
+bool FindResult(const std::string& operation, int& result);
 }  // namespace HostRecorder

@@ -1,7 +1,8 @@
 // Starting and stopping the host: loads plug-in libraries (and plug-in
 // objects linked into the calling program), reads their resources, and makes
 // the session, the application and the utilities object. One session at a
-// time; the driver and the tests use it the same way.
+// time: a second session while one is live is refused (a load error, and it
+// starts nothing); the driver and the tests use it the same way.
 //
 // Start, in this order:
 //   1. the host's own implementations and classes;
@@ -12,8 +13,9 @@
 //      class names resolved, interface IDs checked, menus and views kept;
 //   4. the utilities object, then the session, application and context.
 // Stop (Stop, or the destructor) goes the other way:
-//   1. the application and the context: dialogs still open are closed, menu
-//      components released, then the application, context and session go;
+//   1. the teardown phases, in order (panels, clipboard, documents, menus,
+//      dialogs still open, text overrides), then the application, context
+//      and session objects go;
 //   2. the utilities object, with the plug-ins' utilities;
 //   3. objects: every object still alive is a stop error, named by class;
 //   4. the registries are emptied and the libraries unloaded, last loaded
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "PlugIn.h"
+#include "PluginTable.h"
 #include "Translation.h"
 
 struct HostOptions {
@@ -40,18 +43,6 @@ struct HostOptions {
     PMLocaleId locale = PMLocaleId::kEnglish;
 };
 
-struct LoadedPlugin {
-    PluginID id;
-    std::string name;
-    std::string file;            // "" for an in-process plug-in
-    std::string resourceFolder;  // its resource folder ("" when the session reads none)
-    std::vector<ImplementationID> implementations;
-    std::vector<ClassID> classes;  // classes its resources define
-    std::vector<ClassID> addInTo;  // classes its resources add interfaces to
-    std::vector<RsrcID> views;
-    std::vector<ActionID> actions;  // menu actions its resources name
-    int32 strings = 0;              // string keys in its tables
-};
 
 class HostSession {
 public:
@@ -68,11 +59,13 @@ public:
     bool Stopped() const { return fStopped; }
     // Problems of the stop: objects still alive.
     const std::vector<std::string>& StopErrors() const { return fStopErrors; }
-    const std::vector<LoadedPlugin>& Plugins() const { return fPlugins; }
+    // The host's plug-in table while the session is live (each plug-in's
+    // state and errors there), as it was at the end once it stopped.
+    const std::vector<LoadedPlugin>& Plugins() const { return fStopped ? fPlugins : PluginTable::Entries(); }
     const HostOptions& Options() const { return fOptions; }
     // Switch for tests: GetExecutionContextSession gives nil while off.
-    void SetSessionAvailable(bool available) { fSessionAvailable = available; }
-    bool SessionAvailable() const { return fSessionAvailable; }
+    void SetSessionAvailable(bool available);
+    bool SessionAvailable() const;
 
 private:
     void LoadLibrary(const std::string& file);
@@ -81,8 +74,7 @@ private:
     HostOptions fOptions;
     std::vector<std::string> fErrors;
     std::vector<std::string> fStopErrors;
-    std::vector<LoadedPlugin> fPlugins;
+    std::vector<LoadedPlugin> fPlugins;  // the table as the session left it
     std::vector<void*> fHandles;
-    bool fSessionAvailable = true;
     bool fStopped = false;
 };

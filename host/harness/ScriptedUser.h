@@ -36,7 +36,8 @@ std::vector<std::string> Unused();
 // the action asks for happens after it. False when no such dialog is open.
 bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action);
 
-// Used by the host.
+// The queues' answers, one at a time: the host asks them through HostUser,
+// the user the scripted user installs.
 bool TakeDialog(PluginID plugin, RsrcID resource, DialogAction& action);
 bool TakeAlert(int16& answer);
 bool TakeFolder(std::string& folder);

@@ -30,6 +30,9 @@ void ReleaseComponents() {
     Components().clear();
     EntryList().clear();
 }
+struct RegisterTeardown {
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kMenus, &ReleaseComponents); }
+} gRegisterTeardown;
 
 class SeededActionList : public IActionStateList {
 public:
@@ -52,7 +55,6 @@ private:
 namespace MenusInternal {
 void AddEntry(const MenuEntry& e) {
     EntryList().push_back(e);
-    SessionTeardown::Add(&ReleaseComponents);
 }
 }  // namespace MenusInternal
 

@@ -2,13 +2,12 @@
 // records, and the controller and observer bases.
 #include <algorithm>
 
-#include "DialogScript.h"
 #include "DialogsInternal.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
+#include "HostUser.h"
 #include "Resources.h"
-#include "ScriptedUser.h"
 #include "SessionInternal.h"
 #include "StringUtils.h"
 #include "ViewBuilder.h"
@@ -104,14 +103,13 @@ public:
 
     void WaitForDialog(bool16) override {
         if (!fOpen || fType != kMovableModal) return;
-        ScriptedUser::DialogAction action;
+        HostUser::DialogTurn turn;
         ++gModalDepth;
         fWaited = true;
-        if (!ScriptedUser::TakeDialog(fPlugin, fRsrc, action)) {
+        if (!HostUser::TakeDialog(fPlugin, fRsrc, turn)) {
             HostRecorder::AddFailure(Name() + " opened without a script");
         } else {
-            DialogScript script(this);
-            action(script);
+            turn(this);
             ProcessPendingClose();
             if (fOpen) HostRecorder::AddFailure(Name() + " left open by its script");
         }
@@ -216,7 +214,6 @@ public:
         if (root.title)
             if (auto w = HostQuery<IWindow>(window)) w->SetTitle(PMString(*root.title));
         DialogWindows().push_back(window);
-        SessionTeardown::Add(&DialogMgrImpl::CloseAll);
         return dialog;
     }
 
@@ -248,6 +245,9 @@ public:
     }
 };
 HOST_IMPLEMENTATION(DialogMgrImpl, kDialogMgrImpl);
+struct RegisterTeardown {
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kDialogs, &DialogMgrImpl::CloseAll); }
+} gRegisterTeardown;
 
 class DefaultDialogObserver : public CDialogObserver {
 public:
@@ -296,20 +296,16 @@ bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, R
         if (auto w = HostQuery<IWindow>(static_cast<IDialog*>(d))) w->SetTitle(PMString(*title));
     return true;
 }
-}  // namespace DialogControl
-
-namespace ScriptedUser {
-bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action) {
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const std::function<void(IDialog*)>& act) {
     for (DialogImpl* d : AllDialogs()) {
         if (!d->Is(plugin, resource) || !d->IsOpenWithoutWaiting()) continue;
-        DialogScript script(d);
-        if (action) action(script);
+        act(d);
         d->ProcessPendingClose();
         return true;
     }
     return false;
 }
-}  // namespace ScriptedUser
+}  // namespace DialogControl
 
 // --- controller base ----------------------------------------------------------
 // These helpers act for the plug-in's code, so they look up through

@@ -3,6 +3,7 @@
 // the caller passes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Dialogs.h"
@@ -23,4 +24,8 @@ IDialog* MakeDialog(const WidgetRecord& root, PluginID plugin, RsrcID rsrc, IDia
 // Makes the page the panel of the dialog that holds inDialog (a widget of
 // it), before the dialog opens; its window gets the title when one is given.
 bool ShowPage(const IPMUnknown* inDialog, IControlView* page, PluginID plugin, RsrcID rsrc, const std::string* title);
+// Acts now in the open dialog of the plug-in and resource that was opened
+// without waiting; a close the act asks for happens after it. False when no
+// such dialog is open.
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const std::function<void(IDialog*)>& act);
 }  // namespace DialogControl

@@ -9,6 +9,7 @@
 #include "DocIDs.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
+#include "HostRecorder.h"
 #include "HostUtilities.h"
 #include "ISubject.h"
 #include "PanelView.h"
@@ -368,6 +369,10 @@ std::vector<std::string>& Calls() { return Log().utilityCalls; }
 namespace HostDrawingInternal {
 void Reset() { Log() = DrawingLog(); }
 }  // namespace HostDrawingInternal
+
+namespace {
+const bool gResetWithTheRecorder = (HostRecorder::AlsoReset(&HostDrawingInternal::Reset), true);
+}
 
 bool16 IsUserStartingDrag(void*) { return Log().userStartsDrag; }
 namespace HostDrag {

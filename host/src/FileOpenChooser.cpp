@@ -1,7 +1,7 @@
 #include "FileUtils.h"
 #include "HostRecorder.h"
+#include "HostUser.h"
 #include "SDKFileOpenChooser.h"
-#include "ScriptedUser.h"
 
 void SDKFileOpenChooser::AddFilter(uint32 fileType, const PMString& extension, const PMString& name) {
     fFilters.push_back({fileType, extension, name});
@@ -14,7 +14,7 @@ void SDKFileOpenChooser::ShowDialog() {
     r.title = fTitle;
     for (const Filter& f : fFilters)
         r.filters.push_back({0, OSType(f.fileType), f.extension, f.name});
-    if (!ScriptedUser::TakeOpenFile(answer)) {
+    if (!HostUser::TakeOpenFile(answer)) {
         HostRecorder::AddFailure("file-open chooser without a scripted answer");
         answer.clear();
     }

@@ -5,7 +5,7 @@
 
 #include "CPMUnknown.h"
 #include "GraphicsPort.h"
-#include "HostSession.h"
+#include "PluginTable.h"
 #include "PNGArt.h"
 #include "Registry.h"
 #include "SysFileData.h"
@@ -53,12 +53,10 @@ bool PNGArt::Load(const IDFile& file) {
 bool PNGArt::Load(PluginID plugin, RsrcID rsrcID) {
     fFile = IDFile();
     fWidth = fHeight = 0;
-    const HostSession* session = HostSession::Current();
-    if (!session || rsrcID <= 0) return false;
-    for (const LoadedPlugin& p : session->Plugins())
-        if (p.id == plugin && !p.resourceFolder.empty())
-            return Load(IDFile(p.resourceFolder + "/" + std::to_string(rsrcID) + ".png"));
-    return false;
+    if (!PluginTable::IsOpen() || rsrcID <= 0) return false;
+    const LoadedPlugin* p = PluginTable::Find(plugin);
+    if (!p || p->resourceFolder.empty()) return false;
+    return Load(IDFile(p->resourceFolder + "/" + std::to_string(rsrcID) + ".png"));
 }
 
 void PNGArt::Draw(GraphicsPort& port, const PMPoint& topLeft) const {

@@ -8,7 +8,7 @@
 #include "HostImplIDs.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
-#include "HostSession.h"
+#include "PluginTable.h"
 #include "PanelHarness.h"
 #include "PanelImplIDs.h"
 #include "Registry.h"
@@ -55,7 +55,7 @@ void Add(IControlView* view, const std::string& where) {
 // The panels are made the first time anything asks for one, once every
 // plug-in's resources are in.
 void EnsureBuilt() {
-    if (P().built || !HostSession::Current()) return;
+    if (P().built || !PluginTable::IsOpen()) return;
     P().built = true;
     for (const ViewRecord* v : Resources::AllViews()) {
         if (v->root.kind != WidgetKind::kPalette) continue;
@@ -87,7 +87,7 @@ void EndOfSession() {
     P() = PanelStore();
 }
 struct RegisterTeardown {
-    RegisterTeardown() { SessionTeardown::Add(&EndOfSession); }
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kPanels, &EndOfSession); }
 } gRegisterTeardown;
 
 class PanelUtilsImpl : public CPMUnknown<IPanelUtils> {
@@ -201,5 +201,3 @@ PMPoint Resize(const WidgetID& id, PMReal width, PMReal height) {
 }
 const std::vector<WidgetID>& ShownLog() { return P().shownLog; }
 }  // namespace PanelHarness
-
-PanelScript::PanelScript(const WidgetID& panelWidgetID) : ViewScript(PanelHarness::Panel(panelWidgetID)) {}

@@ -681,6 +681,11 @@ struct Resolver {
 
 std::string ClassRef::Describe() const { return name.empty() ? Hex(id) : name; }
 
+namespace {
+// The file that defined each string key, per locale.
+std::map<std::pair<PMLocaleId, std::string>, std::string> gStringFiles;
+}  // namespace
+
 namespace Resources {
 
 void ReadPluginResources(const std::string& folder, LoadedPlugin& plugin, std::vector<std::string>& errors) {
@@ -714,6 +719,14 @@ void ReadPluginResources(const std::string& folder, LoadedPlugin& plugin, std::v
                       [&](const Json& doc, Check& check) { return ReadStrings(doc, check, strings); }))
             continue;
         for (const auto& s : strings) {
+            // A key means one text: a second definition is an error naming
+            // both files, and the first one stays.
+            auto defined = gStringFiles.emplace(std::make_pair(loc.first, s.first), stringFile);
+            if (!defined.second) {
+                errors.push_back(plugin.name + ": " + stringFile + ": string key \"" + s.first +
+                                 "\" is already defined by " + defined.first->second);
+                continue;
+            }
             Translation::AddString(loc.first, PMString(s.first).Utf16(), PMString(s.second).Utf16());
             if (loc.first == PMLocaleId::kEnglish) ++plugin.strings;
         }
@@ -741,6 +754,7 @@ std::vector<const ViewRecord*> AllViews() {
 void Clear() {
     gViews.clear();
     gPending.clear();
+    gStringFiles.clear();
 }
 
 }  // namespace Resources

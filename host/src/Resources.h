@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "HostSession.h"
+#include "PluginTable.h"
 #include "PMRect.h"
 
 // A class named by number or by name. Names are resolved once every library

@@ -2,8 +2,8 @@
 // filters.
 #include "FileUtils.h"
 #include "HostRecorder.h"
+#include "HostUser.h"
 #include "SDKFileSaveChooser.h"
-#include "ScriptedUser.h"
 
 OSType GetHostFileCreator(int32) { return MakeOSType('D', 'V', 'R', 'H'); }
 
@@ -23,7 +23,7 @@ void SDKFileSaveChooser::ShowDialog() {
     r.title = fTitle;
     for (const Filter& f : fFilters)
         r.filters.push_back({f.creator, f.type, f.extension, f.name});
-    if (!ScriptedUser::TakeSaveFile(answer)) {
+    if (!HostUser::TakeSaveFile(answer)) {
         HostRecorder::AddFailure("file-save chooser without a scripted answer");
         answer.clear();
     }

@@ -9,6 +9,8 @@
 #include "HostEvent.h"
 #include "HostQuery.h"
 #include "HostRecorder.h"
+#include "HostUser.h"
+#include "PanelHarness.h"
 #include "ScriptedUser.h"
 #include "StringUtils.h"
 #include "TreeScript.h"
@@ -162,11 +164,40 @@ bool TakeSaveFile(std::string& path) {
     Q().saveFiles.pop_front();
     return true;
 }
+bool ActInOpenDialog(PluginID plugin, RsrcID resource, const DialogAction& action) {
+    return DialogControl::ActInOpenDialog(plugin, resource, [&action](IDialog* dialog) {
+        DialogScript script(dialog);
+        if (action) action(script);
+    });
+}
 }  // namespace ScriptedUser
+
+namespace {
+// The scripted user is the user the host asks: its queues answer.
+class QueuedUser : public HostUser::User {
+public:
+    bool TakeDialog(PluginID plugin, RsrcID resource, HostUser::DialogTurn& turn) override {
+        ScriptedUser::DialogAction action;
+        if (!ScriptedUser::TakeDialog(plugin, resource, action)) return false;
+        turn = [action = std::move(action)](IDialog* dialog) {
+            DialogScript script(dialog);
+            action(script);
+        };
+        return true;
+    }
+    bool TakeAlert(int16& answer) override { return ScriptedUser::TakeAlert(answer); }
+    bool TakeFolder(std::string& folder) override { return ScriptedUser::TakeFolder(folder); }
+    bool TakeOpenFile(std::string& file) override { return ScriptedUser::TakeOpenFile(file); }
+    bool TakeSaveFile(std::string& path) override { return ScriptedUser::TakeSaveFile(path); }
+};
+QueuedUser gQueuedUser;
+const bool gInstalled = (HostUser::Install(&gQueuedUser), true);
+}  // namespace
 
 // --- any tree of widgets --------------------------------------------------------------
 
 ViewScript::ViewScript(IControlView* root) : fRoot(HostQuery<IControlView>(root)) {}
+PanelScript::PanelScript(const WidgetID& panelWidgetID) : ViewScript(PanelHarness::Panel(panelWidgetID)) {}
 ViewScript::~ViewScript() {}
 
 IPMUnknown* ViewScript::QueryRoot(PMIID iid) const { return HostQueryRaw(Root(), iid); }

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "HostImplIDs.h"
-#include "HostQuery.h"
 #include "HostRecorder.h"
 #include "HostSession.h"
 #include "PMString.h"
@@ -14,45 +12,6 @@
 
 namespace {
 HostSession* gCurrent = nil;
-HostObject* gSessionObject = nil;
-HostObject* gApplicationObject = nil;
-HostObject* gUtilsObject = nil;
-HostObject* gContextObject = nil;
-
-class SessionImpl : public CPMUnknown<ISession> {
-public:
-    explicit SessionImpl(IPMUnknown* boss) : CPMUnknown<ISession>(boss) {}
-    IActiveContext* GetActiveContext() const override {
-        return gContextObject ? static_cast<IActiveContext*>(gContextObject->Find(IID_IACTIVECONTEXT)) : nil;
-    }
-    IApplication* QueryApplication() const override {
-        return gApplicationObject ? HostQuery<IApplication>(gApplicationObject).forget() : nil;
-    }
-};
-HOST_IMPLEMENTATION(SessionImpl, kSessionImpl);
-
-class ApplicationImpl : public CPMUnknown<IApplication> {
-public:
-    explicit ApplicationImpl(IPMUnknown* boss) : CPMUnknown<IApplication>(boss) {}
-    PMString GetApplicationVersion() const override { return PMString("8.0"); }
-    int32 GetVersionNumber() const override { return 8; }
-};
-HOST_IMPLEMENTATION(ApplicationImpl, kApplicationImpl);
-
-class ActiveContextImpl : public CPMUnknown<IActiveContext> {
-public:
-    explicit ActiveContextImpl(IPMUnknown* boss) : CPMUnknown<IActiveContext>(boss) {}
-    IPMUnknown* QueryContextInterface(PMIID iid) const override { return HostContext::QueryContextInterface(iid); }
-};
-HOST_IMPLEMENTATION(ActiveContextImpl, kActiveContextImpl);
-
-HostClassNode gSessionClass(kSessionBoss, "kSessionBoss", kInvalidClass,
-                            {{IID_ISESSION, kSessionImpl}, {IID_IFONTMGR, kFontMgrImpl}});
-HostClassNode gApplicationClass(kApplicationBoss, "kApplicationBoss", kInvalidClass,
-                                {{IID_IAPPLICATION, kApplicationImpl}, {IID_IDIALOGMGR, kDialogMgrImpl}});
-HostClassNode gUtilsClass(kUtilsBoss, "kUtilsBoss", kInvalidClass, {});
-HostClassNode gContextClass(kActiveContextBoss, "kActiveContextBoss", kInvalidClass,
-                            {{IID_IACTIVECONTEXT, kActiveContextImpl}});
 
 class Registrar : public IImplementationRegistry {
 public:
@@ -78,20 +37,20 @@ private:
     std::vector<std::string>& fErrors;
 };
 
-void ReleaseObject(HostObject*& obj) {
-    if (obj) obj->Release();
-    obj = nil;
-}
 }  // namespace
-
-IPMUnknown* HostContext::QueryActiveContextObject() {
-    return gContextObject ? gContextObject->QueryInterface(IID_IACTIVECONTEXT) : nil;
-}
 
 HostSession* HostSession::Current() { return gCurrent; }
 
 HostSession::HostSession(const HostOptions& options) : fOptions(options) {
+    // One session at a time: a second one, while the first is live, starts
+    // nothing and says why (the first one carries on untouched).
+    if (gCurrent) {
+        fErrors.push_back("a session is live already: end it before starting another");
+        fStopped = true;
+        return;
+    }
     gCurrent = this;
+    PluginTable::Open();
     // 1. The host's own implementations and classes.
     Registry::Clear();
     Resources::Clear();
@@ -134,12 +93,12 @@ HostSession::HostSession(const HostOptions& options) : fOptions(options) {
         RegisterPlugin(p, "");
 
     // 3. Resolving, now that every plug-in is in.
-    Resources::Resolve(fPlugins, fErrors);
+    const size_t before = fErrors.size();
+    Resources::Resolve(PluginTable::Entries(), fErrors);
+    PluginTable::TakeErrors(fErrors, before);
+    PluginTable::MarkResolved();
     // 4. The utilities, then the session, application and context.
-    gUtilsObject = Registry::NewObject(kUtilsBoss);
-    gSessionObject = Registry::NewObject(kSessionBoss);
-    gApplicationObject = Registry::NewObject(kApplicationBoss);
-    gContextObject = Registry::NewObject(kActiveContextBoss);
+    HostApplication::Start();
 }
 
 void HostSession::LoadLibrary(const std::string& file) {
@@ -161,11 +120,11 @@ void HostSession::LoadLibrary(const std::string& file) {
 }
 
 void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
-    for (const LoadedPlugin& p : fPlugins)
-        if (p.id == plugin->GetPluginID()) {
-            fErrors.push_back(std::string(plugin->GetPluginName()) + ": plug-in loaded twice");
-            return;
-        }
+    if (PluginTable::Find(plugin->GetPluginID())) {
+        fErrors.push_back(std::string(plugin->GetPluginName()) + ": plug-in loaded twice");
+        return;
+    }
+    const size_t before = fErrors.size();
     LoadedPlugin info;
     info.id = plugin->GetPluginID();
     info.name = plugin->GetPluginName();
@@ -178,7 +137,8 @@ void HostSession::RegisterPlugin(IPlugIn* plugin, const std::string& file) {
         info.resourceFolder = folder + plugin->GetResourceFolder();
         Resources::ReadPluginResources(info.resourceFolder, info, fErrors);
     }
-    fPlugins.push_back(info);
+    PluginTable::Entries().push_back(info);
+    PluginTable::TakeErrors(fErrors, before);
 }
 
 HostSession::~HostSession() { Stop(); }
@@ -186,13 +146,9 @@ HostSession::~HostSession() { Stop(); }
 void HostSession::Stop() {
     if (fStopped) return;
     fStopped = true;
-    // 1. The application and the context, with what they still show.
-    SessionTeardown::RunAll();
-    ReleaseObject(gApplicationObject);
-    ReleaseObject(gContextObject);
-    ReleaseObject(gSessionObject);
-    // 2. The utilities.
-    ReleaseObject(gUtilsObject);
+    // 1. The application and the context, with what they still show (the
+    // teardown phases), then the utilities.
+    HostApplication::Stop();
     // 3. No object may outlive the session: its code may go with its library.
     for (const auto& live : Registry::LiveObjects())
         fStopErrors.push_back(std::to_string(live.second) + " object(s) of class " + Registry::ClassName(live.first) +
@@ -207,26 +163,10 @@ void HostSession::Stop() {
     else
         fStopErrors.push_back("plug-in libraries stay loaded for the objects still alive");
     fHandles.clear();
+    fPlugins = PluginTable::Entries();
+    PluginTable::Close();
     gCurrent = nil;
 }
 
-ISession* GetExecutionContextSession() {
-    if (!gCurrent || !gCurrent->SessionAvailable() || !gSessionObject) return nil;
-    return static_cast<ISession*>(gSessionObject->Find(IID_ISESSION));
-}
-
-IPMUnknown* UtilsBoss::QueryUtils(PMIID iid) { return gUtilsObject ? gUtilsObject->QueryInterface(iid) : nil; }
-
-namespace SessionTeardown {
-static std::vector<void (*)()>& List() {
-    static std::vector<void (*)()> list;
-    return list;
-}
-void Add(void (*fn)()) {
-    if (std::find(List().begin(), List().end(), fn) == List().end()) List().push_back(fn);
-}
-void RunAll() {
-    for (auto fn : List())
-        fn();
-}
-}  // namespace SessionTeardown
+void HostSession::SetSessionAvailable(bool available) { HostApplication::SetSessionAvailable(available); }
+bool HostSession::SessionAvailable() const { return HostApplication::SessionAvailable(); }

@@ -17,8 +17,6 @@
 #include "PanelImplIDs.h"
 #include "Registry.h"
 #include "Resources.h"
-#include "StringUtils.h"
-#include "TreeScript.h"
 #include "TreeViewInternal.h"
 #include "CControlView.h"
 #include "EventHandler.h"
@@ -26,8 +24,6 @@
 #include "WidgetTree.h"
 
 namespace {
-
-using StringUtils::Hex;
 
 // Rows in view when the tree has no frame, and the row height when the row
 // has none.
@@ -457,133 +453,39 @@ IPMUnknown* CreateObject(IDataBase*, const RsrcSpec& spec, PMIID iid) {
 
 namespace TreeViewControl {
 void ShowTreesIn(const IPMUnknown* top) { ShowTrees(top); }
-}  // namespace TreeViewControl
-
-// --- the scripted user in a tree -----------------------------------------------------
-
-TreeScript::TreeScript(IControlView* tree) : fTree(tree) {
-    if (!StateOf(tree))
-        HostRecorder::AddFailure("script names a tree view that is none" +
-                                 (tree ? " (widget " + Hex(tree->GetWidgetID().Get()) + ")" : std::string()));
-}
-
-int32 TreeScript::RowCount() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
+bool IsTree(const IControlView* tree) { return StateOf(tree) != nil; }
+int32 RowCount(const IControlView* tree) {
+    TreeViewMgrImpl* s = StateOf(tree);
     return s ? s->RowCount() : 0;
 }
-
-NodeID TreeScript::NodeAt(int32 row) const {
-    TreeViewMgrImpl* s = StateOf(fTree);
+NodeID NodeAt(const IControlView* tree, int32 row) {
+    TreeViewMgrImpl* s = StateOf(tree);
     return s ? s->NodeAt(row) : kInvalidNodeID;
 }
-
-IControlView* TreeScript::Row(int32 row) const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    IControlView* made = s ? s->RowFor(s->NodeAt(row)) : nil;
-    if (!made) HostRecorder::AddFailure("script reads a missing row " + std::to_string(row) + " of a tree view");
-    return made;
+IControlView* RowAt(const IControlView* tree, int32 row) {
+    TreeViewMgrImpl* s = StateOf(tree);
+    return s ? s->RowFor(s->NodeAt(row)) : nil;
 }
-
-IControlView* TreeScript::Widget(int32 row, const WidgetID& id) const {
-    IControlView* r = Row(row);
-    if (!r) return nil;
-    if (r->GetWidgetID() == id) return r;
-    auto panel = HostQuery<IPanelControlData>(r);
-    IControlView* w = panel ? panel->FindWidget(id, 9999) : nil;
-    if (!w) HostRecorder::AddFailure("script names a missing widget " + Hex(id.Get()) + " in a tree row");
-    return w;
-}
-
-PMString TreeScript::Text(int32 row, const WidgetID& id) const {
-    auto text = HostQuery<ITextControlData>(Widget(row, id));
-    return text ? text->GetString() : PMString();
-}
-
-int32 TreeScript::RowsMade() const { return MadeNodes().Length(); }
-NodeIDList TreeScript::MadeNodes() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fMade : NodeIDList();
-}
-int32 TreeScript::ChangeRootCount() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fChangeRoots : 0;
-}
-int32 TreeScript::ClearTreeCount() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fClears : 0;
-}
-std::vector<NodeIDList> TreeScript::SelectedBeforeChange() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fBeforeChange : std::vector<NodeIDList>();
-}
-NodeIDList TreeScript::Selected() const {
-    TreeViewMgrImpl* s = StateOf(fTree);
-    return s ? s->fSelection : NodeIDList();
-}
-
-bool TreeScript::Reachable(const char* action) const {
-    if (!StateOf(fTree)) return false;
-    if (!WidgetTree::IsShown(fTree) || !fTree->IsEnabled()) {
-        HostRecorder::AddFailure(std::string(action) + " refused: tree view " + Hex(fTree->GetWidgetID().Get()) +
-                                 " is not shown or disabled");
-        return false;
+TreeCounts Counts(const IControlView* tree) {
+    TreeCounts c;
+    if (TreeViewMgrImpl* s = StateOf(tree)) {
+        c.made = s->fMade;
+        c.changeRoots = s->fChangeRoots;
+        c.clears = s->fClears;
+        c.selectedBeforeChange = s->fBeforeChange;
+        c.selected = s->fSelection;
     }
-    return true;
+    return c;
 }
-
-void TreeScript::SelectRows(const std::vector<int32>& rows) {
-    if (!Reachable("selecting rows")) return;
-    NodeIDList nodes;
-    for (int32 r : rows) {
-        NodeID n = NodeAt(r);
-        if (!n.IsValid()) {
-            HostRecorder::AddFailure("selecting rows refused: no row " + std::to_string(r));
-            return;
-        }
-        nodes.push_back(n);
-    }
-    if (auto controller = HostQuery<ITreeViewController>(fTree)) controller->SetSelection(nodes, kTrue, kTrue);
-}
-
-void TreeScript::Click(int32 row, bool extend) {
-    if (!Reachable("clicking")) return;
-    ClickRow(row, 1, extend);
-}
-
-void TreeScript::DoubleClick(int32 row) {
-    if (!Reachable("double-clicking")) return;
-    ClickRow(row, 2, false);
-}
-
-// The events of a click (or of a double-click: the click, then the second
-// one) go to the row's handler, as they would under the mouse.
-void TreeScript::ClickRow(int32 row, int32 clicks, bool modifier) {
-    IControlView* r = Row(row);
-    auto handler = HostQuery<IEventHandler>(r);
-    if (!handler) return;
-    PMRect f = r->GetFrame();
-    PMPoint where((f.Left() + f.Right()) / 2, (f.Top() + f.Bottom()) / 2);
-    HostEvent down(IEvent::kLButtonDn, where, 1, 0, modifier);
-    handler->LButtonDn(&down);
-    HostEvent up(IEvent::kLButtonUp, where, 1, 0, modifier);
-    handler->LButtonUp(&up);
-    if (clicks < 2) return;
-    HostEvent twice(IEvent::kButtonDblClk, where, 2, 0, modifier);
-    handler->ButtonDblClk(&twice);
-    HostEvent upAgain(IEvent::kLButtonUp, where, 2, 0, modifier);
-    handler->LButtonUp(&upAgain);
-}
-
-void TreeScript::Expand(int32 row, bool open) {
-    if (!Reachable("opening")) return;
-    TreeViewMgrImpl* s = StateOf(fTree);
-    NodeID node = NodeAt(row);
+void Expand(const IControlView* tree, const NodeID& node, bool open) {
+    TreeViewMgrImpl* s = StateOf(tree);
+    if (!s) return;
     if (open)
         s->ExpandNode(node);
     else
         s->CollapseNode(node);
 }
-
-void TreeScript::ScrollTo(int32 row) {
-    if (TreeViewMgrImpl* s = StateOf(fTree)) s->ScrollTo(row);
+void ScrollTo(const IControlView* tree, int32 row) {
+    if (TreeViewMgrImpl* s = StateOf(tree)) s->ScrollTo(row);
 }
+}  // namespace TreeViewControl

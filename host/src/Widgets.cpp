@@ -8,7 +8,7 @@
 
 #include "CControlView.h"
 #include "CPMUnknown.h"
-#include "DocHarness.h"
+#include "DocModel.h"
 #include "EventHandler.h"
 #include "HostImplIDs.h"
 #include "HostQuery.h"
@@ -17,6 +17,7 @@
 #include "InterfacePtr.h"
 #include "Registry.h"
 #include "StringUtils.h"
+#include "SessionInternal.h"
 #include "WidgetDrawing.h"
 #include "WidgetTree.h"
 
@@ -538,7 +539,7 @@ public:
         auto controller = HostQuery<IDropDownListController>(this, IID_IDROPDOWNLISTCONTROLLER);
         if (!list) return;
         list->Clear(kFalse, kFalse);
-        if (const hostdoc::Document* doc = DocHarness::FrontModel())
+        if (const hostdoc::Document* doc = HostContext::FrontDocumentModel())
             for (UID uid : doc->swatches) {
                 auto it = doc->swatchData.find(uid);
                 PMString name(it != doc->swatchData.end() ? it->second.name : std::string());

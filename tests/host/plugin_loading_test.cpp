@@ -26,6 +26,27 @@ TEST(PluginLoading, AllFourLibrariesLoadAndRegister) {
     EXPECT_EQ(names, (std::vector<std::string>{"DovaroBase", "DovaroCalendar", "DovaroLabel", "DovaroOrder"}));
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);
+    for (const LoadedPlugin& p : host.Session().Plugins())
+        EXPECT_EQ(DescribeState(p), "resolved") << p.name;
+}
+
+// One session at a time: a second one while the first is live is refused and
+// starts nothing; the first keeps its plug-ins and objects, also once the
+// refused one is gone.
+TEST(PluginLoading, ASecondLiveSessionIsRefusedAndTheFirstCarriesOn) {
+    TestHost host(TestHost::BuiltPlugins());
+    {
+        HostSession second(TestHost::BuiltPlugins());
+        ASSERT_EQ(second.LoadErrors().size(), 1u) << TestHost::Join(second.LoadErrors());
+        EXPECT_EQ(second.LoadErrors()[0], "a session is live already: end it before starting another");
+        EXPECT_TRUE(second.Plugins().empty());
+        EXPECT_EQ(HostSession::Current(), &host.Session());
+    }
+    EXPECT_EQ(HostSession::Current(), &host.Session());
+    EXPECT_EQ(host.Session().Plugins().size(), 4u);
+    EXPECT_TRUE(GetExecutionContextSession());
+    InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
+    EXPECT_TRUE(utils);
 }
 
 // A bad resource file of one plug-in is a load error naming the plug-in and
@@ -53,8 +74,45 @@ TEST(PluginLoading, BadResourceFileIsNamedAndTheOthersStillLoad) {
     ASSERT_EQ(host.Session().Plugins().size(), 4u);
     EXPECT_EQ(host.Session().Plugins()[1].name, "DovaroCalendar");
     EXPECT_GT(host.Session().Plugins()[1].strings, 0);
+    // The failure stays with its plug-in; the others are resolved.
+    for (const LoadedPlugin& p : host.Session().Plugins()) {
+        if (p.name != "DovaroCalendar") {
+            EXPECT_EQ(DescribeState(p), "resolved") << p.name;
+            continue;
+        }
+        EXPECT_EQ(p.state, PluginState::kFailed);
+        EXPECT_EQ(p.errors, errors);
+        EXPECT_EQ(DescribeState(p), "failed: " + errors[0]);
+    }
     InterfacePtr<IDovaroUtils> utils(UtilsBoss::QueryUtils<IDovaroUtils>());
     EXPECT_TRUE(utils);
+}
+
+// A string key that two plug-ins define is a load error naming both files;
+// the first text stays and the plug-in that defined it again is failed.
+TEST(PluginLoading, AStringKeyDefinedTwiceNamesBothFiles) {
+    TempFolder resources;
+    std::filesystem::copy(DOVARO_PLUGIN_DIR "/resources", resources.Path(), std::filesystem::copy_options::recursive);
+    const std::string key = "0x1bf500kLoadCalendarLunarProgressBarTitleKey";
+    const std::string labelStrings = resources.Path() + "label/strings.en.json";
+    std::string text;
+    {
+        std::ifstream in(labelStrings);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_EQ(text.front(), '{');
+    text.insert(1, "\"" + key + "\": \"Another text\",");
+    std::ofstream(labelStrings) << text;
+    HostOptions options = TestHost::BuiltPlugins();
+    options.resourceFolder = resources.Path();
+    TestHost host(options);
+    const auto& errors = host.Session().LoadErrors();
+    ASSERT_EQ(errors.size(), 1u) << TestHost::Join(errors);
+    EXPECT_EQ(errors[0], "DovaroLabel: " + labelStrings + ": string key \"" + key + "\" is already defined by " +
+                             resources.Path() + "calendar/strings.en.json");
+    EXPECT_EQ(PMString(key.c_str()).Displayed().GetUTF8String(), "Loading the lunar calendar");
+    for (const LoadedPlugin& p : host.Session().Plugins())
+        EXPECT_EQ(DescribeState(p), p.name == "DovaroLabel" ? "failed: " + errors[0] : "resolved") << p.name;
 }
 
 // The base plug-in's folders end with a separator; a calendar data folder

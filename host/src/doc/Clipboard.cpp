@@ -48,7 +48,7 @@ void EndOfSession() {
 }
 
 struct RegisterTeardown {
-    RegisterTeardown() { SessionTeardown::Add(&EndOfSession); }
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kClipboard, &EndOfSession); }
 } gRegisterTeardown;
 
 // The scrap's database with its one story, made when first needed.

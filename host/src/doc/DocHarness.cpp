@@ -7,13 +7,6 @@
 #include "ISubject.h"
 #include "SDKLayoutHelper.h"
 
-namespace docrecords {
-State& Get() {
-    static State s;
-    return s;
-}
-}  // namespace docrecords
-
 namespace DocHarness {
 
 namespace {
@@ -126,6 +119,6 @@ void FailCommand(ClassID cls, ErrorCode code) { docrecords::Get().failingCommand
 void FailBeginSequence(bool fail) { docrecords::Get().failBeginSequence = fail; }
 void SetConversionResult(ErrorCode code) { docrecords::Get().conversionResult = code; }
 void SetCanSave(bool canSave) { docrecords::Get().canSave = canSave ? 1 : 0; }
-void Reset() { docrecords::Get() = docrecords::State(); }
+void Reset() { docrecords::Reset(); }
 
 }  // namespace DocHarness

@@ -8,6 +8,7 @@
 #include "DocIDs.h"
 #include "DocIO.h"
 #include "DocItems.h"
+#include "DocRecords.h"
 #include "DocumentEvents.h"
 #include "Documents.h"
 #include "ISubject.h"
@@ -32,12 +33,12 @@ void EndOfSession() {
     CloseAll();
     S().ending = false;
     S().untitled = 0;
-    DocHarness::Reset();
+    docrecords::Reset();
 }
 // Documents are closed when the session ends, before the libraries whose
 // implementations their objects carry are unloaded.
 struct RegisterTeardown {
-    RegisterTeardown() { SessionTeardown::Add(&EndOfSession); }
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kDocuments, &EndOfSession); }
 } gRegisterTeardown;
 
 OpenDocument& Register(std::unique_ptr<DocDataBase> db) {
@@ -165,6 +166,7 @@ IPMUnknown* QueryContextInterface(PMIID iid) {
     }
     return nil;
 }
+const hostdoc::Document* FrontDocumentModel() { return doclist::Front() ? &doclist::Front()->Model() : nil; }
 }  // namespace HostContext
 
 const DocHarness::SelectionSpec* SelectionStateOf(const IPMUnknown* obj) {

@@ -28,5 +28,7 @@ struct State {
     int32 canSave = -1;  // the file handler's answer: -1 from the document, else 0 or 1
 };
 State& Get();
+// Forgets every record and switch (a session starts or ends).
+void Reset();
 
 }  // namespace docrecords

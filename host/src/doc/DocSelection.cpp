@@ -79,7 +79,8 @@ public:
     }
     UID GetFrameUID() const override {
         const DocHarness::SelectionSpec* s = Text();
-        hostdoc::Document* model = s ? DocHarness::Model(this) : nil;
+        DocDataBase* db = s ? DocDataBaseOf(this) : nil;
+        hostdoc::Document* model = db ? &db->Model() : nil;
         if (!model || s->story == kInvalidUID) return kInvalidUID;
         for (const auto& entry : model->items)
             if (entry.second.story == s->story) return entry.first;

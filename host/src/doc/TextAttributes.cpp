@@ -221,6 +221,12 @@ std::vector<TextHarness::OverrideRecord>& Log() {
 const std::vector<TextHarness::OverrideRecord>& TextHarness::OverrideLog() { return Log(); }
 void TextHarness::ClearOverrideLog() { Log().clear(); }
 
+namespace {
+struct RegisterTeardown {
+    RegisterTeardown() { SessionTeardown::Set(TeardownPhase::kTextOverrides, &TextHarness::ClearOverrideLog); }
+} gRegisterTeardown;
+}  // namespace
+
 ErrorCode SnpTextModelHelper::InsertText(ITextModel* textModel, TextIndex position,
                                          const boost::shared_ptr<WideString>& text) {
     hostdoc::Document* doc;
@@ -254,7 +260,6 @@ ErrorCode SnpTextModelHelper::ApplyOverrides(ITextModel* textModel, TextIndex st
     record.strand = strand;
     for (int32 i = 0; i < overrides->CountBosses(); ++i)
         record.classes.push_back(overrides->GetClassN(i));
-    if (Log().empty()) SessionTeardown::Add(&TextHarness::ClearOverrideLog);
     Log().push_back(record);
     // Each strand takes its own kind of attribute; others are passed over.
     std::vector<int32> applicable;
