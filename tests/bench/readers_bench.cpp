@@ -45,19 +45,27 @@ void OnField(void* s, size_t n, void* data) {
 }
 void OnRow(int, void* data) { ++static_cast<CsvSink*>(data)->rows; }
 
+// One libcsv reading of Lunar.csv in blocks, handing cells and rows to the
+// callbacks with sink as their data.
+template <class Sink>
+void ParseLunarWithLibCsv(std::vector<char>& buffer, void (*onField)(void*, size_t, void*),
+                          void (*onRow)(int, void*), Sink& sink) {
+    struct csv_parser parser;
+    csv_init(&parser, 0);
+    FILE* f = std::fopen(kLunarFile.c_str(), "rb");
+    size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+        csv_parse(&parser, buffer.data(), n, onField, onRow, &sink);
+    csv_fini(&parser, onField, onRow, &sink);
+    std::fclose(f);
+    csv_free(&parser);
+}
+
 void BM_LibCsvLunar(benchmark::State& state) {
     std::vector<char> buffer(65536);
     for (auto _ : state) {
         CsvSink sink;
-        struct csv_parser parser;
-        csv_init(&parser, 0);
-        FILE* f = std::fopen(kLunarFile.c_str(), "rb");
-        size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
-            csv_parse(&parser, buffer.data(), n, OnField, OnRow, &sink);
-        csv_fini(&parser, OnField, OnRow, &sink);
-        std::fclose(f);
-        csv_free(&parser);
+        ParseLunarWithLibCsv(buffer, OnField, OnRow, sink);
         benchmark::DoNotOptimize(sink.cells.data());
     }
 }
@@ -78,15 +86,7 @@ void BM_LibCsvCallbacksLunar(benchmark::State& state) {
     std::vector<char> buffer(65536);
     for (auto _ : state) {
         CsvCounts counts;
-        struct csv_parser parser;
-        csv_init(&parser, 0);
-        FILE* f = std::fopen(kLunarFile.c_str(), "rb");
-        size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
-            csv_parse(&parser, buffer.data(), n, CountField, CountRow, &counts);
-        csv_fini(&parser, CountField, CountRow, &counts);
-        std::fclose(f);
-        csv_free(&parser);
+        ParseLunarWithLibCsv(buffer, CountField, CountRow, counts);
         benchmark::DoNotOptimize(counts);
     }
 }
