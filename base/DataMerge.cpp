@@ -531,13 +531,26 @@ ErrorCode MergeToPDF(const hostdoc::Document& doc, int32 templatePages, const Re
         FrameLabel label;
         if (ReadFrameLabel(doc.items.at(uid), label)) items.push_back(uid);
     }
+    // The filled frames are checked for overset text as their pages are
+    // drawn; a frame no drawn page laid out is checked on its own.
+    hostdoc::OversetWatch watch;
+    options.oversetWatch = &watch;
     const ErrorCode merged = MergeEachRecord(records, report, [&](const Record& record, int32) {
         // Each record starts from the template as it is; only this one
         // merged copy is in memory.
         hostdoc::Document copy = doc;
         FillFrames(copy, record, settings, report, &items);
-        CheckOverset(copy, report);
-        return pdf.AddPages(copy, options, error);
+        watch.frames = report.textFramesFilled;
+        watch.checked.clear();
+        watch.overset.clear();
+        if (pdf.AddPages(copy, options, error) != kSuccess) return kFailure;
+        std::vector<UID> unchecked;
+        for (UID uid : watch.frames)
+            if (std::find(watch.checked.begin(), watch.checked.end(), uid) == watch.checked.end())
+                unchecked.push_back(uid);
+        if (!watch.overset.empty() || (!unchecked.empty() && !hostdoc::OversetTextFrames(copy, unchecked).empty()))
+            ++report.oversetRecords;
+        return kSuccess;
     });
     if (merged != kSuccess) return kFailure;
     if (report.recordsMerged == 0) return Fail("no record to merge", error);

@@ -12,6 +12,16 @@
 
 namespace hostdoc {
 
+// Text frames whose text is checked for running out of its frames while the
+// pages are drawn, so that no second layout of the text is needed: every
+// frame of frames that a drawn page lays out goes to checked, and those whose
+// text does not fit to overset as well.
+struct OversetWatch {
+    std::vector<UID> frames;
+    std::vector<UID> checked;
+    std::vector<UID> overset;
+};
+
 struct RenderOptions {
     // Pages to draw, as indexes into Document::PagesInOrder(); empty = all.
     std::vector<int32> pages;
@@ -21,6 +31,8 @@ struct RenderOptions {
     bool drawItemLabels = false;
     // A PDF's creation date, ISO 8601 ("2026-12-27T09:00:00"); empty: now.
     std::string creationDate;
+    // When set, the watch's frames are checked for overset text as drawn.
+    OversetWatch* oversetWatch = nullptr;
 };
 
 // One multi-page PDF file. Its title is the name of the document's file

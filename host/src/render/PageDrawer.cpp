@@ -163,31 +163,39 @@ public:
     // it has to fit in (the frames of its story together); false for an
     // item that draws no text of its own.
     bool TextHeights(const PageItem& item, double& text, double& room) {
-        auto s = fDoc.stories.find(item.story);
-        if (item.kind != ItemKind::kTextFrame || s == fDoc.stories.end()) return false;
-        const Story& story = s->second;
-        if (!story.frames.empty() && story.frames.front() != item.uid &&
-            std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
-            return false;
-        const int32 span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
-        room = std::fabs(Finite(item.bounds.Height()));
-        for (UID f : story.frames) {
-            auto other = fDoc.items.find(f);
-            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
-        }
+        const Story* story = OwnStory(item);
+        if (!story) return false;
+        const int32 span = int32(std::min<size_t>(story->text.size(), INT32_MAX));
+        room = Room(item, *story);
         // Whether the text fits needs its layout only a little past the room:
         // text beyond that is overset however long it is.
-        std::vector<Block> blocks = Blocks(story, 0, span, std::fabs(Finite(item.bounds.Width())), room + 1);
-        // Empty paragraphs at the end (the story's final mark after a
-        // table, blank lines) hold no text that could be lost.
-        while (!blocks.empty() && blocks.back().layout &&
-               pango_layout_get_character_count(blocks.back().layout.get()) == 0)
-            blocks.pop_back();
-        text = Height(blocks);
+        text = TextHeight(Blocks(*story, 0, span, std::fabs(Finite(item.bounds.Width())), room + 1));
         return true;
     }
 
 private:
+    // The story a text frame draws, nil for an item that draws no text of its
+    // own (a story threaded through several frames is drawn in its first).
+    const Story* OwnStory(const PageItem& item) const {
+        auto s = fDoc.stories.find(item.story);
+        if (item.kind != ItemKind::kTextFrame || s == fDoc.stories.end()) return nil;
+        const Story& story = s->second;
+        if (!story.frames.empty() && story.frames.front() != item.uid &&
+            std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
+            return nil;
+        return &story;
+    }
+
+    // The height a frame's text has to fit in: the frames of its story together.
+    double Room(const PageItem& item, const Story& story) const {
+        double room = std::fabs(Finite(item.bounds.Height()));
+        for (UID f : story.frames) {
+            auto other = fDoc.items.find(f);
+            if (f != item.uid && other != fDoc.items.end()) room += std::fabs(Finite(other->second.bounds.Height()));
+        }
+        return room;
+    }
+
     // The frame's box, normalised.
     static void Box(const PageItem& item, double& x, double& y, double& w, double& h) {
         const PMRect& b = item.bounds;
@@ -332,21 +340,19 @@ private:
     }
 
     void TextFrame(const PageItem& item) {
-        auto s = fDoc.stories.find(item.story);
-        if (s == fDoc.stories.end()) return;
-        const Story& story = s->second;
-        // A story threaded through several frames is drawn in its first.
-        if (!story.frames.empty() && story.frames.front() != item.uid &&
-            std::find(story.frames.begin(), story.frames.end(), item.uid) != story.frames.end())
-            return;
+        const Story* story = OwnStory(item);
+        if (!story) return;
         // The primary thread spans the whole text, tables included.
-        const int32 start = 0, span = int32(std::min<size_t>(story.text.size(), INT32_MAX));
+        const int32 start = 0, span = int32(std::min<size_t>(story->text.size(), INT32_MAX));
         const PMRect& b = item.bounds;
         const double x = Finite(std::min(b.Left(), b.Right())), y = Finite(std::min(b.Top(), b.Bottom()));
         const double w = std::fabs(Finite(b.Width()));
         // Text that runs off the page is drawn too (it is overset, not
         // hidden), but only what can reach the page is laid out.
-        DrawBlocks(story, Blocks(story, start, span, w, std::max(0.0, fPageBottom - y)), x, y, w, 0);
+        const double limit = std::max(0.0, fPageBottom - y);
+        const std::vector<Block> blocks = Blocks(*story, start, span, w, limit);
+        if (fOptions.oversetWatch) WatchOverset(item, *story, blocks, limit);
+        DrawBlocks(*story, blocks, x, y, w, 0);
     }
 
     // ------------------------------------------------------------ threads
@@ -357,6 +363,35 @@ private:
         double hs = 1, vs = 1;  // the paragraph's scales
         double height = 0;
     };
+
+    // The height of laid-out text, less the empty paragraphs at its end (the
+    // story's final mark after a table, blank lines), which hold no text that
+    // could be lost.
+    static double TextHeight(const std::vector<Block>& blocks) {
+        size_t end = blocks.size();
+        while (end > 0 && blocks[end - 1].layout && pango_layout_get_character_count(blocks[end - 1].layout.get()) == 0)
+            --end;
+        double h = 0;
+        for (size_t i = 0; i < end; ++i)
+            h += blocks[i].height;
+        return h;
+    }
+
+    // A watched frame's text against its room, from the blocks laid out to
+    // draw it when they reach a little past the room (text beyond that is
+    // overset however long it is), else from a layout of its own.
+    void WatchOverset(const PageItem& item, const Story& story, const std::vector<Block>& drawn, double limit) {
+        OversetWatch& watch = *fOptions.oversetWatch;
+        if (std::find(watch.frames.begin(), watch.frames.end(), item.uid) == watch.frames.end()) return;
+        double room = Room(item, story), text = 0;
+        if (limit >= room + 1)
+            text = TextHeight(drawn);
+        else if (!TextHeights(item, text, room))
+            return;
+        watch.checked.push_back(item.uid);
+        // Half a point of slack: the layout's rounding is not an overset.
+        if (text > room + 0.5) watch.overset.push_back(item.uid);
+    }
 
     const CharAttrs* AttrsAt(const Story& story, int32 i) const {
         if (i >= 0 && size_t(i) < story.attrs.size()) return &story.attrs[size_t(i)];
